@@ -1,0 +1,102 @@
+#include "birdmain/birdmain.h"
+#include "birdmain/not_built.h"
+#include "console/keys.h"
+
+namespace birdmain {
+
+using console::Ending;
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+void DrawMainMenu(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, " C A D D O R A ");
+  con.MoveCursor(4, 20);
+  con.PutText("There are currently", kStayOnLine);
+  con.PutNumber(program.golfers.GolferCount, kStayOnLine);
+  con.PutText("records in the file", kEndLine);
+  kit.CenterText(5, "Enter a Selection (1 - 8)  or <Letter> of selection");
+  kit.CenterText(6, "Or press <Esc> to quit");
+  con.MoveCursor(7, 2);
+  con.PutText(std::string(78, '='), kEndLine);
+  const char* const items[] = {
+      "1 - Set and View HOME and AWAY Course parameters.",
+      "2 - <P>ut a new golfer into data record.",
+      "3 - <B>rowse, Delete, Correct or Add Golf Scores.",
+      "4 - <V)iew, Edit, Print or Delete Personnel and Data records.",
+      "5 - <J>ump to print menu.(Birdprnt)",
+      "6 - <C>all Sort Handicap Routines.(Birdsort)",
+      "7 - <G>o to Team Data Module.(Birdteam)",
+      "8 - <X>it Program.",
+  };
+  int row = 8;
+  for (const char* item : items) {
+    con.MoveCursor(row++, 7);
+    con.PutText(item, kEndLine);
+  }
+  con.MoveCursor(16, 2);
+  con.PutText(std::string(78, ' '), kEndLine);
+  con.MoveCursor(17, 7);
+  con.PutText("Execute Option #1 on initial entry of data into program or change in ", kEndLine);
+  con.MoveCursor(18, 7);
+  con.PutText("home or away course. This is essential to establish proper handicaps.", kEndLine);
+}
+
+}  // namespace
+
+Ending MainMenu(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  for (;;) {
+    DrawMainMenu(program);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == console::keys::Esc) {
+      program.golfers.Close();
+      kit.con.ClearScreen();
+      return Ending::Exit();
+    }
+    if (key == "1" || key == "S") {
+      NotBuiltYet(kit);
+    } else if (key == "2" || key == "P") {
+      NotBuiltYet(kit);
+    } else if (key == "3" || key == "B" || key == "E") {
+      NotBuiltYet(kit);
+    } else if (key == "4" || key == "V") {
+      NotBuiltYet(kit);
+    } else if (key == "5" || key == "J") {
+      program.golfers.Close();
+      return Ending::HandOver(console::programs::Birdprnt);
+    } else if (key == "6" || key == "C") {
+      program.golfers.Close();
+      return Ending::HandOver(console::programs::Birdsort);
+    } else if (key == "7" || key == "G") {
+      program.golfers.Close();
+      return Ending::HandOver(console::programs::Birdteam);
+    } else if (key == "8" || key == "X") {
+      program.golfers.Close();
+      kit.con.ClearScreen();
+      return Ending::Exit();
+    } else {
+      kit.WrongKey();
+    }
+  }
+}
+
+Ending Run(console::Console& console) {
+  Birdmain program(console);
+  kit::Kit& kit = program.kit;
+  kit.SetColorScheme();
+  console.ClearScreen();
+  kit.DrawBannerBox(10, 20, 14, 61);
+  kit.CenterText(12, "Welcome to Caddora");
+  league::IndexGolfers(kit, program.golfers);
+  console.PauseSeconds(1);
+  return MainMenu(program);
+}
+
+}  // namespace birdmain

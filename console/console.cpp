@@ -1,0 +1,203 @@
+#include "console/console.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "console/numbers.h"
+
+namespace console {
+
+namespace {
+
+constexpr int kMaxLine = 255;
+constexpr double kTicksPerSecond = 18.2065;
+
+long MillisecondsOfDay(const LocalTime& t) {
+  return ((t.hour * 60L + t.minute) * 60L + t.second) * 1000L + t.millisecond;
+}
+
+std::string Trim(std::string_view text) {
+  auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string TwoDigits(int n) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02d", n % 100);
+  return buffer;
+}
+
+}  // namespace
+
+Console::Console(Frontend& frontend, Files& files, PrinterPort& printer)
+    : frontend_(frontend), files_(files), printer_(printer) {}
+
+void Console::ClearScreen() { screen_.Clear(); }
+
+void Console::MoveCursor(std::optional<int> row, std::optional<int> column,
+                         std::optional<bool> visible, std::optional<int> startLine,
+                         std::optional<int> stopLine) {
+  const Cursor& now = screen_.cursor();
+  screen_.Move(row.value_or(now.row), column.value_or(now.column));
+  screen_.SetCursorShape(visible.value_or(now.visible), startLine.value_or(now.startLine),
+                         stopLine.value_or(now.stopLine));
+}
+
+void Console::SetColors(int fg, int bg) { screen_.SetColors(fg, bg); }
+
+void Console::PutText(std::string_view text, bool endLine) { screen_.Put(text, endLine); }
+
+void Console::PutNumber(double value, bool endLine) { PutText(NumberToText(value) + " ", endLine); }
+
+void Console::Flush() { frontend_.Show(screen_); }
+
+std::string Console::PollKey() {
+  if (pending_) {
+    std::string key = *pending_;
+    pending_.reset();
+    return key;
+  }
+  Flush();
+  return frontend_.ReadKey(0).value_or("");
+}
+
+bool Console::KeyWaiting(int timeoutMs) {
+  if (pending_) return true;
+  Flush();
+  pending_ = frontend_.ReadKey(timeoutMs);
+  return pending_.has_value();
+}
+
+std::string Console::WaitKey() {
+  while (!KeyWaiting(1000)) {
+  }
+  return PollKey();
+}
+
+std::string Console::ReadLine(bool& escaped) {
+  escaped = false;
+  std::string line;
+  const int startRow = CursorRow();
+  const int startColumn = CursorColumn();
+  MoveCursor({}, {}, true);
+  auto placeAt = [&](std::size_t length) {
+    int cell = startColumn - 1 + int(length);
+    MoveCursor(std::min(kRows, startRow + cell / kColumns), cell % kColumns + 1);
+  };
+  for (;;) {
+    std::string key = WaitKey();
+    if (key == "\r" || key == "\n") return line;
+    if (key == "\x1b") {
+      if (line.empty()) {
+        escaped = true;
+        return line;
+      }
+      placeAt(0);  // Esc on a typed line wipes it
+      PutText(std::string(line.size(), ' '), kStayOnLine);
+      line.clear();
+      placeAt(0);
+      continue;
+    }
+    if (key == "\b" || key == "\x7f") {
+      if (line.empty()) continue;
+      line.pop_back();
+      placeAt(line.size());
+      PutText(" ", kStayOnLine);
+      placeAt(line.size());
+      continue;
+    }
+    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32) continue;
+    if (int(line.size()) >= kMaxLine) {
+      Beep();
+      continue;
+    }
+    line += key;
+    PutText(key, kStayOnLine);
+  }
+}
+
+Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
+  for (;;) {
+    PutText(prompt, kStayOnLine);
+    if (!form.noQuestionMark && !form.wholeLine) PutText("? ", kStayOnLine);
+    bool escaped = false;
+    std::string line = ReadLine(escaped);
+    if (!form.keepOnLine) PutText("", kEndLine);
+    if (escaped) return Answer{"\x1b", 0};
+    if (form.wholeLine) return Answer{line, TextToNumber(line)};
+
+    bool good = line.find(',') == std::string::npos;
+    Answer answer{Trim(line), 0};
+    if (good && kind != AskKind::Text) {
+      good = IsNumberText(line);
+      answer.number = TextToNumber(line);
+      if (kind == AskKind::Single) answer.number = float(answer.number);
+      if (kind == AskKind::Whole) {
+        good = good && answer.number >= -32768.5 && answer.number < 32767.5;
+        if (good) answer.number = RoundToWhole(answer.number);
+      }
+    }
+    if (good) return answer;
+    if (CursorColumn() != 1) PutText("", kEndLine);
+    PutText("?Redo from start", kEndLine);
+  }
+}
+
+std::string Console::AskText(std::string_view prompt, AskForm form) {
+  return AskLine(prompt, AskKind::Text, form).text;
+}
+
+int Console::AskWhole(std::string_view prompt, AskForm form) {
+  return int(AskLine(prompt, AskKind::Whole, form).number);
+}
+
+float Console::AskSingle(std::string_view prompt, AskForm form) {
+  return float(AskLine(prompt, AskKind::Single, form).number);
+}
+
+void Console::Beep() { frontend_.Beep(); }
+
+void Console::Tone(int hertz, int ticks) { frontend_.Tone(hertz, ticks); }
+
+void Console::PauseSeconds(double seconds) {
+  long remaining = long(seconds * 1000);
+  while (remaining > 0) {
+    long before = MillisecondsOfDay(frontend_.Now());
+    int slice = int(std::min(remaining, 250L));
+    if (KeyWaiting(slice)) return;
+    long elapsed = MillisecondsOfDay(frontend_.Now()) - before;
+    if (elapsed < 0) elapsed += 86400000L;  // past midnight
+    remaining -= std::max(elapsed, 1L);
+  }
+}
+
+bool Console::IsMonochrome() const { return frontend_.IsMonochrome(); }
+
+std::string Console::TodayText() {
+  LocalTime t = frontend_.Now();
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", t.month, t.day, t.year);
+  return buffer;
+}
+
+std::string Console::ClockText() {
+  LocalTime t = frontend_.Now();
+  return TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+}
+
+float Console::SecondsSinceMidnight() {
+  double ticks = std::floor(MillisecondsOfDay(frontend_.Now()) / 1000.0 * kTicksPerSecond);
+  return float(ticks / kTicksPerSecond);
+}
+
+void Console::PrinterText(std::string_view text, bool endLine) { printer_.Text(text, endLine); }
+
+void Console::PrinterNumber(double value, bool endLine) { printer_.Number(value, endLine); }
+
+void Console::PrinterTab(int column) { printer_.Tab(column); }
+
+void Console::PrinterNextZone() { printer_.NextZone(); }
+
+}  // namespace console

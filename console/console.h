@@ -1,0 +1,92 @@
+#pragma once
+// The console every program runs on: the screen, the keyboard, the clock,
+// the printer and the league folder's files, behind one set of operations.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/files.h"
+#include "console/frontend.h"
+#include "console/printer.h"
+#include "console/screen.h"
+
+namespace console {
+
+constexpr bool kEndLine = true;
+constexpr bool kStayOnLine = false;
+
+enum class AskKind { Text, Whole, Single };
+
+struct AskForm {
+  bool noQuestionMark = false;
+  bool keepOnLine = false;
+  bool wholeLine = false;  // text exactly as typed, never refused
+};
+
+struct Answer {
+  std::string text;   // as given back (trimmed in the item form)
+  double number = 0;  // for the number kinds
+  bool IsEsc() const { return text == "\x1b"; }
+};
+
+class Console {
+ public:
+  Console(Frontend& frontend, Files& files, PrinterPort& printer);
+
+  // Screen
+  void ClearScreen();
+  // Row and column left out keep the cursor where it is.
+  void MoveCursor(std::optional<int> row, std::optional<int> column,
+                  std::optional<bool> visible = {}, std::optional<int> startLine = {},
+                  std::optional<int> stopLine = {});
+  void SetColors(int fg, int bg);
+  void PutText(std::string_view text, bool endLine);
+  void PutNumber(double value, bool endLine);
+  int CursorRow() const { return screen_.cursor().row; }
+  int CursorColumn() const { return screen_.cursor().column; }
+  const Screen& screen() const { return screen_; }
+
+  // Keyboard
+  std::string PollKey();
+  // Blocks until a key comes; the processor rests meanwhile.
+  std::string WaitKey();
+  // Blocks up to timeoutMs for a key without taking it; true if one waits.
+  bool KeyWaiting(int timeoutMs);
+  Answer AskLine(std::string_view prompt, AskKind kind, AskForm form = {});
+  std::string AskText(std::string_view prompt, AskForm form = {});
+  int AskWhole(std::string_view prompt, AskForm form = {});
+  float AskSingle(std::string_view prompt, AskForm form = {});
+
+  // Sound and display
+  void Beep();
+  void Tone(int hertz, int ticks);
+  void PauseSeconds(double seconds);
+  bool IsMonochrome() const;
+
+  // Clock
+  std::string TodayText();
+  std::string ClockText();
+  float SecondsSinceMidnight();
+
+  // Printer
+  void PrinterText(std::string_view text, bool endLine);
+  void PrinterNumber(double value, bool endLine);
+  void PrinterTab(int column);
+  void PrinterNextZone();
+
+  Files& files() { return files_; }
+  Frontend& frontend() { return frontend_; }
+  // Draws the screen now (waits do it themselves).
+  void Flush();
+
+ private:
+  std::string ReadLine(bool& escaped);
+
+  Frontend& frontend_;
+  Files& files_;
+  Printer printer_;
+  Screen screen_;
+  std::optional<std::string> pending_;  // a key seen by a wait but not yet taken
+};
+
+}  // namespace console

@@ -1,0 +1,27 @@
+#pragma once
+// How a program's run ended. Only main acts on it, so a test sees a
+// hand-over without one happening.
+#include <string>
+
+namespace console {
+
+struct Ending {
+  enum class Kind { Exit, HandOver };
+  Kind kind = Kind::Exit;
+  std::string program;  // the suite program to start, for a hand-over
+
+  static Ending Exit() { return {}; }
+  static Ending HandOver(std::string name) { return {Kind::HandOver, std::move(name)}; }
+  bool operator==(const Ending&) const = default;
+};
+
+// The suite's program names.
+namespace programs {
+inline const char* const Birdmain = "Birdmain";
+inline const char* const Birdprnt = "Birdprnt";
+inline const char* const Birdteam = "Birdteam";
+inline const char* const Birdsort = "Birdsort";
+inline const char* const Birdaway = "Birdaway";
+}  // namespace programs
+
+}  // namespace console

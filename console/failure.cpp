@@ -1,0 +1,30 @@
+#include "console/failure.h"
+
+#include <cerrno>
+
+namespace console {
+
+const char* FailureTextFor(int error) {
+  switch (error) {
+    case ENOENT: return failures::FileNotFound;
+    case ENOTDIR: return failures::PathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return failures::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return failures::PermissionDenied;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EBADF: return failures::BadFileName;
+    case ETIMEDOUT: return failures::DeviceTimeout;
+    case ENXIO:
+    case ENODEV: return failures::DiskNotReady;
+    default: return failures::DeviceFault;
+  }
+}
+
+void FailWithErrno(int error) { throw Failure(FailureTextFor(error)); }
+
+}  // namespace console

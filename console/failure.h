@@ -1,0 +1,32 @@
+#pragma once
+// A file or printer failure that no screen handles. It ends the program in
+// the orderly way (see RunProgram), showing one of the console's texts.
+#include <stdexcept>
+#include <string>
+
+namespace console {
+
+struct Failure : std::runtime_error {
+  explicit Failure(const std::string& text) : std::runtime_error(text) {}
+};
+
+namespace failures {
+inline const char* const FileNotFound = "File not found";
+inline const char* const BadFileName = "Bad file name or number";
+inline const char* const BadFileMode = "Bad file mode";
+inline const char* const InputPastEnd = "Input past end of file";
+inline const char* const PathNotFound = "Path not found";
+inline const char* const DiskFull = "Disk full";
+inline const char* const DiskNotReady = "Disk not ready";
+inline const char* const DeviceTimeout = "Device timeout";
+inline const char* const DeviceFault = "Device fault";
+inline const char* const OutOfPaper = "Out of paper";
+inline const char* const PermissionDenied = "Permission denied";
+}  // namespace failures
+
+// The console's text for a system error number.
+const char* FailureTextFor(int error);
+
+[[noreturn]] void FailWithErrno(int error);
+
+}  // namespace console

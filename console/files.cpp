@@ -1,0 +1,326 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "console/failure.h"
+#include "console/numbers.h"
+
+namespace console {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
+    }
+    bytes.remove_prefix(std::size_t(n));
+  }
+}
+
+void SyncFd(int fd) {
+  if (::fsync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
+}
+
+std::string ItemText(const Item& item) {
+  if (item.kind == Item::Kind::Text) return "\"" + item.text + "\"";
+  std::string text = NumberToText(item.number);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// ---- sequential reading
+
+bool SeqReader::AtEnd() const { return pos_ >= data_.size() || data_[pos_] == '\x1a'; }
+
+std::string SeqReader::ReadRaw(bool& quoted) {
+  while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+  if (AtEnd()) throw Failure(failures::InputPastEnd);
+  std::string item;
+  quoted = data_[pos_] == '"';
+  auto atLineEnd = [&] { return data_[pos_] == '\r' || data_[pos_] == '\n'; };
+  if (quoted) {
+    ++pos_;
+    while (pos_ < data_.size() && data_[pos_] != '"' && !atLineEnd()) item += data_[pos_++];
+    if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+    // Anything after the closing quote up to the separator is dropped.
+    while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) ++pos_;
+  } else {
+    while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) item += data_[pos_++];
+    while (!item.empty() && item.back() == ' ') item.pop_back();
+  }
+  if (pos_ < data_.size()) {
+    if (data_[pos_] == ',') {
+      ++pos_;
+    } else if (data_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (data_[pos_] == '\n') {
+      ++pos_;
+    }
+  }
+  return item;
+}
+
+std::string SeqReader::ReadText() {
+  bool quoted = false;
+  return ReadRaw(quoted);
+}
+
+double SeqReader::ReadNumber() {
+  bool quoted = false;
+  return TextToNumber(ReadRaw(quoted));
+}
+
+// ---- sequential writing
+
+SeqWriter::SeqWriter(fs::path target, bool append) : target_(std::move(target)), append_(append) {}
+
+SeqWriter::SeqWriter(SeqWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      append_(other.append_),
+      pending_(std::move(other.pending_)),
+      open_(other.open_) {
+  other.open_ = false;
+}
+
+SeqWriter::~SeqWriter() = default;
+
+void SeqWriter::WriteItems(const std::vector<Item>& items) {
+  if (!open_) throw Failure(failures::BadFileMode);
+  std::string line;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) line += ',';
+    line += ItemText(items[i]);
+  }
+  pending_ += line + "\r\n";
+}
+
+void SeqWriter::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (append_) {
+    int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) FailWithErrno(errno);
+    try {
+      WriteAll(fd, pending_);
+      SyncFd(fd);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    ::close(fd);
+    SyncFolder(target_.parent_path());
+    return;
+  }
+  // Written beside the old file, made durable, then put in its place.
+  fs::path temp = target_;
+  temp += ".new";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) FailWithErrno(errno);
+  try {
+    WriteAll(fd, pending_);
+    SyncFd(fd);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  ::close(fd);
+  if (::rename(temp.c_str(), target_.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    FailWithErrno(error);
+  }
+  SyncFolder(target_.parent_path());
+}
+
+// ---- random files
+
+RandomFile::RandomFile(const fs::path& path, int recordLength, Sync sync)
+    : path_(path), length_(recordLength), sync_(sync) {
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+  if (fd_ < 0) FailWithErrno(errno);
+}
+
+RandomFile::RandomFile(RandomFile&& other) noexcept { *this = std::move(other); }
+
+RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    path_ = std::move(other.path_);
+    fd_ = other.fd_;
+    length_ = other.length_;
+    sync_ = other.sync_;
+    dirty_ = other.dirty_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+RandomFile::~RandomFile() {
+  if (fd_ >= 0) {
+    if (dirty_) ::fsync(fd_);
+    ::close(fd_);
+  }
+}
+
+long RandomFile::RecordCount() const {
+  if (fd_ < 0) throw Failure(failures::BadFileName);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
+  return long(st.st_size / length_);
+}
+
+std::string RandomFile::ReadRecord(long n) const {
+  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
+  std::string bytes(std::size_t(length_), '\0');
+  off_t at = off_t(n - 1) * length_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
+    }
+    if (got == 0) break;
+    done += std::size_t(got);
+  }
+  // A torn last record is never read: it reads as a record past the end.
+  if (done < bytes.size()) std::fill(bytes.begin(), bytes.end(), '\0');
+  return bytes;
+}
+
+void RandomFile::KeepTornTail(long n) {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
+  off_t whole = off_t(st.st_size / length_) * length_;
+  if (st.st_size == whole || off_t(n) * length_ <= whole) return;
+  // Bytes of a torn record would be overwritten: keep them in a side file.
+  std::string tail(std::size_t(st.st_size - whole), '\0');
+  if (::pread(fd_, tail.data(), tail.size(), whole) != ssize_t(tail.size())) FailWithErrno(errno);
+  fs::path keep = path_;
+  keep += ".torn";
+  int fd = ::open(keep.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) FailWithErrno(errno);
+  WriteAll(fd, tail);
+  SyncFd(fd);
+  ::close(fd);
+}
+
+void RandomFile::WriteRecord(long n, std::string_view bytes) {
+  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
+  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
+  KeepTornTail(n);
+  std::string record(bytes.substr(0, std::size_t(length_)));
+  record.resize(std::size_t(length_), '\0');
+  off_t at = off_t(n - 1) * length_;
+  std::size_t done = 0;
+  while (done < record.size()) {
+    ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, at + off_t(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
+    }
+    done += std::size_t(put);
+  }
+  if (sync_ == Sync::EachWrite) {
+    if (::fdatasync(fd_) != 0) FailWithErrno(errno);
+  } else {
+    dirty_ = true;
+  }
+}
+
+void RandomFile::Flush() {
+  if (fd_ >= 0 && ::fsync(fd_) != 0) FailWithErrno(errno);
+  dirty_ = false;
+}
+
+void RandomFile::Close() {
+  if (fd_ < 0) return;
+  if (dirty_) Flush();
+  ::close(fd_);
+  fd_ = -1;
+}
+
+// ---- the folder
+
+Files::Files(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path Files::Resolve(std::string_view name) const {
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+    name.remove_prefix(2);
+  if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
+    throw Failure(failures::BadFileName);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    std::string existing = entry.path().filename().string();
+    if (SameName(existing, name)) return entry.path();
+  }
+  return folder_ / std::string(name);
+}
+
+bool Files::Exists(std::string_view name) const {
+  std::error_code ec;
+  return fs::exists(Resolve(name), ec);
+}
+
+SeqReader Files::OpenInput(std::string_view name) const {
+  fs::path path = Resolve(name);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) FailWithErrno(errno ? errno : ENOENT);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return SeqReader(content.str());
+}
+
+SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(Resolve(name), false); }
+
+SeqWriter Files::OpenAppend(std::string_view name) const { return SeqWriter(Resolve(name), true); }
+
+RandomFile Files::OpenRandom(std::string_view name, int recordLength, RandomFile::Sync sync) const {
+  return RandomFile(Resolve(name), recordLength, sync);
+}
+
+void Files::Delete(std::string_view name) const {
+  fs::path path = Resolve(name);
+  if (::unlink(path.c_str()) != 0) FailWithErrno(errno);
+  SyncFolder(folder_);
+}
+
+void Files::Rename(std::string_view from, std::string_view to) const {
+  fs::path source = Resolve(from);
+  fs::path target = Resolve(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
+  SyncFolder(folder_);
+}
+
+}  // namespace console

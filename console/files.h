@@ -1,0 +1,120 @@
+#pragma once
+// Files in the league folder: sequential text files of quoted items and
+// random files of fixed-length records. Names are the short names the
+// programs quote; any case on disk, and a drive letter such as "B:", name the
+// same file in the league folder.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// One item of a sequential line: a text (written in quotes) or a number.
+struct Item {
+  enum class Kind { Text, Number };
+  Kind kind;
+  std::string text;
+  double number = 0;
+
+  Item(const char* t) : kind(Kind::Text), text(t) {}
+  Item(std::string t) : kind(Kind::Text), text(std::move(t)) {}
+  Item(std::string_view t) : kind(Kind::Text), text(t) {}
+  Item(double n) : kind(Kind::Number), number(n) {}
+  Item(float n) : kind(Kind::Number), number(n) {}
+  Item(int n) : kind(Kind::Number), number(n) {}
+};
+
+// Reads items from a sequential file, as the programs wrote them.
+class SeqReader {
+ public:
+  explicit SeqReader(std::string content) : data_(std::move(content)) {}
+  bool AtEnd() const;
+  std::string ReadText();   // fails with "Input past end of file" at the end
+  double ReadNumber();
+
+ private:
+  std::string ReadRaw(bool& quoted);
+  std::string data_;
+  std::size_t pos_ = 0;
+};
+
+// Writes lines of items. A file opened for writing replaces the old one only
+// when Close succeeds; until then the old file stays whole on disk. A writer
+// dropped without Close leaves the old file as it was.
+class SeqWriter {
+ public:
+  SeqWriter(std::filesystem::path target, bool append);
+  SeqWriter(SeqWriter&&) noexcept;
+  ~SeqWriter();
+  void WriteItems(const std::vector<Item>& items);
+  void Close();
+
+ private:
+  std::filesystem::path target_;
+  bool append_;
+  std::string pending_;
+  bool open_ = true;
+};
+
+// A random file of records of one length, numbered from 1. Each write
+// reaches the disk before it returns unless the file is opened for a batch.
+class RandomFile {
+ public:
+  enum class Sync { EachWrite, OnClose };
+  RandomFile() = default;
+  RandomFile(const std::filesystem::path& path, int recordLength, Sync sync);
+  RandomFile(RandomFile&&) noexcept;
+  RandomFile& operator=(RandomFile&&) noexcept;
+  ~RandomFile();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int RecordLength() const { return length_; }
+  // Whole records only: a torn last record is not counted.
+  long RecordCount() const;
+  // Record n as bytes; a record past the end reads as zero bytes.
+  std::string ReadRecord(long n) const;
+  // Writes record n, extending the file when n is one past its end.
+  void WriteRecord(long n, std::string_view bytes);
+  void Flush();  // everything written so far reaches the disk
+  void Close();
+
+ private:
+  void KeepTornTail(long n);
+  std::filesystem::path path_;
+  int fd_ = -1;
+  int length_ = 0;
+  Sync sync_ = Sync::EachWrite;
+  bool dirty_ = false;
+};
+
+class Files {
+ public:
+  explicit Files(std::filesystem::path folder);
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // The path of a quoted name: its drive letter dropped, matched in any case.
+  std::filesystem::path Resolve(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+
+  // Reading a file that does not exist fails with "File not found".
+  SeqReader OpenInput(std::string_view name) const;
+  SeqWriter OpenOutput(std::string_view name) const;
+  SeqWriter OpenAppend(std::string_view name) const;
+  // Created empty when missing.
+  RandomFile OpenRandom(std::string_view name, int recordLength,
+                        RandomFile::Sync sync = RandomFile::Sync::EachWrite) const;
+
+  void Delete(std::string_view name) const;
+  // Gives a file a new name, replacing any file of that name in one step.
+  void Rename(std::string_view from, std::string_view to) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Makes the folder's entries (renames, new files) durable.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace console

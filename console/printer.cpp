@@ -1,0 +1,108 @@
+#include "console/printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/failure.h"
+#include "console/files.h"
+#include "console/numbers.h"
+
+namespace console {
+
+namespace {
+
+constexpr int kWidth = 80;
+constexpr int kZone = 14;
+constexpr int kLastZone = 71;  // zones start at 1, 15, 29, 43, 57 and 71
+
+class SpoolPrinter : public PrinterPort {
+ public:
+  explicit SpoolPrinter(const Files& files) : files_(files) {}
+  ~SpoolPrinter() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  void Send(std::string_view bytes) override {
+    if (fd_ < 0) {
+      fd_ = ::open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (fd_ < 0) FailWithErrno(errno);
+    }
+    while (!bytes.empty()) {
+      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        FailWithErrno(errno);
+      }
+      bytes.remove_prefix(std::size_t(n));
+    }
+  }
+
+ private:
+  const Files& files_;
+  int fd_ = -1;
+};
+
+int PrintableLength(std::string_view text) {
+  int n = 0;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakeSpoolPrinter(const Files& files) {
+  return std::make_unique<SpoolPrinter>(files);
+}
+
+void Printer::Send(std::string_view bytes) { port_.Send(bytes); }
+
+void Printer::EndLine() {
+  Send("\r\n");
+  column_ = 1;
+}
+
+void Printer::Text(std::string_view text, bool endLine) {
+  int length = PrintableLength(text);
+  if (column_ > 1 && length > kWidth - column_ + 1) EndLine();
+  std::string out;
+  for (char c : text) {
+    auto code = static_cast<unsigned char>(c);
+    if (code >= 32) {
+      if (column_ > kWidth) {  // a text longer than the line goes on below
+        out += "\r\n";
+        column_ = 1;
+      }
+      ++column_;
+    } else if (code == '\r') {
+      column_ = 1;
+    }
+    out += c;
+  }
+  if (!out.empty()) Send(out);
+  if (endLine) EndLine();
+}
+
+void Printer::Number(double value, bool endLine) { Text(NumberToText(value) + " ", endLine); }
+
+void Printer::Tab(int column) {
+  if (column < 1) column = 1;
+  if (column_ > column || (column == 1 && column_ > 1)) EndLine();
+  if (column_ < column) {
+    Send(std::string(std::size_t(column - column_), ' '));
+    column_ = column;
+  }
+}
+
+void Printer::NextZone() {
+  int next = ((column_ - 1) / kZone + 1) * kZone + 1;
+  if (next > kLastZone) {
+    EndLine();
+    return;
+  }
+  Send(std::string(std::size_t(next - column_), ' '));
+  column_ = next;
+}
+
+}  // namespace console

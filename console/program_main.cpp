@@ -1,0 +1,66 @@
+// A real program's start and end: the terminal, the current folder as the
+// league folder, the spool printer, and the hand-over to a sibling program.
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "console/run.h"
+#include "console/terminal.h"
+
+namespace console {
+
+namespace {
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+  char self[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    return std::filesystem::path(self).parent_path();
+  }
+  return std::filesystem::absolute(argv0).parent_path();
+}
+
+int StartProgram(const char* argv0, const std::string& name) {
+  std::string file = name;
+  for (char& c : file) c = char(std::tolower(static_cast<unsigned char>(c)));
+  std::filesystem::path path = ProgramFolder(argv0) / file;
+  std::string text = path.string();
+  char* args[] = {text.data(), nullptr};
+  ::execv(text.c_str(), args);
+  std::fprintf(stderr, "Caddora could not start %s (%s): %s\n", name.c_str(), text.c_str(),
+               std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
+int ProgramMain(const char* argv0, const ProgramBody& body) {
+  Ending ending;
+  try {
+    Files files(".");
+    auto printer = MakeSpoolPrinter(files);
+    TerminalFrontend terminal;
+    Console console(terminal, files, *printer);
+    ending = RunProgram(console, body);
+  } catch (const Interrupted& interrupted) {
+    // The terminal is restored by now; end as the signal would have.
+    ::signal(interrupted.signal, SIG_DFL);
+    ::raise(interrupted.signal);
+    return 128 + interrupted.signal;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Caddora stopped: %s\n", error.what());
+    return 1;
+  }
+  if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  return 0;
+}
+
+}  // namespace console

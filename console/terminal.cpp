@@ -1,0 +1,265 @@
+#include "console/terminal.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "console/cp437.h"
+
+namespace console {
+
+namespace {
+
+volatile sig_atomic_t g_signal = 0;
+
+void OnSignal(int signal) { g_signal = signal; }
+
+void CheckSignal() {
+  if (g_signal != 0) throw Interrupted(g_signal);
+}
+
+// PC colour numbers to curses' (blue and red, cyan and brown swap places).
+constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+const char* const kTooSmall = "Caddora needs a terminal of at least 80 columns by 25 rows.";
+
+}  // namespace
+
+struct TerminalFrontend::State {
+  SCREEN* term = nullptr;
+  bool utf8 = false;
+  bool colour = false;
+  bool sixteen = false;  // bright colours as colours, not by bold
+  bool cursorShapes = false;
+  bool tooSmall = false;
+  bool drawnOnce = false;
+  Screen drawn;
+  int shownShape = -1;  // 0 block, 1 bar
+  struct sigaction oldInt {}, oldTerm {}, oldHup {};
+
+  int PairFor(int fg, int bg) const {
+    if (sixteen) return 1 + bg * 16 + fg;
+    int index = bg * 8 + (fg & 7);
+    // Pair 0 is white on black (assume_default_colors); (0,0) takes pair 7.
+    if (index == 7) return 0;
+    if (index == 0) return 7;
+    return index;
+  }
+
+  void InitColours() {
+    colour = has_colors();
+    if (!colour) return;
+    start_color();
+    sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
+        int pair = PairFor(fg, bg);
+        if (pair == 0) continue;
+        short curses = fg < 8 ? kCursesColor[fg] : short(kCursesColor[fg - 8] + 8);
+        init_pair(short(pair), curses, kCursesColor[bg]);
+      }
+  }
+
+  void PutCell(int row, int column, const Cell& cell) {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    if (colour) {
+      pair = short(PairFor(cell.fg, cell.bg));
+      if (!sixteen && cell.fg >= 8) attributes |= A_BOLD;
+    } else {
+      if (cell.bg != 0) attributes |= A_REVERSE;
+      if (cell.fg >= 8) attributes |= A_BOLD;
+    }
+    if (utf8) {
+      wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.ch)), 0};
+      cchar_t wide;
+      setcchar(&wide, text, attributes, pair, nullptr);
+      mvadd_wch(row, column, &wide);
+      return;
+    }
+    chtype ch = Fallback(cell.ch);
+    mvaddch(row, column, ch | attributes | COLOR_PAIR(pair));
+  }
+
+  // Without UTF-8: the terminal's line-drawing set, else plain ASCII.
+  static chtype Fallback(std::uint8_t code) {
+    if (code >= 32 && code < 127) return code;
+    switch (code) {
+      case 179: case 186: return ACS_VLINE;
+      case 196: case 205: return ACS_HLINE;
+      case 218: case 201: case 213: case 214: return ACS_ULCORNER;
+      case 191: case 187: case 183: case 184: return ACS_URCORNER;
+      case 192: case 200: case 211: case 212: return ACS_LLCORNER;
+      case 217: case 188: case 189: case 190: return ACS_LRCORNER;
+      case 195: case 204: case 198: case 199: return ACS_LTEE;
+      case 180: case 185: case 181: case 182: return ACS_RTEE;
+      case 194: case 203: case 209: case 210: return ACS_TTEE;
+      case 193: case 202: case 207: case 208: return ACS_BTEE;
+      case 197: case 206: case 215: case 216: return ACS_PLUS;
+      case 176: case 177: case 178: return ACS_CKBOARD;
+      case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
+      default: return code == 0 ? ' ' : '?';
+    }
+  }
+
+  void SetCursorShape(bool block) {
+    int shape = block ? 0 : 1;
+    if (!cursorShapes || shape == shownShape) return;
+    shownShape = shape;
+    std::fputs(block ? "\x1b[2 q" : "\x1b[4 q", stdout);
+    std::fflush(stdout);
+  }
+};
+
+TerminalFrontend::TerminalFrontend() : state_(std::make_unique<State>()) {
+  std::setlocale(LC_ALL, "");
+  state_->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a wait returns at once
+  sigaction(SIGINT, &action, &state_->oldInt);
+  sigaction(SIGTERM, &action, &state_->oldTerm);
+  sigaction(SIGHUP, &action, &state_->oldHup);
+
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("Caddora must be started in a terminal");
+  state_->term = newterm(nullptr, stdout, stdin);
+  if (state_->term == nullptr) throw std::runtime_error("this terminal type is not known (check TERM)");
+  set_term(state_->term);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  set_escdelay(25);
+  state_->InitColours();
+  const char* term = std::getenv("TERM");
+  std::string name = term ? term : "";
+  state_->cursorShapes = name != "linux" && name != "dumb" && !name.empty();
+  erase();
+  refresh();
+}
+
+TerminalFrontend::~TerminalFrontend() {
+  if (state_->cursorShapes && state_->shownShape >= 0) {
+    std::fputs("\x1b[0 q", stdout);
+    std::fflush(stdout);
+  }
+  if (state_->term) {
+    curs_set(1);
+    erase();
+    refresh();
+    endwin();
+    delscreen(state_->term);
+  }
+  sigaction(SIGINT, &state_->oldInt, nullptr);
+  sigaction(SIGTERM, &state_->oldTerm, nullptr);
+  sigaction(SIGHUP, &state_->oldHup, nullptr);
+}
+
+void TerminalFrontend::Show(const Screen& screen) {
+  CheckSignal();
+  State& s = *state_;
+  bool small = LINES < kRows || COLS < kColumns;
+  if (small) {
+    if (!s.tooSmall) {
+      s.tooSmall = true;
+      erase();
+      attrset(A_NORMAL);
+      mvaddnstr(0, 0, kTooSmall, COLS);
+      curs_set(0);
+      refresh();
+    }
+    return;
+  }
+  if (s.tooSmall || !s.drawnOnce) {
+    s.tooSmall = false;
+    erase();
+  }
+  bool full = !s.drawnOnce;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c)
+      if (full || !(screen.At(r, c) == s.drawn.At(r, c))) s.PutCell(r - 1, c - 1, screen.At(r, c));
+  s.drawn = screen;
+  s.drawnOnce = true;
+  const Cursor& cursor = screen.cursor();
+  move(cursor.row - 1, cursor.column - 1);
+  bool block = cursor.startLine <= 6;
+  curs_set(cursor.visible ? (block ? 2 : 1) : 0);
+  refresh();
+  if (cursor.visible) s.SetCursorShape(block);
+}
+
+std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
+  CheckSignal();
+  timeout(timeoutMs);
+  wint_t ch = 0;
+  int kind = get_wch(&ch);
+  CheckSignal();
+  if (kind == ERR) return std::nullopt;
+  if (kind == KEY_CODE_YES) {
+    switch (ch) {
+      case KEY_HOME: return std::string("\0G", 2);
+      case KEY_UP: return std::string("\0H", 2);
+      case KEY_PPAGE: return std::string("\0I", 2);
+      case KEY_LEFT: return std::string("\0K", 2);
+      case KEY_RIGHT: return std::string("\0M", 2);
+      case KEY_END: return std::string("\0O", 2);
+      case KEY_DOWN: return std::string("\0P", 2);
+      case KEY_NPAGE: return std::string("\0Q", 2);
+      case KEY_IC: return std::string("\0R", 2);
+      case KEY_DC: return std::string("\0S", 2);
+      case KEY_BACKSPACE: return std::string("\b");
+      case KEY_ENTER: return std::string("\r");
+      case KEY_BTAB: return std::string("\0\x0f", 2);
+      case KEY_RESIZE:
+        state_->drawnOnce = false;  // the next Show draws everything again
+        return std::nullopt;
+      default:
+        if (ch >= KEY_F(1) && ch <= KEY_F(10)) return std::string(1, '\0') + char(59 + (ch - KEY_F(1)));
+        if (ch == KEY_F(11)) return std::string("\0\x85", 2);
+        if (ch == KEY_F(12)) return std::string("\0\x86", 2);
+        return std::nullopt;
+    }
+  }
+  if (ch == '\n') return std::string("\r");
+  if (ch < 128) return std::string(1, char(ch));
+  int code = UnicodeToCp437(char32_t(ch));
+  if (code < 0) return std::nullopt;
+  return std::string(1, char(code));
+}
+
+void TerminalFrontend::Beep() { beep(); }
+
+// A terminal cannot play a pitch; the bell stands in for the tone.
+void TerminalFrontend::Tone(int, int) { beep(); }
+
+bool TerminalFrontend::IsMonochrome() const { return !state_->colour; }
+
+LocalTime TerminalFrontend::Now() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local {};
+  localtime_r(&seconds, &local);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                   local.tm_min, local.tm_sec, int(ms)};
+}
+
+}  // namespace console

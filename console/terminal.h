@@ -1,0 +1,37 @@
+#pragma once
+// The real terminal, through ncursesw: draws the screen's changes, maps code
+// page 437, reads keys as the keyboard of the programs gives them.
+#include <memory>
+#include <stdexcept>
+
+#include "console/frontend.h"
+
+namespace console {
+
+// A terminal signal (interrupt, hang-up, terminate) ends the program; the
+// terminal is restored on the way out.
+struct Interrupted : std::runtime_error {
+  explicit Interrupted(int signal) : std::runtime_error("interrupted"), signal(signal) {}
+  int signal;
+};
+
+class TerminalFrontend : public Frontend {
+ public:
+  TerminalFrontend();  // takes over the terminal
+  ~TerminalFrontend() override;  // gives it back exactly as it was
+  TerminalFrontend(const TerminalFrontend&) = delete;
+  TerminalFrontend& operator=(const TerminalFrontend&) = delete;
+
+  void Show(const Screen& screen) override;
+  std::optional<std::string> ReadKey(int timeoutMs) override;
+  void Beep() override;
+  void Tone(int hertz, int ticks) override;
+  bool IsMonochrome() const override;
+  LocalTime Now() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace console

@@ -1,0 +1,77 @@
+#pragma once
+// The screen kit: one look for all five programs — the framed header with
+// date, title and clock, centred texts, boxes, the boxed notice, and the key
+// waits. Program differences come in as a Look, never as copies.
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace kit {
+
+// How a program's screens are coloured and how its menu wait behaves.
+struct Look {
+  int monoFg = 0, monoBg = 7;    // monochrome adapter
+  int colorFg = 15, colorBg = 1;  // colour adapter
+  bool schemeBeforeClockWait = false;
+};
+
+inline const Look kStandardLook{};
+// Birdsort shows bright white on black on a monochrome adapter.
+inline const Look kBirdsortLook{15, 0, 15, 1, false};
+// Birdaway sets its colours again before every menu wait.
+inline const Look kBirdawayLook{0, 7, 15, 1, true};
+
+// Texts the kit itself shows.
+namespace texts {
+inline const char* const PressAnyKeyToContinue = " Press any key to continue ";
+inline const char* const WrongNumber = " Wrong Number ! Press any key to continue ";
+}  // namespace texts
+
+// Line characters by code page 437 code.
+namespace box {
+constexpr char DoubleTopLeft = char(201), DoubleTopRight = char(187);
+constexpr char DoubleBottomLeft = char(200), DoubleBottomRight = char(188);
+constexpr char DoubleVertical = char(186), DoubleHorizontal = char(205);
+constexpr char DoubleJoinRight = char(204), DoubleJoinLeft = char(185);
+constexpr char DoubleJoinDown = char(203), DoubleJoinUp = char(202);
+constexpr char SingleTopLeft = char(218), SingleTopRight = char(191);
+constexpr char SingleBottomLeft = char(192), SingleBottomRight = char(217);
+constexpr char SingleVertical = char(179), SingleHorizontal = char(196);
+constexpr char LightShade = char(176), FullBlock = char(219);
+}  // namespace box
+
+class Kit {
+ public:
+  explicit Kit(console::Console& console, Look look = kStandardLook)
+      : con(console), look_(look) {}
+
+  console::Console& con;
+
+  void SetColorScheme();
+  void DrawMainFrame();
+  void DrawDoubleBox(int top, int left, int bottom, int right);
+  void DrawSingleBox(int top, int left, int bottom, int right);
+  void DrawBannerBox(int top, int left, int bottom, int right);
+  void CenterText(int row, std::string_view text);
+  void BlankRows(int top, int bottom, int left, int width);
+  void ClearWorkArea();
+  void WaitAnyKey();
+  void PressAnyKey(std::string_view message);
+  std::string WaitKeyShowClock();
+  // A menu's answer to a key it does not know: a beep, the notice on row 22
+  // and a wait; the menu is redrawn afterwards.
+  void WrongKey();
+
+  // The one-line field editor; gives the ExitKey (0, 72, 73, 80 or 81).
+  int EditField(std::string& text, int maximumLength);
+  // Insert or overwrite for the next EditField; lasts between calls.
+  bool InsertMode = false;
+
+ private:
+  void DrawRing(int top, int left, int bottom, int right, char corner[4], char side,
+                char line, bool endBottom);
+  Look look_;
+};
+
+}  // namespace kit

@@ -1,0 +1,47 @@
+#include "league/golfer_file.h"
+
+#include "console/failure.h"
+
+namespace league {
+
+void GolferFile::ReadGolfer(int recordNumber) {
+  record = GolferRecord::Decode(file.ReadRecord(recordNumber));
+}
+
+void GolferFile::WriteGolfer(int recordNumber) { file.WriteRecord(recordNumber, record.Encode()); }
+
+bool GolferFile::FindGolfer(std::string_view key) {
+  int position = index.Find(key);
+  if (position == 0) return false;
+  ReadGolfer(index.RecordAt(position));
+  return true;
+}
+
+bool GolferFile::FindGolferByPrefix(std::string_view prefix, PrefixOptions options) {
+  int position = index.FindByPrefix(prefix, options);
+  if (position == 0) return false;
+  ReadGolfer(index.RecordAt(position));
+  return true;
+}
+
+void GolferFile::AppendGolfer() {
+  if (GolferCount >= kMostRecords) throw console::Failure(kTooManyRecords);
+  int recordNumber = GolferCount + 1;
+  WriteGolfer(recordNumber);
+  GolferCount = recordNumber;
+  index.Add(recordNumber, record.Encode().substr(0, kKeyNameWidth));
+  index.Sort();
+}
+
+void IndexGolfers(kit::Kit& kit, GolferFile& golfers, const IndexMessages& messages) {
+  golfers.file.Close();
+  golfers.file = kit.con.files().OpenRandom(kGolferFileName, kGolferRecordLength);
+  golfers.GolferCount = int(BuildIndex(
+      kit, golfers.file, golfers.index, messages,
+      [](const std::string& bytes) { return bytes.substr(0, kKeyNameWidth); },
+      [&](const std::string& bytes) { golfers.record = GolferRecord::Decode(bytes); }));
+  // The build counts through the entries: it stops one past the last.
+  golfers.CurrentEntry = golfers.GolferCount > 0 ? golfers.GolferCount + 1 : 0;
+}
+
+}  // namespace league

@@ -1,0 +1,50 @@
+#pragma once
+// An in-memory index of (record number, fixed-width key) entries sorted by
+// key, with the halving searches the programs find records by. The golfer
+// index, the course index and the team indexes are all KeyIndexes; each is
+// rebuilt from its file at every start. It grows as its file does.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace league {
+
+struct IndexEntry {
+  int RecordNumber = 0;
+  std::string Key;  // exactly the key width, padding included
+};
+
+struct PrefixOptions {
+  // Compare against the stored key with its padding, rather than trimmed.
+  bool keepTrailingBlanks = false;
+};
+
+class KeyIndex {
+ public:
+  explicit KeyIndex(int keyWidth) : width_(keyWidth), entries_(1) {}
+
+  int KeyWidth() const { return width_; }
+  int Count() const { return int(entries_.size()) - 1; }
+  void Clear() { entries_.resize(1); }
+  // Appends an entry at position Count() + 1 (not sorted).
+  void Add(int recordNumber, std::string_view key);
+  const IndexEntry& operator[](int position) const { return entries_[std::size_t(position)]; }
+  IndexEntry& operator[](int position) { return entries_[std::size_t(position)]; }
+  int RecordAt(int position) const { return entries_[std::size_t(position)].RecordNumber; }
+
+  // Entries 1 to Count() by key, character code by character code.
+  void Sort();
+  // Position of the entry whose key, without trailing blanks, is the key; 0
+  // when none. FoundEntry is where the search stopped either way.
+  int Find(std::string_view key);
+  // Position of the first entry (in key order) whose key starts with the prefix; 0 when none.
+  int FindByPrefix(std::string_view prefix, PrefixOptions options = {});
+
+  int FoundEntry = 0;
+
+ private:
+  int width_;
+  std::vector<IndexEntry> entries_;  // entry 0 unused
+};
+
+}  // namespace league

@@ -1,0 +1,65 @@
+#pragma once
+// Reading and writing the fields of a fixed-length record, byte by byte:
+// texts padded with blanks, 16-bit little-endian whole numbers and IEEE
+// single-precision reals, little-endian.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace league {
+
+// A text cut or blank-padded to a field's width.
+inline std::string Fit(std::string_view text, int width) {
+  std::string fitted(text.substr(0, std::size_t(width)));
+  fitted.resize(std::size_t(width), ' ');
+  return fitted;
+}
+
+// A text without its trailing blanks.
+inline std::string TrimRight(std::string_view text) {
+  auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+class RecordBytes {
+ public:
+  explicit RecordBytes(int length) : bytes_(std::size_t(length), '\0') {}
+  explicit RecordBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  const std::string& bytes() const { return bytes_; }
+
+  std::string Text(int offset, int width) const { return bytes_.substr(std::size_t(offset), std::size_t(width)); }
+  void SetText(int offset, int width, std::string_view text) {
+    bytes_.replace(std::size_t(offset), std::size_t(width), Fit(text, width));
+  }
+
+  std::int16_t Whole(int offset) const {
+    auto b = [&](int i) { return std::uint16_t(static_cast<unsigned char>(bytes_[std::size_t(offset + i)])); };
+    return std::int16_t(std::uint16_t(b(0) | (b(1) << 8)));
+  }
+  void SetWhole(int offset, int value) {
+    auto v = std::uint16_t(std::int16_t(value));
+    bytes_[std::size_t(offset)] = char(v & 0xff);
+    bytes_[std::size_t(offset + 1)] = char(v >> 8);
+  }
+
+  float Single(int offset) const {
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i)
+      bits = (bits << 8) | static_cast<unsigned char>(bytes_[std::size_t(offset + i)]);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+  void SetSingle(int offset, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) bytes_[std::size_t(offset + i)] = char((bits >> (8 * i)) & 0xff);
+  }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace league
