@@ -37,14 +37,14 @@ void ScriptedFrontend::Advance(int milliseconds) {
 
 std::optional<std::string> ScriptedFrontend::ReadKey(int timeoutMs) {
   if (!keys.empty()) {
-    std::string key = keys.front();
+    Step step = keys.front();
     keys.pop_front();
-    if (key.empty()) {
-      Advance(timeoutMs);
+    idleMs_ = 0;
+    if (step.key.empty()) {
+      Advance(step.advanceMs);
       return std::nullopt;
     }
-    idleMs_ = 0;
-    return key;
+    return step.key;
   }
   if (timeoutMs == 0) return std::nullopt;
   Advance(timeoutMs);
@@ -70,17 +70,22 @@ ScriptedConsole::~ScriptedConsole() {
 }
 
 ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
-  for (char c : text) frontend_.keys.push_back(std::string(1, c));
+  for (char c : text) frontend_.keys.push_back({std::string(1, c)});
   return *this;
 }
 
 ScriptedConsole& ScriptedConsole::Press(const std::string& key) {
-  frontend_.keys.push_back(key);
+  frontend_.keys.push_back({key});
   return *this;
 }
 
 ScriptedConsole& ScriptedConsole::NoKey() {
-  frontend_.keys.push_back("");
+  frontend_.keys.push_back({});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Wait(int milliseconds) {
+  frontend_.keys.push_back({"", milliseconds});
   return *this;
 }
 

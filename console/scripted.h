@@ -33,7 +33,13 @@ class ScriptedFrontend : public Frontend {
   struct ToneCall {
     int hertz, ticks;
   };
-  std::deque<std::string> keys;  // "" stands for "no key yet": one empty poll
+  // One step of the script: a key, or no key (with the clock moved on by
+  // advanceMs when it is reached).
+  struct Step {
+    std::string key;
+    int advanceMs = 0;
+  };
+  std::deque<Step> keys;
   LocalTime now{1992, 7, 4, 10, 30, 0, 0};
   bool monochrome = false;
   int beeps = 0;
@@ -62,6 +68,8 @@ class ScriptedConsole {
   ScriptedConsole& Press(const std::string& key);
   // Queues an empty poll: the program sees no key once.
   ScriptedConsole& NoKey();
+  // Queues a stretch of time without a key: the clock moves on by it.
+  ScriptedConsole& Wait(int milliseconds);
 
   // Runs a program until it ends or the script runs out of keys (then the
   // ending is empty).

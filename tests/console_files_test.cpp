@@ -5,4 +5,133 @@
 
 using namespace console;
 
-TEST(Files, itemsRoundTrip) {}
+class FilesTest : public ::testing::Test {
+ protected:
+  ScriptedConsole sc;
+  Files& files = sc.files();
+};
+
+TEST_F(FilesTest, ItemsRoundTripWithQuotesCommasAndNumbers) {
+  SeqWriter out = files.OpenOutput("Test.Seq");
+  out.WriteItems({"Sunny Hills, North", "71.4", 113, 0.5, -3});
+  out.WriteItems({""});
+  out.Close();
+  EXPECT_EQ(sc.ReadFile("Test.Seq"), "\"Sunny Hills, North\",\"71.4\",113,.5,-3\r\n\"\"\r\n");
+
+  SeqReader in = files.OpenInput("test.seq");
+  EXPECT_EQ(in.ReadText(), "Sunny Hills, North");
+  EXPECT_EQ(in.ReadText(), "71.4");
+  EXPECT_EQ(in.ReadNumber(), 113);
+  EXPECT_FLOAT_EQ(float(in.ReadNumber()), 0.5f);
+  EXPECT_EQ(in.ReadNumber(), -3);
+  EXPECT_FALSE(in.AtEnd());
+  EXPECT_EQ(in.ReadText(), "");
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_THROW(in.ReadText(), Failure);
+}
+
+TEST_F(FilesTest, UnquotedItemsLoseBlanksAndStopAtCommaOrLineEnd) {
+  sc.WriteFile("HAND.SEQ", "  Sunny Hills  , 70.1,\"x\" junk,last\nnext");
+  SeqReader in = files.OpenInput("Hand.Seq");
+  struct {
+    const char* expected;
+  } items[] = {{"Sunny Hills"}, {"70.1"}, {"x"}, {"last"}, {"next"}};
+  for (const auto& item : items) EXPECT_EQ(in.ReadText(), item.expected);
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST_F(FilesTest, AFileThatEndsEarlyFailsWithInputPastEnd) {
+  sc.WriteFile("Short.Seq", "\"only\"\r\n");
+  SeqReader in = files.OpenInput("Short.Seq");
+  in.ReadText();
+  try {
+    in.ReadText();
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "Input past end of file");
+  }
+}
+
+TEST_F(FilesTest, MissingFileIsFileNotFound) {
+  try {
+    files.OpenInput("HoCseDat.Seq");
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "File not found");
+  }
+}
+
+TEST_F(FilesTest, NamesMatchInAnyCaseAndADriveLetterNamesTheLeagueFolder) {
+  sc.WriteFile("configur.dat", "1\r\n");
+  EXPECT_TRUE(files.Exists("B:Configur.Dat"));
+  EXPECT_EQ(files.Resolve("B:CONFIGUR.DAT"), files.Resolve("configur.dat"));
+  // A new file takes the case quoted.
+  EXPECT_EQ(files.Resolve("B:TeamData.Ran").filename(), "TeamData.Ran");
+  EXPECT_THROW(files.Resolve("../escape"), Failure);
+}
+
+TEST_F(FilesTest, AnUnclosedWriterLeavesTheOldFileWhole) {
+  sc.WriteFile("HoCseDat.Seq", "\"old\"\r\n");
+  {
+    SeqWriter out = files.OpenOutput("HoCseDat.Seq");
+    out.WriteItems({"new"});
+    // dropped without Close, as when a failure unwinds the screen
+  }
+  EXPECT_EQ(sc.ReadFile("HoCseDat.Seq"), "\"old\"\r\n");
+  SeqWriter out = files.OpenOutput("HoCseDat.Seq");
+  out.WriteItems({"new"});
+  out.Close();
+  EXPECT_EQ(sc.ReadFile("HoCseDat.Seq"), "\"new\"\r\n");
+}
+
+TEST_F(FilesTest, AppendKeepsWhatIsThere) {
+  sc.WriteFile("DELETED.seq", "\"a\"\r\n");
+  SeqWriter out = files.OpenAppend("deleted.SEQ");
+  out.WriteItems({"b"});
+  out.Close();
+  EXPECT_EQ(sc.ReadFile("DELETED.seq"), "\"a\"\r\n\"b\"\r\n");
+}
+
+TEST_F(FilesTest, RandomFilesCountWholeRecordsAndKeepATornTail) {
+  sc.WriteFile("LeagData.Ran", std::string(740, 'x'));
+  RandomFile file = files.OpenRandom("LeagData.Ran", 369);
+  EXPECT_EQ(file.RecordCount(), 2);
+  EXPECT_EQ(file.ReadRecord(2), std::string(369, 'x'));
+  EXPECT_EQ(file.ReadRecord(3), std::string(369, '\0'));  // past the end
+  file.WriteRecord(3, std::string(369, 'y'));
+  EXPECT_EQ(file.RecordCount(), 3);
+  // The two bytes of the torn record are kept beside the file.
+  EXPECT_EQ(sc.ReadFile("LeagData.Ran.torn"), "xx");
+  EXPECT_THROW(file.WriteRecord(5, "z"), Failure);
+}
+
+TEST_F(FilesTest, OpeningAMissingRandomFileCreatesItEmpty) {
+  RandomFile file = files.OpenRandom("AwCseDat.Ran", 51);
+  EXPECT_EQ(file.RecordCount(), 0);
+  EXPECT_TRUE(files.Exists("AWCSEDAT.RAN"));
+}
+
+TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
+  sc.WriteFile("GolfDele.DAT", "new");
+  sc.WriteFile("LeagData.Ran", "old");
+  files.Rename("GolfDele.DAT", "LeagData.Ran");
+  EXPECT_EQ(sc.ReadFile("LeagData.Ran"), "new");
+  EXPECT_FALSE(files.Exists("GolfDele.DAT"));
+  files.Delete("LeagData.Ran");
+  EXPECT_FALSE(files.Exists("LeagData.Ran"));
+  EXPECT_THROW(files.Delete("LeagData.Ran"), Failure);
+}
+
+TEST(RunProgram, AnUnhandledFailureEndsTheOrderlyWay) {
+  ScriptedConsole sc;
+  sc.Type("x");
+  auto ending = sc.Run([](Console& con) -> Ending {
+    con.files().OpenInput("HoCseDat.Seq");
+    return Ending::HandOver("Birdprnt");
+  });
+  ASSERT_TRUE(ending);
+  EXPECT_EQ(*ending, Ending::Exit());
+  EXPECT_EQ(sc.Text(1, 1, 14), "File not found");
+  EXPECT_EQ(sc.Text(2, 1, 31), "Hit any key to return to system");
+  EXPECT_FALSE(sc.KeysLeft());
+}

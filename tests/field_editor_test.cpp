@@ -1,1 +1,98 @@
 #include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "console/scripted.h"
+#include "kit/kit.h"
+
+using namespace console;
+namespace k = console::keys;
+
+struct EditCase {
+  const char* name;
+  std::string text;
+  int maximum;
+  bool insert;
+  std::vector<std::string> keys;
+  std::string result;
+  int exitKey;
+  int beeps;
+};
+
+class EditFieldTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditFieldTest, KeyTable) {
+  const EditCase& c = GetParam();
+  ScriptedConsole sc;
+  for (const auto& key : c.keys) sc.Press(key);
+  kit::Kit kit(sc.console());
+  kit.InsertMode = c.insert;
+  sc.console().MoveCursor(10, 20);
+  std::string text = c.text;
+  int exitKey = kit.EditField(text, c.maximum);
+  EXPECT_EQ(text, c.result);
+  EXPECT_EQ(exitKey, c.exitKey);
+  EXPECT_EQ(sc.Beeps(), c.beeps);
+  EXPECT_FALSE(sc.KeysLeft());
+  // The field is left in normal colours, padded to its width, the cursor hidden at its start.
+  EXPECT_EQ(sc.Text(10, 20, c.maximum), c.result + std::string(std::size_t(c.maximum) - c.result.size(), ' '));
+  EXPECT_EQ(sc.console().screen().At(10, 20).bg, 0);
+  EXPECT_EQ(sc.console().screen().cursor(), (Cursor{10, 20, false, kit.InsertMode ? 11 : 0, 13}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, EditFieldTest,
+    ::testing::Values(
+        EditCase{"TypedFirstKeyReplaces", "ABC", 5, true, {"x", k::Enter}, "x", 0, 0},
+        EditCase{"RightFirstStartsAtTheFront", "ABC", 5, true, {k::Right, "x", k::Enter}, "AxBC", 0, 0},
+        EditCase{"DelFirst", "ABC", 5, true, {k::Del, k::Enter}, "BC", 0, 0},
+        EditCase{"BackspaceFirstNothingNoBeep", "ABC", 5, true, {k::Backspace, k::Enter}, "ABC", 0, 0},
+        EditCase{"EndAppendsInsert", "ABC", 5, true, {k::End, "x", k::Enter}, "ABCx", 0, 0},
+        EditCase{"EndAppendsOverwrite", "ABC", 5, false, {k::End, "x", k::Enter}, "ABCx", 0, 0},
+        EditCase{"FullInsertBeeps", "ABCDE", 5, true, {k::Home, "x", k::Enter}, "ABCDE", 0, 1},
+        EditCase{"FullOverwriteReplaces", "ABCDE", 5, false, {k::Home, "x", k::Enter}, "xBCDE", 0, 0},
+        EditCase{"FullEndBeeps", "ABCDE", 5, false, {k::End, "x", k::Enter}, "ABCDE", 0, 1},
+        EditCase{"QuoteRefusedAndKeepsField", "ABC", 5, true, {"\"", k::Enter}, "ABC", 0, 1},
+        EditCase{"EscGivesBackTheEntry", "ABC", 5, true, {"x", "y", k::Esc}, "ABC", 0, 0},
+        EditCase{"UpAsFirstKey", "ABC", 5, true, {k::Up}, "ABC", 72, 0},
+        EditCase{"DownAfterEdit", "ABC", 5, true, {k::End, "D", k::Down}, "ABCD", 80, 0},
+        EditCase{"PgUp", "ABC", 5, true, {k::PgUp}, "ABC", 73, 0},
+        EditCase{"PgDn", "ABC", 5, true, {k::PgDn}, "ABC", 81, 0},
+        EditCase{"TabAndF1Beep", "ABC", 5, true, {k::Tab, k::F1, k::Enter}, "ABC", 0, 2},
+        EditCase{"CtrlSDGActAsLeftRightDel", "ABC", 5, true,
+                 {k::End, "\x13", "\x07", "\x04", "\x04", k::Enter}, "AB", 0, 2},
+        EditCase{"LeftAtStartBeeps", "ABC", 5, true, {k::Home, k::Left, k::Enter}, "ABC", 0, 1},
+        EditCase{"BackspaceInTheMiddle", "ABC", 5, true, {k::End, k::Left, k::Backspace, k::Enter}, "AC", 0, 0},
+        EditCase{"InsToggles", "ABC", 5, false, {k::Ins, k::Home, "x", k::Enter}, "xABC", 0, 0},
+        EditCase{"CtrlVToggles", "ABC", 5, true, {"\x16", k::Home, "x", k::Enter}, "xBC", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditField, InsertModeLastsBetweenCallsAndShapesTheCursor) {
+  ScriptedConsole sc;
+  kit::Kit kit(sc.console());
+  sc.Press(k::Ins);
+  sc.Press(k::Enter).Press(k::Enter);
+  std::string text = "A";
+  sc.console().MoveCursor(5, 5);
+  kit.EditField(text, 3);
+  EXPECT_TRUE(kit.InsertMode);
+  sc.console().MoveCursor(6, 5);
+  kit.EditField(text, 3);
+  EXPECT_TRUE(kit.InsertMode);
+}
+
+TEST(EditField, TheFieldIsBlackOnWhileEditing) {
+  ScriptedConsole sc;
+  kit::Kit kit(sc.console());
+  sc.Type("ab");
+  std::string text = "XYZ";
+  sc.console().MoveCursor(4, 10);
+  sc.Run([&](Console&) {
+    kit.EditField(text, 6);
+    return Ending::Exit();
+  });
+  EXPECT_EQ(sc.Text(4, 10, 6), "ab    ");
+  EXPECT_EQ(sc.console().screen().At(4, 15).bg, 7);
+  EXPECT_EQ(sc.console().screen().At(4, 15).fg, 0);
+  EXPECT_EQ(sc.console().screen().cursor().column, 12);
+  EXPECT_TRUE(sc.console().screen().cursor().visible);
+}
