@@ -1,0 +1,65 @@
+// Paging through the golfers from the lowest handicap to the highest.
+#include "birdsort/birdsort.h"
+#include "birdsort/printed_list.h"
+#include "console/keys.h"
+
+namespace birdsort {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+void ShowGolferHandicap(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  kit.ClearWorkArea();
+  con.MoveCursor(4, 7);
+  con.PutText(std::string(65, ' '), kEndLine);
+  con.MoveCursor(7, 7);
+  con.PutText("(1) Handicap: " + HandicapText(program.record), kEndLine);
+  con.MoveCursor(9, 7);
+  con.PutText("(2) Last Name: " + program.record.LastName, kEndLine);
+  con.MoveCursor(11, 7);
+  con.PutText("(3) First Name: " + program.record.FirstName, kEndLine);
+}
+
+void BrowseByHandicap(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  for (;;) {  // each pass starts the browse again at position 1
+    kit.ClearWorkArea();
+    kit.CenterText(2, "   B R O W S E  S O R T  R E C O R D S   ");
+    kit.ClearWorkArea();
+    program.CurrentPosition = 1;
+    for (;;) {
+      if (program.GolferCount == 0) return;
+      if (FindHandicap(program, program.CurrentPosition)) ShowGolferHandicap(program);
+      con.MoveCursor(4, 3);
+      con.PutText(std::string(75, ' '), kEndLine);
+      con.MoveCursor(4, 7);
+      con.PutText("    Record Number:", kStayOnLine);
+      // The position in handicap order, not the record's place in the file.
+      con.PutNumber(program.CurrentPosition, kStayOnLine);
+      con.PutText("of", kStayOnLine);
+      con.PutNumber(program.GolferCount, kEndLine);
+      kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
+      kit.CenterText(22, " Press <Esc> to exit to MAIN MENU.");
+      std::string key = kit.WaitKeyShowClock();
+      if (key == console::keys::Esc) return;
+      if (key == console::keys::PgDn) {
+        kit.ClearWorkArea();
+        ++program.CurrentPosition;
+      } else if (key == console::keys::PgUp) {
+        kit.ClearWorkArea();
+        --program.CurrentPosition;
+      } else {
+        break;
+      }
+      if (program.CurrentPosition > program.GolferCount) program.CurrentPosition = 1;
+      if (program.CurrentPosition < 1) program.CurrentPosition = program.GolferCount;
+    }
+  }
+}
+
+}  // namespace birdsort

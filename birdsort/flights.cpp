@@ -1,0 +1,92 @@
+// The golfers in handicap order split into two to five flights, each under
+// its own heading.
+#include "birdsort/birdsort.h"
+#include "birdsort/group_ends.h"
+#include "birdsort/printed_list.h"
+#include "console/keys.h"
+
+namespace birdsort {
+
+using console::kEndLine;
+
+namespace {
+
+constexpr int kNarrowRule = 77, kWideRule = 79;
+constexpr int kHandicapColumn = 3, kLastNameColumn = 23, kFirstNameColumn = 43;
+
+void DrawFlightsScreen(kit::Kit& kit) {
+  kit.SetColorScheme();
+  SendPerforationSkip(kit.con);
+  kit.con.ClearScreen();
+  kit.ClearWorkArea();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "H A N D I C A P  L I S T  B Y  G R O U P");
+  kit.CenterText(4, "Press <Enter> to print a list of all Handicaps");
+  kit.CenterText(5, "Press <Esc> to return to Main Menu");
+}
+
+std::string GroupHeading(int group) {
+  return std::string("* * * Group - ") + char('A' + group - 1) + " - Handicaps * * *";
+}
+
+void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
+  console::Console& con = program.kit.con;
+  PrintListTitle(con, title);
+  PrintRule(con, kNarrowRule);
+  PrintAt(con, kHandicapColumn, "HANDICAP");
+  PrintAt(con, kLastNameColumn, "LAST NAME");
+  PrintAt(con, kFirstNameColumn, "FIRST NAME");
+  con.PrinterText("", kEndLine);
+  for (int group = 1; group <= groups; ++group) {
+    PrintRule(con, kWideRule);
+    PrintAt(con, 22, GroupHeading(group));
+    con.PrinterText("", kEndLine);
+    PrintRule(con, kWideRule);
+    int first = GroupEnd(group - 1, groups, program.GolferCount) + 1;
+    int last = GroupEnd(group, groups, program.GolferCount);
+    for (int position = first; position <= last; ++position) {
+      if (!FindHandicap(program, position)) continue;
+      PrintAt(con, kHandicapColumn, HandicapText(program.record));
+      PrintAt(con, kLastNameColumn, program.record.LastName);
+      PrintAt(con, kFirstNameColumn, program.record.FirstName);
+      con.PrinterText("", kEndLine);
+    }
+  }
+  if (groups >= 4) PrintRule(con, kNarrowRule);
+}
+
+// The name and date at rows 6 and 7, the printer messages, a key, the list.
+// The three- to five-group lists first wait for a key that may be Esc; the
+// two-group list goes straight on to the messages.
+void AskAndPrint(Birdsort& program, int groups, bool escapeBeforeMessages) {
+  kit::Kit& kit = program.kit;
+  ListTitle title;
+  if (!AskListTitle(kit, 6, title)) return;
+  if (escapeBeforeMessages && kit.WaitKeyShowClock() == console::keys::Esc) return;
+  ShowPrinterMessages(kit);
+  kit.WaitKeyShowClock();
+  PrintFlightList(program, title, groups);
+}
+
+}  // namespace
+
+void PrintFlights(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  DrawFlightsScreen(kit);
+  con.MoveCursor(8, 7);
+  std::string answer = con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text).text;
+  if (answer != "2") {
+    if (answer.size() == 1 && answer[0] > '0' + kFewestGroups && answer[0] <= '0' + kMostGroups) {
+      DrawFlightsScreen(kit);
+      AskAndPrint(program, answer[0] - '0', true);
+    }
+    // Every flight count but two is followed by the two-group list, unless Esc.
+    if (kit.WaitKeyShowClock() == console::keys::Esc) return;
+    con.MoveCursor(8, 2);
+    con.PutText(std::string(77, ' '), kEndLine);
+  }
+  AskAndPrint(program, kFewestGroups, false);
+}
+
+}  // namespace birdsort

@@ -1,0 +1,4 @@
+#include "birdsort/birdsort.h"
+#include "console/run.h"
+
+int main(int, char** argv) { return console::ProgramMain(argv[0], birdsort::Run); }

@@ -1,0 +1,78 @@
+#include "birdsort/birdsort.h"
+#include "console/keys.h"
+
+namespace birdsort {
+
+using console::Ending;
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+void DrawMenu(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "     G O L F   H A N D I C A P     ");
+  con.MoveCursor(4, 20);
+  con.PutText("There are currently", kStayOnLine);
+  con.PutNumber(program.GolferCount, kStayOnLine);
+  con.PutText("records in the file", kEndLine);
+  kit.CenterText(6, "Enter a Selection (1 - 6), or press <Esc> to quit");
+  con.MoveCursor(7, 2);
+  con.PutText(std::string(77, '='), kEndLine);
+  const char* const items[] = {
+      "1 - <P>rint A list of All Handicaps in Ascending order",
+      "2 - <M>ake a list by Handicap by flight.(up to 5 flights)",
+      "3 - <B>rowse a list of records sorted by Handicap.",
+      "4 - <G>o back to Main Program Module.(Birdmain)",
+      "5 - <E>xit Program.",
+  };
+  int row = 9;
+  for (const char* item : items) {
+    con.MoveCursor(row++, 12);
+    con.PutText(item, kEndLine);
+  }
+}
+
+}  // namespace
+
+Ending HandicapSortMenu(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  for (;;) {
+    DrawMenu(program);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == "1" || key == "P") {
+      PrintAllHandicaps(program);
+    } else if (key == "2" || key == "M") {
+      PrintFlights(program);
+    } else if (key == "3" || key == "B") {
+      BrowseByHandicap(program);
+    } else if (key == "4" || key == "G") {
+      program.file.Close();
+      return Ending::HandOver(console::programs::Birdmain);
+    } else if (key == "5" || key == "E" || key == console::keys::Esc) {
+      program.file.Close();
+      kit.con.ClearScreen();
+      return Ending::Exit();
+    } else {
+      kit.WrongKey();
+    }
+  }
+}
+
+Ending Run(console::Console& console) {
+  Birdsort program(console);
+  kit::Kit& kit = program.kit;
+  kit.SetColorScheme();
+  console.ClearScreen();
+  kit.DrawBannerBox(10, 20, 14, 61);
+  kit.CenterText(12, " Welcome to Golf Handicap ");
+  BuildHandicapOrder(program);
+  console.PauseSeconds(2);
+  kit.DrawMainFrame();
+  return HandicapSortMenu(program);
+}
+
+}  // namespace birdsort

@@ -1,0 +1,74 @@
+#include "birdsort/printed_list.h"
+
+#include "birdsort/birdsort.h"
+#include "console/numbers.h"
+
+namespace birdsort {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+constexpr int kTitleRuleLength = 77;
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+}  // namespace
+
+void SendPerforationSkip(console::Console& con) { con.PrinterText("\x1bN\x06", kStayOnLine); }
+
+bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
+  console::Console& con = kit.con;
+  con.MoveCursor(nameRow, 7);
+  console::Answer name = con.AskLine("Input name of your golf group:", console::AskKind::Text);
+  if (name.IsEsc()) return false;
+  con.MoveCursor(nameRow + 1, 7);
+  console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  if (date.IsEsc()) return false;
+  title.groupName = Upper(name.text);
+  title.listDate = date.text;
+  return true;
+}
+
+void ShowPrinterMessages(kit::Kit& kit) {
+  console::Console& con = kit.con;
+  const char* const lines[] = {
+      "Put paper in printer on third line below perforation.",
+      "Make sure the printer power is on and printer is ON LINE!!",
+      " Press <CR> to begin printing.",
+  };
+  int row = 9;
+  for (const char* line : lines) {
+    con.MoveCursor(row++, 7);
+    con.PutText(line, kEndLine);
+  }
+}
+
+void PrintListTitle(console::Console& con, const ListTitle& title) {
+  PrintRule(con, kTitleRuleLength);
+  PrintAt(con, 20, "* * * " + title.groupName + " * * *");
+  con.PrinterText("", kEndLine);
+  PrintAt(con, 1, std::string(kTitleRuleLength, '-'));
+  con.PrinterText("", kEndLine);
+  PrintAt(con, 1, " LIST DATE :" + title.listDate);
+  con.PrinterText("", kEndLine);
+}
+
+void PrintRule(console::Console& con, int length) {
+  PrintAt(con, 1, std::string(std::size_t(length), '='));
+  con.PrinterText("", kEndLine);
+}
+
+void PrintAt(console::Console& con, int column, const std::string& text) {
+  con.PrinterTab(column);
+  con.PrinterText(text, kStayOnLine);
+}
+
+std::string HandicapText(const league::GolferRecord& record) {
+  return console::FormatUsing(kHandicapPicture, record.HandicapIndex);
+}
+
+}  // namespace birdsort

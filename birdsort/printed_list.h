@@ -1,0 +1,38 @@
+#pragma once
+// What the list of all handicaps and the flight lists share: the printer
+// command that starts them, the group name and date dialogue, the messages
+// before printing and the title lines.
+#include <string>
+
+#include "kit/kit.h"
+#include "league/golfer_record.h"
+
+namespace birdsort {
+
+// Esc "N" 6: a skip of six lines over the perforation.
+void SendPerforationSkip(console::Console& con);
+
+struct ListTitle {
+  std::string groupName;  // upper-cased
+  std::string listDate;   // as typed
+};
+
+// The group name at nameRow, the date on the row below, both at column 7.
+// False when either is answered with Esc: nothing is to be printed.
+bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title);
+
+// Rows 9 to 11: the paper and power reminder and the key that starts printing.
+void ShowPrinterMessages(kit::Kit& kit);
+
+// The first four lines of every list: rule, group name, dashes, list date.
+void PrintListTitle(console::Console& con, const ListTitle& title);
+
+// A line of "=" from column 1.
+void PrintRule(console::Console& con, int length);
+
+// Text at a printer column.
+void PrintAt(console::Console& con, int column, const std::string& text);
+
+std::string HandicapText(const league::GolferRecord& record);
+
+}  // namespace birdsort
