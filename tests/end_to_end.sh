@@ -1,2 +1,72 @@
 #!/bin/sh
-exit 0
+# The real programs in a real terminal: tmux at 80x25, keys typed, the
+# screen read back, and the terminal checked usable once the suite ends.
+set -u
+bin=$(cd "$1" && pwd)
+folder=$(mktemp -d /tmp/caddora-e2e-XXXXXX)
+session="caddora-e2e-$$"
+export TERM=xterm-256color
+trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$folder"' EXIT
+
+fail() {
+  echo "FAILED: $1"
+  echo "---- screen ----"
+  tmux capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+
+screen() { tmux capture-pane -p -t "$session"; }
+
+# Waits up to five seconds for a text on the screen.
+expect() {
+  i=0
+  while [ $i -lt 50 ]; do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "expected \"$1\""
+}
+
+tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
+  || fail "tmux could not start"
+
+expect "Welcome to Caddora"
+expect "There are no records in the data file"
+expect "C A D D O R A"
+expect "There are currently 0 records in the file"
+expect "8 - <X>it Program."
+
+# The clock ticks while the menu waits.
+first=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
+sleep 1.5
+second=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
+[ "$first" != "$second" ] || fail "the clock did not tick ($first)"
+
+tmux send-keys -t "$session" 9
+expect "Wrong Number ! Press any key to continue"
+tmux send-keys -t "$session" z
+sleep 0.3
+screen | grep -qF "Wrong Number" && fail "the notice stayed after a key"
+
+tmux send-keys -t "$session" Escape
+expect "ended with 0"
+expect "echo icanon"
+screen | grep -qF "C A D D O R A" && fail "the menu was left on the screen"
+tmux kill-session -t "$session"
+
+# Too small a terminal gets a message; resized, the screen comes back whole.
+# A terminate signal still leaves the terminal usable.
+tmux -f /dev/null new-session -d -s "$session" -x 70 -y 20 \
+  "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
+  || fail "tmux could not start"
+expect "needs a terminal of at least 80 columns by 25 rows"
+tmux resize-window -t "$session" -x 80 -y 25
+expect "8 - <X>it Program."
+expect "C A D D O R A"
+pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
+kill -TERM $(pgrep -P "$pid" -x birdmain)
+expect "ended with 143"
+expect "echo icanon"
+echo "end to end: passed"
