@@ -100,6 +100,17 @@ double SeqReader::ReadNumber() {
   return TextToNumber(ReadRaw(quoted));
 }
 
+std::string SeqReader::ReadLine() {
+  if (AtEnd()) throw Failure(failures::InputPastEnd);
+  std::size_t end = data_.find_first_of("\r\n", pos_);
+  if (end == std::string::npos) end = data_.size();
+  std::string line = data_.substr(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
+  if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  return line;
+}
+
 // ---- sequential writing
 
 SeqWriter::SeqWriter(fs::path target, bool append) : target_(std::move(target)), append_(append) {}
@@ -293,8 +304,16 @@ bool Files::Exists(std::string_view name) const {
   return fs::exists(Resolve(name), ec);
 }
 
+void Files::AddReadOnlyFolder(fs::path folder) { readOnly_.push_back(std::move(folder)); }
+
 SeqReader Files::OpenInput(std::string_view name) const {
   fs::path path = Resolve(name);
+  std::error_code ec;
+  for (const auto& shipped : readOnly_) {
+    if (fs::exists(path, ec)) break;
+    path = Files(shipped).Resolve(name);
+  }
+  if (!fs::exists(path, ec)) path = Resolve(name);
   std::ifstream in(path, std::ios::binary);
   if (!in) FailWithErrno(errno ? errno : ENOENT);
   std::ostringstream content;

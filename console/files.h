@@ -33,6 +33,8 @@ class SeqReader {
   bool AtEnd() const;
   std::string ReadText();   // fails with "Input past end of file" at the end
   double ReadNumber();
+  // The rest of the line exactly as stored, commas and blanks included.
+  std::string ReadLine();
 
  private:
   std::string ReadRaw(bool& quoted);
@@ -98,8 +100,11 @@ class Files {
   std::filesystem::path Resolve(std::string_view name) const;
   bool Exists(std::string_view name) const;
 
-  // Reading a file that does not exist fails with "File not found".
+  // Reading a file that does not exist fails with "File not found". A file
+  // missing from the league folder is read from the first read-only folder
+  // that has it (the files shipped with the suite).
   SeqReader OpenInput(std::string_view name) const;
+  void AddReadOnlyFolder(std::filesystem::path folder);
   SeqWriter OpenOutput(std::string_view name) const;
   SeqWriter OpenAppend(std::string_view name) const;
   // Created empty when missing.
@@ -112,6 +117,7 @@ class Files {
 
  private:
   std::filesystem::path folder_;
+  std::vector<std::filesystem::path> readOnly_;
 };
 
 // Makes the folder's entries (renames, new files) durable.

@@ -46,6 +46,15 @@ int ProgramMain(const char* argv0, const ProgramBody& body) {
   Ending ending;
   try {
     Files files(".");
+    // Files the suite ships (the match schedules) are read from beside the
+    // installed programs when the league folder has no copy of its own.
+    files.AddReadOnlyFolder(ProgramFolder(argv0) / ".." / "share" / "caddora");
+#ifdef CADDORA_DATA_DIR
+    files.AddReadOnlyFolder(CADDORA_DATA_DIR);
+#endif
+#ifdef CADDORA_SOURCE_DATA_DIR
+    files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
+#endif
     auto printer = MakeSpoolPrinter(files);
     TerminalFrontend terminal;
     Console console(terminal, files, *printer);

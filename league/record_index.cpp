@@ -26,9 +26,9 @@ long BuildIndex(kit::Kit& kit, const console::RandomFile& file, KeyIndex& index,
     index.Sort();
     con.MoveCursor(18, 6);
     con.PutText(std::string(70, ' '), kEndLine);
-    con.MoveCursor(18, 20);
+    con.MoveCursor(18, messages.doneColumn);
     con.PutNumber(double(count), kStayOnLine);
-    con.PutText("records have been sorted and Indexed", kEndLine);
+    con.PutText(messages.done, kEndLine);
   } else {
     kit.CenterText(18, messages.empty);
   }

@@ -18,6 +18,9 @@ inline constexpr const char* kTooManyRecords = "Too many records: the file holds
 struct IndexMessages {
   std::string sorting = "Sorting by Key Name and building the Index...";
   std::string empty = "There are no records in the data file";
+  // After the count, at this column once the index is built.
+  int doneColumn = 20;
+  std::string done = "records have been sorted and Indexed";
 };
 
 // Counts the file's records, adds one entry per record (its key taken from
