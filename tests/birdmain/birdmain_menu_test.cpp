@@ -21,7 +21,7 @@ TEST_F(MainMenuTest, StartsWithTheBannerThenShowsTheMenu) {
   EXPECT_EQ(sc.Text(8, 7, 49), "1 - Set and View HOME and AWAY Course parameters.");
   EXPECT_EQ(sc.Text(15, 7, 18), "8 - <X>it Program.");
   EXPECT_EQ(sc.Text(7, 2, 78), std::string(78, '='));
-  EXPECT_EQ(sc.Text(17, 7, 70), "Execute Option #1 on initial entry of data into program or change in ");
+  EXPECT_EQ(sc.Text(17, 7, 69), "Execute Option #1 on initial entry of data into program or change in ");
   EXPECT_EQ(sc.Text(2, 6, 8), "07/04/92");
 }
 
