@@ -1,0 +1,55 @@
+#include "league/team_record.h"
+
+#include "league/record_bytes.h"
+
+namespace league {
+
+namespace {
+namespace at {
+constexpr int TeamNumber = team_key::TeamNumberAt, TeamName = 3, Players = 28, DeletionMark = 228;
+constexpr int LastMatchNumber = 229, ReservedAfterLastMatch = 232, PreviousOpponent = 240;
+constexpr int PreviousPoints = 243, ThisMatchNumber = 248, ReservedAfterThisMatch = 251;
+constexpr int ThisOpponent = 259, PointsWon = 262, NewPointTotal = team_key::NewPointTotalAt;
+constexpr int NextMatchNumber = 272, NextMatchDate = 275, NextOpponent = 283;
+}  // namespace at
+
+// Every field with its place, so that encoding and decoding cannot disagree.
+template <class Record, class Visit>
+void EachField(Record& t, Visit visit) {
+  namespace w = team_width;
+  visit(at::TeamNumber, w::TeamNumber, t.TeamNumber);
+  visit(at::TeamName, w::TeamName, t.TeamName);
+  for (int k = 0; k < kTeamPlayers; ++k)
+    visit(at::Players + w::Player * k, w::Player, t.Players[std::size_t(k)]);
+  visit(at::DeletionMark, w::DeletionMark, t.DeletionMark);
+  visit(at::LastMatchNumber, w::MatchNumber, t.LastMatchNumber);
+  visit(at::ReservedAfterLastMatch, w::Reserved, t.ReservedAfterLastMatch);
+  visit(at::PreviousOpponent, w::Opponent, t.PreviousOpponent);
+  visit(at::PreviousPoints, w::Points, t.PreviousPoints);
+  visit(at::ThisMatchNumber, w::MatchNumber, t.ThisMatchNumber);
+  visit(at::ReservedAfterThisMatch, w::Reserved, t.ReservedAfterThisMatch);
+  visit(at::ThisOpponent, w::Opponent, t.ThisOpponent);
+  visit(at::PointsWon, w::Points, t.PointsWon);
+  visit(at::NewPointTotal, w::Points, t.NewPointTotal);
+  visit(at::NextMatchNumber, w::MatchNumber, t.NextMatchNumber);
+  visit(at::NextMatchDate, w::MatchDate, t.NextMatchDate);
+  visit(at::NextOpponent, w::Opponent, t.NextOpponent);
+}
+}  // namespace
+
+std::string TeamRecord::Encode() const {
+  RecordBytes r{std::string(kTeamRecordLength, ' ')};
+  EachField(*this, [&](int offset, int width, const std::string& text) { r.SetText(offset, width, text); });
+  return r.bytes();
+}
+
+TeamRecord TeamRecord::Decode(std::string_view bytes) {
+  std::string whole(bytes);
+  whole.resize(kTeamRecordLength, ' ');
+  RecordBytes r{std::move(whole)};
+  TeamRecord t;
+  EachField(t, [&](int offset, int width, std::string& text) { text = r.Text(offset, width); });
+  return t;
+}
+
+}  // namespace league
