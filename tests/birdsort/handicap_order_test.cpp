@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "birdsort/birdsort.h"
+#include "birdsort/group_ends.h"
+#include "birdsort/handicap_order.h"
+#include "league_file.h"
+
+using birdsort::GroupEnd;
+using birdsort::HandicapEntry;
+
+TEST(GroupEndsTest, SplitTheFieldAsTheFlightTableSays) {
+  struct {
+    int golfers, groups;
+    std::vector<int> ends;  // end(1) to end(groups)
+  } cases[] = {
+      {7, 2, {4, 7}},          {10, 3, {4, 7, 10}},       {11, 3, {4, 8, 11}},
+      {10, 4, {3, 6, 8, 10}},  {12, 4, {3, 6, 9, 12}},    {7, 5, {2, 3, 5, 6, 7}},
+      {3, 5, {1, 2, 2, 3, 3}},  // C and E empty
+      {0, 2, {0, 0}},          {0, 5, {0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> ends;
+    for (int j = 1; j <= c.groups; ++j) ends.push_back(GroupEnd(j, c.groups, c.golfers));
+    EXPECT_EQ(ends, c.ends) << c.golfers << " golfers in " << c.groups;
+    EXPECT_EQ(GroupEnd(0, c.groups, c.golfers), 0);
+  }
+}
+
+TEST(HandicapOrderTest, EqualHandicapsKeepFileOrder) {
+  // Nine golfers of 10.0 among others: the gap sort alone would scatter them.
+  std::vector<HandicapEntry> order(1);
+  const float handicaps[] = {10, 3, 10, 10, 25, 10, 10, -2, 10, 10, 10, 4, 10};
+  for (float h : handicaps)
+    order.push_back(HandicapEntry{int(order.size()), h + birdsort::kKeyOffset});
+  int count = int(order.size()) - 1;
+  birdsort::SortHandicapOrder(order, count);
+
+  std::vector<int> records;
+  for (int i = 1; i <= count; ++i) records.push_back(order[std::size_t(i)].RecordNumber);
+  EXPECT_EQ(records, (std::vector<int>{8, 2, 12, 1, 3, 4, 6, 7, 9, 10, 11, 13, 5}));
+  // The offset and about i steps of tie-break, in single precision.
+  EXPECT_FLOAT_EQ(order[1].SortKey, -2.0f + 20.0f + 8 * 0.0001f);
+}
+
+TEST(HandicapOrderTest, TheFileIsOnlyReadAndTheOffsetStaysInTheIndex) {
+  console::ScriptedConsole sc;
+  std::vector<birdsort_test::Golfer> golfers{{"PAR", "AL", 8.5f}, {"BOGEY", "BO", -1.2f}};
+  birdsort_test::WriteGolfers(sc, golfers);
+  sc.Run([&](console::Console& con) {
+    birdsort::Birdsort program(con);
+    birdsort::BuildHandicapOrder(program);
+    EXPECT_EQ(program.GolferCount, 2);
+    EXPECT_EQ(sc.Text(18, 20, 40), " 2 records have been sorted and Indexed ");
+    EXPECT_TRUE(birdsort::FindHandicap(program, 1));
+    EXPECT_EQ(program.record.HandicapIndex, -1.2f);
+    EXPECT_FALSE(birdsort::FindHandicap(program, 3));
+    EXPECT_EQ(program.record.LastName, "BOGEY          ");  // unchanged by the miss
+    program.file.Close();
+    return console::Ending::Exit();
+  });
+  EXPECT_EQ(sc.ReadFile(league::kGolferFileName), birdsort_test::GolferFileBytes(golfers));
+}
+
+TEST(HandicapOrderTest, AnEmptyOrMissingFileHasNoGolfers) {
+  console::ScriptedConsole sc;
+  sc.Run([&](console::Console& con) {
+    birdsort::Birdsort program(con);
+    birdsort::BuildHandicapOrder(program);
+    EXPECT_EQ(program.GolferCount, 0);
+    EXPECT_FALSE(birdsort::FindHandicap(program, 1));
+    EXPECT_EQ(sc.Text(18, 22, 37), "There are no records in the data file");
+    return console::Ending::Exit();
+  });
+}
