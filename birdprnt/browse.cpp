@@ -1,0 +1,151 @@
+#include "birdprnt/birdprnt.h"
+#include "birdprnt/dialogue.h"
+#include "birdprnt/golfer_values.h"
+#include "birdprnt/texts.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "league/handicap.h"
+
+namespace birdprnt {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+// Step 3 of a new Key Name: the personal fields go blank; the slots stay.
+void BlankPersonalFields(league::GolferRecord& record) {
+  namespace w = league::golfer_width;
+  auto blank = [](int width) { return std::string(std::size_t(width), ' '); };
+  record.KeyName = blank(w::KeyName);
+  record.EntryDate = blank(w::EntryDate);
+  record.LastName = blank(w::LastName);
+  record.FirstName = blank(w::FirstName);
+  record.StreetAddress = blank(w::StreetAddress);
+  record.CityStateZip = blank(w::CityStateZip);
+  record.Phone = blank(w::Phone);
+  record.ScoreCount = blank(w::ScoreCount);
+  record.TeeType = blank(w::TeeType);
+  record.HandicapIndex = 0;
+}
+
+// The browse position from a Key Name reply (upper-cased already).
+void ChoosePosition(Birdprnt& program, const std::string& reply) {
+  league::GolferFile& golfers = program.golfers;
+  if (reply.empty()) {
+    program.kit.PressAnyKey("You MUST enter a Key Name or 1");
+  } else if (golfers.FindGolferByPrefix(reply, league::PrefixOptions{true})) {
+    golfers.CurrentEntry = golfers.FoundEntry();
+  } else if (reply == "1") {
+    golfers.CurrentEntry = 1;
+  } else {
+    program.kit.PressAnyKey("That Key Name was not Found");
+  }
+}
+
+void PutAt(console::Console& con, int row, int column, std::string_view text,
+           bool endLine = kEndLine) {
+  con.MoveCursor(row, column);
+  con.PutText(text, endLine);
+}
+
+void PutNumberAt(console::Console& con, int row, int column, std::string_view label,
+                 double value) {
+  PutAt(con, row, column, label, kStayOnLine);
+  con.PutNumber(value, kEndLine);
+}
+
+void ShowSlot(console::Console& con, int row, int column, const league::ScoreSlot& slot, int k) {
+  PutNumberAt(con, row, column, SlotLabel("D", k), slot.ScoreDate);
+  PutNumberAt(con, row, column + 11, SlotLabel("S", k), slot.Score);
+  PutNumberAt(con, row, column + 19, SlotLabel("C", k), slot.Rating);
+  PutNumberAt(con, row, column + 29, SlotLabel("R", k), slot.Slope);
+}
+
+}  // namespace
+
+void ShowScoreRecord(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  const league::GolferFile& golfers = program.golfers;
+  const league::GolferRecord& golfer = golfers.record;
+  kit.SetColorScheme();
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
+  kit.ClearWorkArea();
+  // A tee that selects no ratings shows zeros.
+  const int homeHandicap = CourseHandicapOn(golfer, home).value_or(0);
+  const int awayHandicap = CourseHandicapOn(golfer, away.Ratings).value_or(0);
+
+  PutAt(con, 19, 2, std::string(77, ' '));
+  PutAt(con, 4, 3, "Record #:", kStayOnLine);
+  con.PutNumber(golfers.CurrentEntry, kStayOnLine);
+  con.PutText("of", kStayOnLine);
+  con.PutNumber(golfers.GolferCount, kEndLine);
+  PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", golfer.HandicapIndex));
+  PutAt(con, 4, 57, "TEE TYPE: " + TeeWord(golfer));
+  PutAt(con, 5, 3, std::string(75, ' '));
+  PutAt(con, 5, 3, "LAST NAME: " + Upper(golfer.LastName));
+  PutAt(con, 5, 33, "FIRST NAME: " + Upper(golfer.FirstName));
+  PutAt(con, 6, 3, "HOME COURSE: " + Upper(home.Name));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", homeHandicap));
+  PutAt(con, 7, 3, "AWAY COURSE: " + Upper(away.Ratings.Name));
+  PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
+  PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
+  con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
+  con.PutText(" lowest scores.", kEndLine);
+  PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
+  kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
+  constexpr int kHalf = league::kScoreSlots / 2;
+  for (int k = 1; k <= kHalf; ++k) {
+    ShowSlot(con, 9 + k, 2, golfer.Slot(k), k);
+    ShowSlot(con, 9 + k, 40, golfer.Slot(k + kHalf), k + kHalf);
+  }
+}
+
+void BrowseScoreRecords(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferFile& golfers = program.golfers;
+  kit.SetColorScheme();
+  for (;;) {
+    kit.ClearWorkArea();
+    kit.CenterText(2, "  B R O W S E  S C O R E  R E C O R D S   ");
+    kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
+    con.MoveCursor(5, 7);
+    console::AskForm wholeLine;
+    wholeLine.wholeLine = true;
+    std::string reply = AskReply(con, "         Key Name: ", wholeLine);
+    BlankPersonalFields(golfers.record);
+    ChoosePosition(program, Upper(reply));
+
+    for (bool sameKeyName = true; sameKeyName;) {
+      if (golfers.GolferCount == 0) return;
+      const bool shown = ReadEntry(golfers, golfers.CurrentEntry);
+      if (shown) ShowScoreRecord(program);
+      kit.CenterText(21, "<PgUp> for Previous record, <PgDn> for Next record. ");
+      kit.CenterText(22, "<H> to print a home course hcap card, <P> to print a record.");
+      kit.CenterText(23, "<A> to print an away course hcap card. <Esc> to exit.");
+      std::string key = kit.WaitKeyShowClock();
+      if (key == console::keys::Esc) return;
+      if (key == console::keys::PgDn || key == console::keys::PgUp) {
+        kit.ClearWorkArea();
+        golfers.CurrentEntry += key == console::keys::PgDn ? 1 : -1;
+      } else if ((key == "P" || key == "H" || key == "A") && !shown) {
+        // Nothing of a golfer is on the screen, so nothing is printed.
+        kit.PressAnyKey(texts::NoGolferToPrint);
+      } else if (key == "P") {
+        PrintScoreRecord(program);
+      } else if (key == "H" || key == "A") {
+        key == "H" ? PrintHomeCard(program) : PrintAwayCard(program);
+        return;
+      } else {
+        sameKeyName = false;
+      }
+      if (golfers.CurrentEntry > golfers.GolferCount) golfers.CurrentEntry = 1;
+      if (golfers.CurrentEntry < 1) golfers.CurrentEntry = golfers.GolferCount;
+    }
+  }
+}
+
+}  // namespace birdprnt

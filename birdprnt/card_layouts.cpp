@@ -1,0 +1,51 @@
+#include "birdprnt/card_layouts.h"
+
+#include "birdprnt/golfer_values.h"
+#include "birdprnt/printing.h"
+#include "console/numbers.h"
+
+namespace birdprnt {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+constexpr int kScoresPerLine = 5;
+
+void PrintScoreLines(console::Console& con, const league::GolferRecord& golfer) {
+  for (int slot = 1; slot <= league::kScoreSlots; ++slot)
+    con.PrinterNumber(golfer.Slot(slot).Score, slot % kScoresPerLine == 0 ? kEndLine : kStayOnLine);
+}
+
+}  // namespace
+
+void PrintCard(console::Console& con, const league::GolferRecord& golfer,
+               const league::CourseRatings& course, const CardKind& kind, int cardNumber) {
+  const bool home = kind.course == CardCourse::Home;
+  const bool large = kind.size == CardSize::Large;
+  const std::optional<int> handicap = CourseHandicapOn(golfer, course);
+
+  if (!large && !(home && kind.everyGolfer)) PrintBlankLines(con, 1);
+  PrintAt(con, 1, " " + Upper(Trim(golfer.FirstName)) + " " + Upper(Trim(golfer.LastName)),
+          kEndLine);
+  PrintAt(con, 1, " DATE: " + con.TodayText() + " TEE: " + TeeLetter(golfer), kEndLine);
+  if (home) {
+    PrintAt(con, 1, " HOME HANDICAP: -->", !handicap);
+    if (handicap) con.PrinterNumber(*handicap, kEndLine);
+    PrintAt(con, 1, " USGA INDEX:    --> " + console::FormatUsing("##.#", golfer.HandicapIndex),
+            kEndLine);
+  } else {
+    PrintAt(con, 1, " AWAY CSE: " + course.Name, kEndLine);
+    PrintAt(con, 1, " AWAY CSE HCAP: --> ", !handicap);
+    if (handicap) con.PrinterText(console::FormatUsing("##.#", *handicap), kEndLine);
+  }
+  if (large) {
+    PrintScoreLines(con, golfer);
+    if (kind.everyGolfer) PrintBlankLines(con, home && cardNumber % 3 == 2 ? 4 : 3);
+  } else {
+    PrintBlankLines(con, home && kind.everyGolfer ? 2 : 1);
+  }
+}
+
+}  // namespace birdprnt

@@ -1,0 +1,27 @@
+#include "birdprnt/dialogue.h"
+
+#include "birdprnt/golfer_values.h"
+#include "birdprnt/texts.h"
+#include "console/keys.h"
+
+namespace birdprnt {
+
+std::string AskReply(console::Console& con, std::string_view prompt, console::AskForm form) {
+  console::Answer answer = con.AskLine(prompt, console::AskKind::Text, form);
+  return answer.IsEsc() ? std::string() : answer.text;
+}
+
+bool PrintForEachGolfer(Birdprnt& program, const std::function<void()>& printGolfer) {
+  league::GolferFile& golfers = program.golfers;
+  if (golfers.GolferCount == 0) return true;
+  for (golfers.CurrentEntry = 1; golfers.CurrentEntry <= golfers.GolferCount;
+       ++golfers.CurrentEntry) {
+    ReadEntry(golfers, golfers.CurrentEntry);
+    program.kit.CenterText(14, texts::QuitPrinting);
+    if (program.kit.con.PollKey() == console::keys::Esc) return false;
+    printGolfer();
+  }
+  return true;
+}
+
+}  // namespace birdprnt

@@ -1,0 +1,62 @@
+#include "birdprnt/golfer_values.h"
+
+#include "league/handicap.h"
+#include "league/record_bytes.h"
+
+namespace birdprnt {
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return upper;
+}
+
+std::string TrimLeft(std::string_view text) {
+  auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string Trim(std::string_view text) { return league::TrimRight(TrimLeft(text)); }
+
+std::string TeeLetter(const league::GolferRecord& golfer) {
+  return Upper(golfer.TeeType.substr(0, 1));
+}
+
+std::string TeeWord(const league::GolferRecord& golfer) {
+  auto tee = league::TeeOf(golfer.TeeType);
+  if (!tee) return "";
+  switch (*tee) {
+    case league::Tee::Blue: return "BLUE";
+    case league::Tee::White: return "WHITE";
+    case league::Tee::Red: return "RED";
+  }
+  return "";
+}
+
+std::string TeeName(const league::GolferRecord& golfer) {
+  std::string word = TeeWord(golfer);
+  if (!word.empty()) return word;
+  std::string letter = TeeLetter(golfer);
+  return Trim(letter).empty() ? "NONE" : letter;
+}
+
+std::optional<int> CourseHandicapOn(const league::GolferRecord& golfer,
+                                    const league::CourseRatings& course) {
+  auto tee = league::TeeOf(golfer.TeeType);
+  if (!tee) return std::nullopt;
+  return league::CourseHandicap(golfer.HandicapIndex, course.SlopeOf(*tee));
+}
+
+std::string SlotLabel(std::string_view name, int slot) {
+  std::string number = std::to_string(slot);
+  if (number.size() < 2) number = " " + number;
+  return std::string(name) + number + ":";
+}
+
+bool ReadEntry(league::GolferFile& golfers, int position) {
+  if (position < 1 || position > golfers.GolferCount) return false;
+  return golfers.FindGolfer(league::TrimRight(golfers.index[position].Key));
+}
+
+}  // namespace birdprnt

@@ -1,0 +1,38 @@
+#pragma once
+// What the printouts and the browse screen show of a golfer beyond the
+// stored fields: the tee's names, the course handicaps, the slot labels.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "league/course_ratings.h"
+#include "league/golfer_file.h"
+#include "league/golfer_record.h"
+
+namespace birdprnt {
+
+std::string Upper(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string Trim(std::string_view text);
+
+// TeeType upper-cased, one character, a blank kept.
+std::string TeeLetter(const league::GolferRecord& golfer);
+// "BLUE", "WHITE" or "RED"; empty for a tee that selects no ratings.
+std::string TeeWord(const league::GolferRecord& golfer);
+// The list's tee column: the tee word, "NONE" for a blank tee and the
+// letter itself for any other.
+std::string TeeName(const league::GolferRecord& golfer);
+
+// Index × the slope rating of the golfer's tee on the course ÷ 113; none
+// when the tee selects no slope rating, so no golfer gets another's.
+std::optional<int> CourseHandicapOn(const league::GolferRecord& golfer,
+                                    const league::CourseRatings& course);
+
+// "D 1:", "Date20:": the name, the slot number in two places and a colon.
+std::string SlotLabel(std::string_view name, int slot);
+
+// The golfer of index position n read into the buffer; false when n is
+// outside 1 to GolferCount.
+bool ReadEntry(league::GolferFile& golfers, int position);
+
+}  // namespace birdprnt

@@ -1,0 +1,67 @@
+#include "birdprnt/birdprnt.h"
+#include "console/keys.h"
+
+namespace birdprnt {
+
+using console::kEndLine;
+
+namespace {
+
+void DrawPrintMenu(kit::Kit& kit) {
+  console::Console& con = kit.con;
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "   G O L F  P R I N T  M E N U   ");
+  kit.CenterText(4, "Enter a Selection (1 - 6) or press <Esc> to quit");
+  const char* const items[] = {
+      "1 - Print a list of score data on all players.",
+      "2 - Print Home Course Handicap Cards on all players.",
+      "3 - Print Away Course Handicap Cards on all players.",
+      "4 - Type your own schedule for 1st Tee only starts.",
+      "5 - Type your own schedule for starts on 1st Tee and 10th Tee.",
+      "6 - Type your own schedule for shotgun starts.",
+      "7 - Exit to Main Menu.",
+  };
+  int row = 5;
+  for (const char* item : items) {
+    con.MoveCursor(row++, 10);
+    con.PutText(item, kEndLine);
+  }
+  con.MoveCursor(12, 2);
+  con.PutText(std::string(78, '='), kEndLine);
+  con.MoveCursor(14, 10);
+  con.PutText("To print individual data records or handicap cards", kEndLine);
+  con.MoveCursor(15, 10);
+  con.PutText("select from the Browse option in the main menu.", kEndLine);
+}
+
+}  // namespace
+
+void PrintMenu(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  kit.con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.SetColorScheme();
+  for (;;) {
+    DrawPrintMenu(kit);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == console::keys::Esc || key == "7") return;
+    if (key == "1") {
+      PrintScoreList(program);
+    } else if (key == "2") {
+      PrintHomeCards(program);
+    } else if (key == "3") {
+      PrintAwayCards(program);
+    } else if (key == "4") {
+      PrintFirstTeeSchedule(program);
+    } else if (key == "5") {
+      PrintTwoTeeSchedule(program);
+    } else if (key == "6" || key == "C") {
+      PrintShotgunSchedule(program);
+    } else {
+      kit.WrongKey();
+    }
+  }
+}
+
+}  // namespace birdprnt

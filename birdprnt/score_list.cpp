@@ -1,0 +1,82 @@
+#include "birdprnt/birdprnt.h"
+#include "birdprnt/dialogue.h"
+#include "birdprnt/golfer_values.h"
+#include "birdprnt/printing.h"
+#include "birdprnt/texts.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "league/record_bytes.h"
+
+namespace birdprnt {
+
+using console::kEndLine;
+
+namespace {
+
+constexpr int kWidth = 78;
+
+void PrintListHeading(console::Console& con, const std::string& group, const std::string& date) {
+  PrintRule(con, 1, kWidth, '=');
+  PrintAt(con, 20, " * * * " + group + " * * * ", kEndLine);
+  PrintRule(con, 1, kWidth, '-');
+  PrintAt(con, 1, " LIST DATE :" + date, kEndLine);
+  PrintRule(con, 1, kWidth, '=');
+  PrintAt(con, 1, " LAST");
+  PrintAt(con, 17, "FIRST");
+  PrintAt(con, 29, "TEE   ");
+  PrintAt(con, 45, "TOTAL ");
+  PrintAt(con, 58, "HOME");
+  PrintAt(con, 70, "USGA", kEndLine);
+  PrintAt(con, 1, " NAME");
+  PrintAt(con, 17, "NAME ");
+  PrintAt(con, 29, "TYPE  ");
+  PrintAt(con, 45, "SCORES");
+  PrintAt(con, 58, "HCAP");
+  PrintAt(con, 70, "INDEX", kEndLine);
+  PrintRule(con, 1, kWidth, '=');
+}
+
+// One golfer's line; it stays open, so what follows ends it.
+void PrintGolferLine(console::Console& con, const league::GolferRecord& golfer,
+                     const league::CourseRatings& home) {
+  PrintAt(con, 1, league::TrimRight(golfer.LastName));
+  PrintAt(con, 18, league::TrimRight(golfer.FirstName));
+  PrintAt(con, 29, TeeName(golfer));
+  PrintNumberAt(con, 47, golfer.ScoreCountValue());
+  if (auto handicap = CourseHandicapOn(golfer, home)) PrintNumberAt(con, 58, *handicap);
+  PrintAt(con, 70, console::FormatUsing("##.#", golfer.HandicapIndex));
+}
+
+}  // namespace
+
+void PrintScoreList(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  con.ClearScreen();
+  kit.ClearWorkArea();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "  P R I N T  E N T I R E  L I S T  ");
+  kit.CenterText(4, "Press <Enter> to print a list of all records");
+  kit.CenterText(5, texts::ReturnToMainMenu);
+  con.MoveCursor(7, 7);
+  std::string group = Upper(AskReply(con, "Input Name of your golf group:"));
+  con.MoveCursor(8, 7);
+  std::string date = AskReply(con, "Enter Date to be put on list.");
+  if (kit.WaitKeyShowClock() == console::keys::Esc) return;
+  con.MoveCursor(9, 3);
+  con.PutText(texts::PaperBelowPerforation, kEndLine);
+  con.MoveCursor(10, 3);
+  con.PutText(texts::PrinterOnLine, kEndLine);
+  con.MoveCursor(11, 3);
+  con.PutText(" Press <CR> to begin printing.", kEndLine);
+  kit.WaitKeyShowClock();
+  kit.ClearWorkArea();
+
+  PrintListHeading(con, group, date);
+  PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.golfers.record, home); });
+  PrintRule(con, 1, kWidth, '=');
+}
+
+}  // namespace birdprnt

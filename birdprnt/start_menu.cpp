@@ -1,0 +1,91 @@
+#include "birdprnt/birdprnt.h"
+#include "console/keys.h"
+
+namespace birdprnt {
+
+using console::Ending;
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+// Birdprnt names its golfer file when it finds it empty.
+league::IndexMessages StartMessages() {
+  league::IndexMessages messages;
+  messages.empty = "There are no records in the LeagData.Ran file";
+  return messages;
+}
+
+void DrawStartMenu(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, " G O L F  L E A G U E  P R I N T  M E N U  ");
+  con.MoveCursor(4, 10);
+  con.PutText("There are currently", kStayOnLine);
+  con.PutNumber(program.golfers.GolferCount, kStayOnLine);
+  con.PutText("records in the file.", kEndLine);
+  kit.CenterText(5, "Enter a Selection (1 - 7) or press <Esc> to quit");
+  con.MoveCursor(6, 2);
+  con.PutText(std::string(78, '='), kEndLine);
+  const char* const items[] = {
+      "1 - <J>ump to Print Menu.",
+      "2 - (B>rowse score records, print a Hcap card, print a record.",
+      "3 - <C>all Sort by Handicap Routines(Birdsort).",
+      "4 - <G>o to Team Data Module(Birdteam).",
+      "5 - <R>eturn to Main Module(Birdmain).",
+      "6 - <X>it Program.",
+  };
+  int row = 8;
+  for (const char* item : items) {
+    con.MoveCursor(row++, 10);
+    con.PutText(item, kEndLine);
+  }
+  con.MoveCursor(14, 2);
+  con.PutText(std::string(78, '='), kEndLine);
+}
+
+}  // namespace
+
+Ending PrintStartMenu(Birdprnt& program) {
+  kit::Kit& kit = program.kit;
+  auto handOver = [&](const char* name) {
+    program.golfers.Close();
+    return Ending::HandOver(name);
+  };
+  for (;;) {
+    DrawStartMenu(program);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == console::keys::Esc || key == "6" || key == "X") {
+      program.golfers.Close();
+      kit.con.ClearScreen();
+      return Ending::Exit();
+    }
+    if (key == "1" || key == "J") {
+      PrintMenu(program);
+    } else if (key == "2" || key == "B") {
+      BrowseScoreRecords(program);
+    } else if (key == "3" || key == "C") {
+      return handOver(console::programs::Birdsort);
+    } else if (key == "4" || key == "G") {
+      return handOver(console::programs::Birdteam);
+    } else if (key == "5" || key == "R") {
+      return handOver(console::programs::Birdmain);
+    } else {
+      kit.WrongKey();
+    }
+  }
+}
+
+Ending Run(console::Console& console) {
+  Birdprnt program(console);
+  kit::Kit& kit = program.kit;
+  kit.SetColorScheme();
+  console.ClearScreen();
+  league::IndexGolfers(kit, program.golfers, StartMessages());
+  kit.DrawMainFrame();
+  return PrintStartMenu(program);
+}
+
+}  // namespace birdprnt
