@@ -83,8 +83,9 @@ void PrintFlights(Birdsort& program) {
     }
     // Every flight count but two is followed by the two-group list, unless Esc.
     if (kit.WaitKeyShowClock() == console::keys::Esc) return;
-    con.MoveCursor(8, 2);
-    con.PutText(std::string(77, ' '), kEndLine);
+    // Rows 6 and 7 may still hold the answers of the list just printed:
+    // they go too, so the new answers are not typed over the old ones.
+    kit.BlankRows(6, 8, 2, 77);
   }
   AskAndPrint(program, kFewestGroups, false);
 }
