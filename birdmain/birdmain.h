@@ -1,9 +1,14 @@
 #pragma once
 // Birdmain: golfers, scores, handicaps and the home course.
+#include <array>
+#include <optional>
+#include <string>
+
 #include "console/console.h"
 #include "console/ending.h"
 #include "kit/kit.h"
 #include "league/golfer_file.h"
+#include "league/golfer_record.h"
 
 namespace birdmain {
 
@@ -12,6 +17,27 @@ struct Birdmain {
   explicit Birdmain(console::Console& console) : kit(console) {}
   kit::Kit kit;
   league::GolferFile golfers;
+
+  // The working copy of a golfer's score slots while scores are entered,
+  // corrected or rated: slots 1 to 20 (room from 0), slot 1 the newest.
+  std::array<int, league::kScoreSlots + 1> SlotDates{};
+  std::array<int, league::kScoreSlots + 1> SlotScores{};
+  std::array<float, league::kScoreSlots + 1> SlotRatings{};
+  std::array<float, league::kScoreSlots + 1> SlotSlopes{};
+  // The handicap computation's working arrays, slots 1 to 20.
+  std::array<float, league::kScoreSlots + 1> Differentials{};
+  std::array<float, league::kScoreSlots + 1> SlopedDifferentials{};
+
+  // The home course rating and slope rating of the tee last used.
+  float HomeRating = 0;
+  float HomeSlope = 0;
+  int HomeCourseHandicap = 0;
+  std::string HomeCourseName;  // as last read
+  std::string FirstNameText;   // the first name last shown, upper-cased
+  int AdjustedScore = 0;       // the last advice of AdjustRawScore
+
+  void SlotsFromRecord();  // the buffer's slots into the working copy
+  void SlotsToRecord();    // the working copy into the buffer's slots
 };
 
 // Start-up, then the main menu until the user leaves or hands over.
@@ -19,5 +45,40 @@ console::Ending Run(console::Console& console);
 
 // The main menu loop, on a program already started.
 console::Ending MainMenu(Birdmain& program);
+
+// Home and away course settings; an ending when the user goes to Birdaway.
+std::optional<console::Ending> HomeCourseMenu(Birdmain& program);
+void EnterHomeCourse(Birdmain& program);
+void ViewHomeCourse(Birdmain& program);
+
+// The index from the working slots into the buffer, then the golfer screen.
+void ComputeHandicap(Birdmain& program);
+void ShowHandicapScreen(Birdmain& program);
+
+// The personal form: a new golfer, or the browsed one's personal data.
+enum class EditMode { Add, Edit };
+void EditGolfer(Birdmain& program, EditMode mode);
+void ShowGolferForm(Birdmain& program);
+void BlankGolferRecord(Birdmain& program);
+void EnterExistingHandicap(Birdmain& program);
+void EnterInitialScores(Birdmain& program);
+
+// Score records.
+void BrowseScores(Birdmain& program);
+void AddScores(Birdmain& program);
+void CorrectScores(Birdmain& program);
+void SetTeeType(Birdmain& program);
+
+// Removes the golfer in the buffer (found last) after the user agrees.
+void DeleteGolfer(Birdmain& program);
+
+// Personnel records.
+void BrowsePersonnel(Birdmain& program);
+void ShowPersonnel(Birdmain& program);
+void PrintGolfers(Birdmain& program);
+void PrintGolferList(Birdmain& program);
+
+// The advisory raw-score calculator; keeps its answer in AdjustedScore.
+void AdjustRawScore(Birdmain& program);
 
 }  // namespace birdmain

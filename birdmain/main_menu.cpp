@@ -61,9 +61,9 @@ Ending MainMenu(Birdmain& program) {
       return Ending::Exit();
     }
     if (key == "1" || key == "S") {
-      NotBuiltYet(kit);
+      if (auto ending = HomeCourseMenu(program)) return *ending;
     } else if (key == "2" || key == "P") {
-      NotBuiltYet(kit);
+      EditGolfer(program, EditMode::Add);
     } else if (key == "3" || key == "B" || key == "E") {
       NotBuiltYet(kit);
     } else if (key == "4" || key == "V") {

@@ -1,0 +1,377 @@
+// The personal form of a golfer (new, or edited from the personnel browse)
+// and the two ways a new golfer's first handicap is established.
+#include "birdmain/birdmain.h"
+#include "birdmain/screen_text.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "league/course_ratings.h"
+#include "league/handicap.h"
+#include "league/record_bytes.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+using league::GolferRecord;
+
+namespace {
+
+namespace exit_key {
+constexpr int Done = 0, Up = 72, PgUp = 73, Down = 80, PgDn = 81;
+}
+
+enum class Step { KeyName, Date, LastName, FirstName, Street, City, Phone, Finish, Restart, End };
+
+struct FormField {
+  Step step;
+  int row;
+  const char* label;
+  std::string GolferRecord::*field;
+  int width;
+};
+
+namespace w = league::golfer_width;
+const FormField kFields[] = {
+    {Step::KeyName, 7, "         KeyName: ", &GolferRecord::KeyName, w::KeyName},
+    {Step::Date, 8, "    Today's Date: ", &GolferRecord::EntryDate, w::EntryDate},
+    {Step::LastName, 9, "       Last Name: ", &GolferRecord::LastName, w::LastName},
+    {Step::FirstName, 10, "      First Name: ", &GolferRecord::FirstName, w::FirstName},
+    {Step::Street, 11, "  Street Address: ", &GolferRecord::StreetAddress, w::StreetAddress},
+    {Step::City, 12, "  City,State,Zip: ", &GolferRecord::CityStateZip, w::CityStateZip},
+    {Step::Phone, 13, "           Phone: ", &GolferRecord::Phone, w::Phone},
+};
+constexpr int kLabelColumn = 7, kFieldColumn = 25;
+
+const FormField& FieldOf(Step step) {
+  for (const FormField& f : kFields)
+    if (f.step == step) return f;
+  return kFields[0];
+}
+
+// Where each exit key leads from each field after the KeyName.
+struct Moves {
+  Step step, up, down, pgDn, pgUp, done;
+};
+const Moves kMoves[] = {
+    {Step::Date, Step::KeyName, Step::LastName, Step::Phone, Step::KeyName, Step::LastName},
+    {Step::LastName, Step::Date, Step::FirstName, Step::Phone, Step::KeyName, Step::FirstName},
+    {Step::FirstName, Step::LastName, Step::Street, Step::Phone, Step::KeyName, Step::Street},
+    {Step::Street, Step::FirstName, Step::City, Step::Phone, Step::KeyName, Step::City},
+    {Step::City, Step::Street, Step::Phone, Step::Phone, Step::KeyName, Step::Phone},
+    {Step::Phone, Step::City, Step::Phone, Step::Phone, Step::KeyName, Step::Finish},
+};
+
+Step NextStep(Step from, int exitKey) {
+  for (const Moves& m : kMoves) {
+    if (m.step != from) continue;
+    switch (exitKey) {
+      case exit_key::Up: return m.up;
+      case exit_key::Down: return m.down;
+      case exit_key::PgDn: return m.pgDn;
+      case exit_key::PgUp: return m.pgUp;
+      default: return m.done;
+    }
+  }
+  return Step::Finish;
+}
+
+void DrawAddForm(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  BlankGolferRecord(program);
+  PutAt(con, 4, 7, "Either an existing handicap or five scores must be entered");
+  PutAt(con, 5, 7, "in order to establish a valid USGA handicap. See below.");
+  PutAt(con, 6, 2, std::string(77, '='));
+  for (const FormField& f : kFields) PutAt(con, f.row, kLabelColumn, f.label);
+  PutAt(con, 14, 2, std::string(77, '='));
+  const char* const advice[] = {
+      "Enter an existing handicap or any old scores for new golfers after entering",
+      "the personal data. Do not enter any data on a golfer without also entering",
+      "an existing handicap OR scores. If this should happen, delete golfer from ",
+      "files and reenter. Or complete entry and then add scores using option # 5",
+      " on the Main Menu. To exit now, press Escape key.",
+  };
+  int row = 15;
+  for (const char* line : advice) PutAt(con, row++, 3, line);
+}
+
+// The KeyName: upper-case, not empty, not blank-led, not taken.
+Step TakeKeyName(Birdmain& program, EditMode mode) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  const Step retry = mode == EditMode::Add ? Step::Restart : Step::KeyName;
+  con.MoveCursor(7, kFieldColumn);
+  std::string answer;
+  int exitKey = kit.EditField(answer, w::KeyName);
+  answer = UpperText(answer);
+  if (answer.empty()) {
+    PutAt(con, 4, 10, "You MUST enter a KeyName, Press Escape to Exit");
+    PutAt(con, 5, 10, "Press Carriage Return to continue with entry.");
+    return kit.WaitKeyShowClock() == console::keys::Esc ? Step::End : retry;
+  }
+  if (answer[0] == ' ') {
+    kit.PressAnyKey("A space is not allowed as the first character");
+    return retry;
+  }
+  if (program.golfers.FindGolfer(league::TrimRight(answer))) {
+    ShowPersonnel(program);
+    kit.PressAnyKey(" KeyName exists - duplicates are not allowed");
+    return Step::End;
+  }
+  PutAt(con, 7, kFieldColumn, answer, kStayOnLine);
+  program.golfers.record.KeyName = league::Fit(answer, w::KeyName);
+  if (exitKey == exit_key::Up || exitKey == exit_key::PgDn) return Step::Phone;
+  if (exitKey == exit_key::PgUp) return Step::KeyName;
+  return Step::Date;
+}
+
+Step TakeField(Birdmain& program, Step step) {
+  const FormField& f = FieldOf(step);
+  std::string& value = program.golfers.record.*f.field;
+  program.kit.con.MoveCursor(f.row, kFieldColumn);
+  std::string text = league::TrimRight(value);
+  int exitKey = program.kit.EditField(text, f.width);
+  value = league::Fit(text, f.width);
+  return NextStep(step, exitKey);
+}
+
+// The edited golfer goes back to its own record; a changed KeyName goes into
+// its index entry at once, so no later entry can take the same key.
+void SaveEditedGolfer(Birdmain& program, int saveTarget) {
+  league::GolferFile& golfers = program.golfers;
+  golfers.WriteGolfer(golfers.index.RecordAt(saveTarget));
+  const std::string key = golfers.record.Encode().substr(0, league::kKeyNameWidth);
+  if (golfers.index[saveTarget].Key == key) return;
+  const int recordNumber = golfers.index.RecordAt(saveTarget);
+  const bool wasShown = golfers.CurrentEntry == saveTarget;
+  golfers.index[saveTarget].Key = key;
+  golfers.index.Sort();
+  for (int i = 1; i <= golfers.index.Count(); ++i) {
+    if (golfers.index.RecordAt(i) == recordNumber) {
+      golfers.FoundEntry() = i;
+      if (wasShown) golfers.CurrentEntry = i;
+    }
+  }
+}
+
+// Whether to save the edits; false goes back to the form.
+Step FinishEdit(Birdmain& program, int saveTarget) {
+  kit::Kit& kit = program.kit;
+  BlanksAt(kit.con, 19, 2, 78);
+  kit.BlankRows(21, 23, 1, 80);
+  kit.CenterText(21, "Press <S> to save this record as shown");
+  kit.CenterText(22, "Press <Esc> to quit without saving edits");
+  kit.CenterText(23, "Press any other key to continue editing");
+  std::string key = kit.WaitKeyShowClock();
+  kit.BlankRows(21, 23, 1, 80);
+  if (key == console::keys::Esc) return Step::End;
+  if (key == "S") {
+    SaveEditedGolfer(program, saveTarget);
+    kit.CenterText(2, texts::BackToBrowseTitle);
+    return Step::End;
+  }
+  return Step::Date;
+}
+
+void FinishAdd(Birdmain& program) {
+  console::Console& con = program.kit.con;
+  program.golfers.record.TeeType = " ";
+  BlanksAt(con, 19, 2, 77);
+  BlanksAt(con, 21, 1, 80);
+  BlanksAt(con, 22, 1, 80);
+  PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
+  con.MoveCursor(22, 3);
+  std::string answer = UpperText(con.AskText("Enter <Y> if Yes, else enter a Carriage Return:"));
+  if (!answer.empty())
+    EnterExistingHandicap(program);
+  else
+    EnterInitialScores(program);
+}
+
+// The home course values of a tee; another letter keeps the last ones.
+void TakeHomeValues(Birdmain& program, const league::CourseRatings& home, const std::string& tee) {
+  if (auto t = league::TeeOf(tee)) {
+    program.HomeRating = home.RatingOf(*t);
+    program.HomeSlope = home.SlopeOf(*t);
+  }
+}
+
+void ClearWorkingSlots(Birdmain& program) {
+  program.SlotDates.fill(0);
+  program.SlotScores.fill(0);
+  program.SlotRatings.fill(0);
+  program.SlotSlopes.fill(0);
+}
+
+// The new golfer goes into the file only when the user does not say "N".
+void ConfirmAndAppend(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.CenterText(23, "Is this correct and ready to put in file?  (Y/N)");
+  if (kit.WaitKeyShowClock() == "N") return;
+  league::GolferFile& golfers = program.golfers;
+  golfers.AppendGolfer();
+  league::ClearScoreSlots(golfers.record);
+  BlanksAt(con, 23, 1, 80);
+  con.MoveCursor(23, 63, true, 0, 13);
+  con.MoveCursor({}, {}, {}, 11, 13);
+}
+
+}  // namespace
+
+void BlankGolferRecord(Birdmain& program) {
+  program.FirstNameText.clear();
+  GolferRecord& g = program.golfers.record;
+  for (const FormField& f : kFields) g.*f.field = std::string(std::size_t(f.width), ' ');
+  g.ScoreCount = std::string(w::ScoreCount, ' ');
+  g.TeeType = std::string(w::TeeType, ' ');
+  g.HandicapIndex = 0;
+}
+
+void ShowGolferForm(Birdmain& program) {
+  program.kit.ClearWorkArea();
+  const GolferRecord& g = program.golfers.record;
+  for (const FormField& f : kFields)
+    PutAt(program.kit.con, f.row, kLabelColumn, f.label + league::Fit(g.*f.field, f.width));
+}
+
+void EditGolfer(Birdmain& program, EditMode mode) {
+  kit::Kit& kit = program.kit;
+  const int saveTarget = program.golfers.FoundEntry();
+  Step step = mode == EditMode::Add ? Step::Restart : Step::Date;
+  for (;;) {
+    switch (step) {
+      case Step::Restart:
+        kit.ClearWorkArea();
+        kit.CenterText(2, "    A D D   O R   E D I T   R E C O R D S   ");
+        DrawAddForm(program);
+        league::ClearScoreSlots(program.golfers.record);
+        step = Step::KeyName;
+        break;
+      case Step::KeyName:
+        step = TakeKeyName(program, mode);
+        break;
+      case Step::Date:
+        if (mode == EditMode::Edit) {
+          kit.CenterText(2, "   E D I T  S C O R E  R E C O R D S  ");
+          BlanksAt(kit.con, 19, 2, 77);
+          ShowGolferForm(program);
+        }
+        step = TakeField(program, step);
+        break;
+      case Step::Finish:
+        if (mode == EditMode::Add) {
+          FinishAdd(program);
+          return;
+        }
+        step = FinishEdit(program, saveTarget);
+        break;
+      case Step::End:
+        return;
+      default:
+        step = TakeField(program, step);
+        break;
+    }
+  }
+}
+
+void EnterExistingHandicap(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  GolferRecord& golfer = program.golfers.record;
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  program.HomeCourseName = home.Name;
+  league::ClearScoreSlots(golfer);
+  kit.BlankRows(7, 19, 2, 78);
+  kit.ClearWorkArea();
+  kit.CenterText(2, " A D D  E X I S T I N G  H A N D I C A P  ");
+  PutAt(con, 8, 3, texts::TeeOptions);
+  con.MoveCursor(9, 3);
+  std::string tee = TeeAnswer(con.AskText("Tees to be used to establish handicap are (default is W): "));
+  golfer.TeeType = tee.substr(0, 1);
+  con.MoveCursor(10, 7);
+  std::string existing = con.AskText("Enter the EXISTING HANDICAP:");
+  TakeHomeValues(program, home, tee);
+  const int score = league::ScoreForExistingHandicap(console::TextToNumber(existing), program.HomeRating);
+  ClearWorkingSlots(program);
+  for (int k = 1; k <= league::kFewestScores; ++k) {
+    program.SlotScores[std::size_t(k)] = score;
+    program.SlotRatings[std::size_t(k)] = program.HomeRating;
+    program.SlotSlopes[std::size_t(k)] = program.HomeSlope;
+  }
+  program.SlotsToRecord();
+  golfer.SetScoreCount(league::kFewestScores);
+  ComputeHandicap(program);
+  ConfirmAndAppend(program);
+}
+
+void EnterInitialScores(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  GolferRecord& golfer = program.golfers.record;
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  program.HomeCourseName = home.Name;
+  league::ClearScoreSlots(golfer);
+  kit.BlankRows(7, 19, 2, 78);
+  kit.ClearWorkArea();
+  kit.CenterText(2, "P U T  S C O R E S  I N T O  N E W  R E C O R D");
+  BlanksAt(con, 5, 3, 75);
+  BlanksAt(con, 6, 3, 75);
+  PutAt(con, 5, 7, "  Key Name: " + golfer.KeyName);
+  PutAt(con, 6, 7, " Last Name: " + golfer.LastName);
+  PutAt(con, 6, 40, " First Name: " + golfer.FirstName);
+  for (int row = 7; row <= 9; ++row) BlanksAt(con, row, 3, 75);
+
+  std::string tee;
+  int count = 0;
+  for (;;) {
+    BlanksAt(con, 21, 3, 75);
+    BlanksAt(con, 22, 3, 75);
+    league::ClearScoreSlots(golfer);
+    PutAt(con, 7, 3, "Only adjusted scores should be entered below.");
+    PutAt(con, 8, 3, texts::TeeOptions);
+    con.MoveCursor(9, 3);
+    tee = TeeAnswer(con.AskText("Tees used for following scores were (default is W): "));
+    PutAt(con, 10, 3, texts::SlopeAdvice);
+    PutAt(con, 11, 3, "Enter a Carriage Return for both course rating and slope if score");
+    PutAt(con, 12, 3, "is for home course and tees selected above.");
+    PutAt(con, 13, 3, "Enter date as five digit number, as follows ");
+    PutAt(con, 14, 3, "for March 3, 1992 enter month day and year as 03032.");
+    con.MoveCursor(15, 3);
+    console::Answer answer = con.AskLine("How many Scores to Enter?: ", console::AskKind::Text,
+                                         {.noQuestionMark = true});
+    for (int row = 8; row <= 15; ++row) BlanksAt(con, row, 3, 77);
+    TakeHomeValues(program, home, tee);
+    if (answer.text.empty() || answer.IsEsc()) return;
+    count = console::RoundToWhole(console::TextToNumber(answer.text));
+    if (count >= 1 && count <= league::kScoreSlots) break;
+  }
+
+  PutAt(con, 8, 2, std::string(77, '-'));
+  ClearWorkingSlots(program);
+  const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
+  for (int k = count; k >= 1; --k) {
+    const int row = k <= 10 ? k + 8 : k - 2;
+    const int column = k <= 10 ? 2 : 42;
+    const std::size_t slot = std::size_t(k);
+    PutAt(con, row, column, "Da", kStayOnLine);
+    con.PutNumber(k, kStayOnLine);
+    program.SlotDates[slot] = int(con.AskLine(":", console::AskKind::Whole, onLine).number);
+    PutAt(con, row, column + 13, "Sc", kStayOnLine);
+    program.SlotScores[slot] = int(con.AskLine(":", console::AskKind::Whole, onLine).number);
+    PutAt(con, row, column + 19, "CR", kStayOnLine);
+    float rating = float(con.AskLine(":", console::AskKind::Single, onLine).number);
+    program.SlotRatings[slot] = rating == 0 ? program.HomeRating : rating;
+    PutAt(con, row, column + 27, "Sl", kStayOnLine);
+    float slope = float(con.AskLine(":", console::AskKind::Single, onLine).number);
+    program.SlotSlopes[slot] = slope == 0 ? program.HomeSlope : slope;
+  }
+  golfer.TeeType = tee.substr(0, 1);
+  program.SlotsToRecord();
+  golfer.SetScoreCount(count);
+  ComputeHandicap(program);
+  ConfirmAndAppend(program);
+}
+
+}  // namespace birdmain

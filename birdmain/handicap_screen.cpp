@@ -1,0 +1,134 @@
+// The handicap index of the golfer in the buffer and the golfer screen: the
+// index, the home and away course handicaps and the twenty score slots.
+#include <cstdio>
+
+#include "birdmain/birdmain.h"
+#include "birdmain/screen_text.h"
+#include "console/numbers.h"
+#include "league/course_ratings.h"
+#include "league/handicap.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+void Birdmain::SlotsFromRecord() {
+  for (int k = 1; k <= league::kScoreSlots; ++k) {
+    const league::ScoreSlot& slot = golfers.record.Slot(k);
+    SlotDates[std::size_t(k)] = slot.ScoreDate;
+    SlotScores[std::size_t(k)] = slot.Score;
+    SlotRatings[std::size_t(k)] = slot.Rating;
+    SlotSlopes[std::size_t(k)] = slot.Slope;
+  }
+}
+
+void Birdmain::SlotsToRecord() {
+  for (int k = 1; k <= league::kScoreSlots; ++k) {
+    golfers.record.Slot(k) = league::ScoreSlot{SlotDates[std::size_t(k)], SlotScores[std::size_t(k)],
+                                               SlotRatings[std::size_t(k)], SlotSlopes[std::size_t(k)]};
+  }
+}
+
+void ComputeHandicap(Birdmain& program) {
+  std::array<league::ScoreSlot, league::kScoreSlots> slots{};
+  for (int k = 1; k <= league::kScoreSlots; ++k) {
+    slots[std::size_t(k - 1)] =
+        league::ScoreSlot{program.SlotDates[std::size_t(k)], program.SlotScores[std::size_t(k)],
+                          program.SlotRatings[std::size_t(k)], program.SlotSlopes[std::size_t(k)]};
+  }
+  league::GolferRecord& golfer = program.golfers.record;
+  league::HandicapComputation result = league::ComputeHandicapIndex(golfer.ScoreCountValue(), slots);
+  for (int k = 1; k <= league::kScoreSlots; ++k) {
+    program.Differentials[std::size_t(k)] = result.Differentials[std::size_t(k - 1)];
+    program.SlopedDifferentials[std::size_t(k)] = result.SlopedDifferentials[std::size_t(k - 1)];
+  }
+  golfer.HandicapIndex = result.HandicapIndex;
+  golfer.SetScoreCount(result.ScoresUsed);
+  program.kit.ClearWorkArea();
+  ShowHandicapScreen(program);
+}
+
+namespace {
+
+const char* TeeWord(std::optional<league::Tee> tee) {
+  if (!tee) return "";
+  switch (*tee) {
+    case league::Tee::Blue: return "BLUE";
+    case league::Tee::White: return "WHITE";
+    case league::Tee::Red: return "RED";
+  }
+  return "";
+}
+
+// "D 1:", "C10:": the field letter and the slot number in two places.
+std::string SlotLabel(char letter, int slot) {
+  char label[8];
+  std::snprintf(label, sizeof label, "%c%2d:", letter, slot);
+  return label;
+}
+
+void PutSlot(console::Console& con, int row, int column, int slot, const league::ScoreSlot& values) {
+  const std::pair<int, std::pair<char, double>> fields[] = {
+      {0, {'D', values.ScoreDate}},
+      {11, {'S', values.Score}},
+      {20, {'C', values.Rating}},
+      {30, {'R', values.Slope}},
+  };
+  for (const auto& [offset, field] : fields) {
+    PutAt(con, row, column + offset, SlotLabel(field.first, slot), kStayOnLine);
+    con.PutNumber(field.second, kStayOnLine);
+  }
+}
+
+}  // namespace
+
+void ShowHandicapScreen(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferFile& golfers = program.golfers;
+  const league::GolferRecord& golfer = golfers.record;
+  kit.SetColorScheme();
+
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  program.HomeCourseName = home.Name;
+  const std::optional<league::Tee> tee = league::TeeOf(golfer.TeeType);
+  if (tee) {
+    program.HomeRating = home.RatingOf(*tee);
+    program.HomeSlope = home.SlopeOf(*tee);
+  }
+  league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
+  const float awaySlope = tee ? away.Ratings.SlopeOf(*tee) : 0.0f;
+
+  kit.ClearWorkArea();
+  const float h = golfer.HandicapIndex;
+  program.HomeCourseHandicap = league::CourseHandicap(h, program.HomeSlope);
+  const int awayHandicap = league::CourseHandicap(h, awaySlope);
+
+  BlanksAt(con, 19, 2, 77);
+  PutAt(con, 4, 3, "Record #:", kStayOnLine);
+  con.PutNumber(golfers.CurrentEntry, kStayOnLine);
+  con.PutText("of", kStayOnLine);
+  con.PutNumber(golfers.GolferCount, kEndLine);
+  PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", h));
+  PutAt(con, 4, 57, std::string("TEE TYPE: ") + TeeWord(tee));
+  BlanksAt(con, 5, 3, 75);
+  PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
+  PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
+  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(home.Name));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", program.HomeCourseHandicap));
+  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(away.Ratings.Name));
+  PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
+  PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
+  con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
+  con.PutText(" lowest scores.", kEndLine);
+  PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
+  kit.CenterText(9, "* * * D = Date | S = Score | C = Course Rating | R = Slope Rating * * *");
+  for (int k = 1; k <= 10; ++k) {
+    PutSlot(con, 9 + k, 2, k, golfer.Slot(k));
+    PutAt(con, 9 + k, 40, "|", kStayOnLine);
+    PutSlot(con, 9 + k, 41, k + 10, golfer.Slot(k + 10));
+  }
+}
+
+}  // namespace birdmain

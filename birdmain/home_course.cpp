@@ -1,0 +1,171 @@
+// The home course menu, the entry of the home course's ratings and their view.
+#include <array>
+
+#include "birdmain/birdmain.h"
+#include "birdmain/screen_text.h"
+#include "console/keys.h"
+#include "league/course_ratings.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+void DrawHomeCourseMenu(kit::Kit& kit) {
+  console::Console& con = kit.con;
+  kit.ClearWorkArea();
+  kit.CenterText(2, " H O M E  C O U R S E  S T A T S  M E N U  ");
+  kit.CenterText(4, "Enter a Selection (1 - 6) or press <Esc> or <CR> to quit");
+  PutAt(con, 5, 2, std::string(78, '='));
+  const char* const lines[] = {
+      "Option #1 sets par, course rating and slope rating for a selected",
+      "HOME course for each tee type, Blue, White and Red.",
+      "Options #2 displays the parameters for home courses.",
+      "Option #3 goes to the AWAY course module for selection of AWAY courses.",
+  };
+  int row = 6;
+  for (const char* line : lines) PutAt(con, row++, 7, line);
+  PutAt(con, 10, 2, std::string(78, '='));
+  const char* const items[] = {
+      "1 - Set HOME Course parameters.",
+      "2 - View HOME Course parameters.",
+      "3 - Go to AWAY course Module to view and select AWAY course stats.",
+      "4 - Return to Main Menu.",
+  };
+  row = 11;
+  for (const char* item : items) PutAt(con, row++, 7, item);
+  PutAt(con, 15, 2, std::string(78, '='));
+}
+
+// Moves right to the column with blanks; past it, goes on at that column of
+// the next row.
+void TabTo(console::Console& con, int column) {
+  if (con.CursorColumn() > column) con.PutText("", kEndLine);
+  con.PutText(std::string(std::size_t(column - con.CursorColumn()), ' '), kStayOnLine);
+}
+
+std::string Trim(const std::string& text) {
+  auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::optional<console::Ending> HomeCourseMenu(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  kit.SetColorScheme();
+  kit.con.ClearScreen();
+  kit.DrawMainFrame();
+  for (;;) {
+    DrawHomeCourseMenu(kit);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == "1") {
+      EnterHomeCourse(program);
+    } else if (key == "2") {
+      ViewHomeCourse(program);
+    } else if (key == "3") {
+      program.golfers.Close();
+      return console::Ending::HandOver(console::programs::Birdaway);
+    } else if (key == "4" || key == console::keys::Esc) {
+      return std::nullopt;
+    } else {
+      kit.con.ClearScreen();
+      kit.DrawMainFrame();
+      return std::nullopt;
+    }
+  }
+}
+
+void EnterHomeCourse(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  kit.ClearWorkArea();
+  kit.CenterText(2, "E N T E R  H O M E  C O U R S E  S T A T S");
+  PutAt(con, 4, 3, "Press Enter or <CR> if a parameter is not available.");
+  PutAt(con, 5, 3, "If a course SLOPE RATING is not available, please enter 113.");
+  PutAt(con, 6, 3, "Enter COURSE RATING as (for example), 71.4, or 72.0 etc.");
+
+  league::CourseRatings home;
+  struct Question {
+    const char* prompt;
+    std::string* field;
+  };
+  const std::array<Question, 10> questions{{
+      {"Enter NAME of HOME COURSE: ", &home.Name},
+      {"Enter the BLUE TEE COURSE RATING for the HOME course: ", &home.Rating[0]},
+      {"Enter the WHITE TEE COURSE RATING for the HOME course: ", &home.Rating[1]},
+      {"Enter the RED TEE COURSE RATING for the HOME course: ", &home.Rating[2]},
+      {"Enter the BLUE TEE SLOPE RATING for the HOME course: ", &home.Slope[0]},
+      {"Enter the WHITE TEE SLOPE RATING for the HOME course: ", &home.Slope[1]},
+      {"Enter the RED TEE SLOPE RATING for the HOME course: ", &home.Slope[2]},
+      {"Enter the BLUE TEE PAR RATING for the HOME course: ", &home.Par[0]},
+      {"Enter the WHITE TEE PAR RATING for the HOME course: ", &home.Par[1]},
+      {"Enter the RED TEE PAR RATING for the HOME course: ", &home.Par[2]},
+  }};
+  int row = 7;
+  for (const Question& question : questions) {
+    con.MoveCursor(row++, 3);
+    *question.field = con.AskText(question.prompt);
+  }
+  PutAt(con, 17, 2, std::string(78, '='));
+  con.MoveCursor(18, 3);
+  std::string answer =
+      UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)"));
+  if (answer == "Y") {
+    league::WriteHomeCourse(con.files(), home);
+    program.HomeCourseName = home.Name;
+    PutAt(con, 21, 3, "Any of the above information may be changed or edited by putting");
+    PutAt(con, 22, 3, "the sequential file into a text editor and making desired changes.");
+    PutAt(con, 23, 3, texts::PressEnterToContinue);
+  }
+  kit.WaitKeyShowClock();
+  kit.ClearWorkArea();
+  kit.DrawMainFrame();
+}
+
+void ViewHomeCourse(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "V I E W  H O M E  C O U R S E  D A T A ");
+  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  program.HomeCourseName = home.Name;
+  PutAt(con, 5, 3, "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");
+  PutAt(con, 6, 2, std::string(77, '='));
+  PutAt(con, 7, 3, "   C O U R S E  N A M E   ", kStayOnLine);
+  const std::pair<int, const char*> headings[] = {
+      {35, "|"}, {37, "COURSE RATING"}, {51, "|"}, {53, "SLOPE RATING"}, {65, "|"}, {67, "PAR RATING"}};
+  for (const auto& [column, text] : headings) {
+    TabTo(con, column);
+    con.PutText(text, kStayOnLine);
+  }
+  con.PutText("", kEndLine);
+  PutAt(con, 8, 2, std::string(77, '='));
+
+  PutAt(con, 9, 3, Trim(home.Name), kStayOnLine);
+  auto at = [&](int column, const std::string& text) {
+    TabTo(con, column);
+    con.PutText(text, kStayOnLine);
+  };
+  at(35, "|");
+  for (int tee = 0; tee < 3; ++tee) at(37 + 5 * tee, home.Rating[std::size_t(tee)]);
+  at(51, "|");
+  for (int tee = 0; tee < 3; ++tee) at(53 + 4 * tee, home.Slope[std::size_t(tee)]);
+  at(65, "|");
+  for (int tee = 0; tee < 3; ++tee) at(67 + 3 * tee, home.Par[std::size_t(tee)]);
+  at(75, "|");
+  con.PutText("", kEndLine);
+
+  kit.DrawMainFrame();  // a long row may have run into the frame
+  PutAt(con, 21, 3, texts::PressEnterToContinue);
+  kit.WaitKeyShowClock();
+  kit.ClearWorkArea();
+}
+
+}  // namespace birdmain

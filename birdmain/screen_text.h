@@ -1,0 +1,43 @@
+#pragma once
+// Small helpers of Birdmain's screens: writing at a place, upper-casing a
+// field for show, and the texts more than one screen uses.
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace birdmain {
+
+inline void PutAt(console::Console& con, int row, int column, std::string_view text,
+                  bool endLine = console::kEndLine) {
+  con.MoveCursor(row, column);
+  con.PutText(text, endLine);
+}
+
+inline void BlanksAt(console::Console& con, int row, int column, int count) {
+  PutAt(con, row, column, std::string(std::size_t(count), ' '));
+}
+
+inline std::string UpperText(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return upper;
+}
+
+// An empty tee answer means the white tee.
+inline std::string TeeAnswer(std::string answer) {
+  answer = UpperText(answer);
+  return answer.empty() ? "W" : answer;
+}
+
+namespace texts {
+inline const char* const BrowseScoresTitle = "   B R O W S E  S C O R E   R E C O R D S   ";
+inline const char* const BackToBrowseTitle = "  B R O W S E  S C O R E  R E C O R D S  ";
+inline const char* const TeeOptions = "Tee Options are B for Blue, W for White and R for Red.";
+inline const char* const SlopeAdvice = "Enter 113 below for slope rating if slope is not used at course.";
+inline const char* const KeyNameNotFound = "That Key Name was not Found";
+inline const char* const PressEnterToContinue = "Press Enter or CR to continue.";
+}  // namespace texts
+
+}  // namespace birdmain

@@ -1,0 +1,112 @@
+#pragma once
+// What Birdmain's screen tests share: a scripted console over a league folder
+// with the course files and golfers a test needs, and ways to run the whole
+// program or one screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "birdmain/birdmain.h"
+#include "console/keys.h"
+#include "console/scripted.h"
+#include "league/course_ratings.h"
+#include "league/golfer_record.h"
+
+namespace birdmain::testing {
+
+namespace keys = console::keys;
+
+// Sunny Hills: 70.1/121 white, 71.4/125 blue, 72.0/119 red.
+inline league::CourseRatings SunnyHills() {
+  return {"Sunny Hills", {"71.4", "70.1", "72.0"}, {"125", "121", "119"}, {"72", "72", "72"}};
+}
+
+inline league::CurrentAwayCourse Brookside() {
+  return {"01", {"Brookside", {"73.0", "71.0", "70.5"}, {"130", "113", "118"}, {"72", "71", "73"}}};
+}
+
+inline league::GolferRecord Golfer(const std::string& key, const std::string& last,
+                                   const std::string& first, const std::string& tee = "W") {
+  league::GolferRecord g;
+  g.KeyName = key;
+  g.EntryDate = "07-04-92";
+  g.LastName = last;
+  g.FirstName = first;
+  g.StreetAddress = "1 " + last + " Lane";
+  g.CityStateZip = "Springfield, IL 62701";
+  g.Phone = "555-0100";
+  g.TeeType = tee;
+  g.SetScoreCount(0);
+  return g;
+}
+
+// Scores at one course rating and slope, newest first; sets the count.
+inline void PostScores(league::GolferRecord& g, const std::vector<int>& scores, float rating,
+                       float slope) {
+  for (std::size_t k = 0; k < scores.size(); ++k)
+    g.Slots[k] = league::ScoreSlot{int(3032 + k * 10), scores[k], rating, slope};
+  g.SetScoreCount(int(scores.size()));
+}
+
+inline league::GolferRecord Decoded(const league::GolferRecord& g) {
+  return league::GolferRecord::Decode(g.Encode());
+}
+
+class BirdmainTest : public ::testing::Test {
+ protected:
+  console::ScriptedConsole sc;
+
+  void WriteCourses() {
+    league::WriteHomeCourse(sc.files(), SunnyHills());
+    league::WriteCurrentAwayCourse(sc.files(), Brookside());
+  }
+  void WriteGolfers(const std::vector<league::GolferRecord>& golfers) {
+    std::string bytes;
+    for (const auto& g : golfers) bytes += g.Encode();
+    sc.WriteFile(league::kGolferFileName, bytes);
+  }
+  std::vector<league::GolferRecord> ReadGolfers() const {
+    std::string bytes = sc.ReadFile(league::kGolferFileName);
+    std::vector<league::GolferRecord> golfers;
+    for (std::size_t at = 0; at + league::kGolferRecordLength <= bytes.size();
+         at += league::kGolferRecordLength)
+      golfers.push_back(league::GolferRecord::Decode(bytes.substr(at, league::kGolferRecordLength)));
+    return golfers;
+  }
+
+  // The whole program from its start.
+  std::optional<console::Ending> RunBirdmain() { return sc.Run(birdmain::Run); }
+
+  // One screen routine on a started program (golfers indexed).
+  std::optional<console::Ending> RunScreen(const std::function<void(Birdmain&)>& screen) {
+    return sc.Run([&](console::Console& con) {
+      Birdmain program(con);
+      league::IndexGolfers(program.kit, program.golfers);
+      screen(program);
+      return console::Ending::Exit();
+    });
+  }
+
+  std::string Row(int row) const { return sc.Row(row); }
+  // The screen text at a place, as long as the text expected there.
+  std::string At(int row, int column, const std::string& expected) const {
+    return sc.Text(row, column, int(expected.size()));
+  }
+  bool RowHas(int row, const std::string& text) const {
+    return sc.Row(row).find(text) != std::string::npos;
+  }
+  bool ScreenHas(const std::string& text) const {
+    return sc.ScreenText().find(text) != std::string::npos;
+  }
+
+ public:
+  // Typed text and Enter.
+  BirdmainTest& Line(const std::string& text) {
+    sc.Type(text).Press(keys::Enter);
+    return *this;
+  }
+};
+
+}  // namespace birdmain::testing

@@ -1,0 +1,90 @@
+// The home course menu, the entry of the home course and its view.
+#include "tests/birdmain/birdmain_fixture.h"
+
+namespace birdmain::testing {
+namespace {
+
+class HomeCourseTest : public BirdmainTest {
+ protected:
+  // From the main menu into the entry: name and nine values, then the answer.
+  void EnterCourse(const std::vector<std::string>& answers, const std::string& ready) {
+    sc.Type("1").Type("1");
+    for (const auto& a : answers) Line(a);
+    Line(ready);
+  }
+};
+
+const std::vector<std::string> kSunnyHills = {"  Sunny Hills ", "71.4", "70.1", "72.0", "125",
+                                              "121", "119", "72", "72", "72"};
+const char* const kSunnyHillsLine =
+    "\"Sunny Hills\",\"71.4\",\"70.1\",\"72.0\",\"125\",\"121\",\"119\",\"72\",\"72\",\"72\"\r\n";
+
+TEST_F(HomeCourseTest, EntryWritesTheValuesAsTypedAndTheViewShowsThem) {
+  EnterCourse(kSunnyHills, "y");
+  sc.Type("x");  // the closing text waits for a key
+  sc.Type("2");  // view
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine);
+  EXPECT_EQ(sc.Text(2, 21, 39), "V I E W  H O M E  C O U R S E  D A T A ");
+  EXPECT_EQ(sc.Text(5, 3, 63), "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");
+  EXPECT_EQ(sc.Text(7, 2, 78),
+            "    C O U R S E  N A M E         | COURSE RATING | SLOPE RATING| PAR RATING   ");
+  EXPECT_EQ(sc.Text(9, 2, 78),
+            " Sunny Hills                     | 71.4 70.1 72.0| 125 121 119 | 72 72 72|    ");
+  EXPECT_EQ(sc.Text(21, 3, 30), "Press Enter or CR to continue.");
+}
+
+TEST_F(HomeCourseTest, ClosingTextAfterYesAndTheFileHoldsOneLine) {
+  EnterCourse(kSunnyHills, "Y");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.Text(21, 3, 64), "Any of the above information may be changed or edited by putting");
+  EXPECT_EQ(sc.Text(22, 3, 66), "the sequential file into a text editor and making desired changes.");
+  EXPECT_EQ(sc.Text(18, 3, 68),
+            "Is the above ready to put into the Home Course Stats file?(Y or N)? ");
+  EXPECT_EQ(sc.Text(7, 3, 40), "Enter NAME of HOME COURSE: ?   Sunny Hil");
+}
+
+TEST_F(HomeCourseTest, AnythingButYesWritesNothingAndASecondYesReplacesTheFile) {
+  sc.WriteFile(league::kHomeCourseFileName, kSunnyHillsLine);
+  for (const char* answer : {"N", "YES", ""}) {
+    console::ScriptedConsole& s = sc;
+    s.Type("1").Type("1");
+    for (int i = 0; i < 10; ++i) Line("9");
+    Line(answer);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine) << answer;
+    EXPECT_EQ(sc.Text(21, 3, 10), "          ") << answer;
+  }
+  EnterCourse({"", "", "", "", "", "", "", "", "", ""}, "Y");
+  sc.Type("x");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName),
+            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+TEST_F(HomeCourseTest, MenuKeys) {
+  sc.Type("1");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.Text(2, 19, 43), " H O M E  C O U R S E  S T A T S  M E N U  ");
+  EXPECT_EQ(sc.Text(4, 13, 56), "Enter a Selection (1 - 6) or press <Esc> or <CR> to quit");
+  EXPECT_EQ(sc.Text(14, 7, 24), "4 - Return to Main Menu.");
+  for (const std::string& key : {keys::Enter, std::string("5"), std::string("6"), keys::Esc,
+                                 std::string("4")}) {
+    sc.Type("1").Press(key);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_EQ(sc.Text(2, 33, 15), " C A D D O R A ") << int(key[0]);
+  }
+  sc.Type("s3");
+  EXPECT_EQ(RunBirdmain(), console::Ending::HandOver(console::programs::Birdaway));
+}
+
+TEST_F(HomeCourseTest, ViewWithoutTheFileEndsTheProgram) {
+  sc.Type("12").Type("x");
+  EXPECT_EQ(RunBirdmain(), console::Ending::Exit());
+  EXPECT_TRUE(ScreenHas("File not found"));
+  EXPECT_TRUE(ScreenHas("Hit any key to return to system"));
+  EXPECT_FALSE(sc.files().Exists(league::kHomeCourseFileName));
+}
+
+}  // namespace
+}  // namespace birdmain::testing
