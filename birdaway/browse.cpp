@@ -1,0 +1,73 @@
+#include "birdaway/birdaway.h"
+#include "birdaway/course_form.h"
+#include "birdaway/upper_text.h"
+#include "console/keys.h"
+
+namespace birdaway {
+
+namespace {
+
+namespace keys = console::keys;
+
+enum class ShowEnd { KeyPrompt, Leave };
+
+// Shows the course of entry CurrentCourse and steps through the index.
+ShowEnd ShowCourses(Birdaway& program) {
+  kit::Kit& kit = program.kit;
+  CourseFile& courses = program.courses;
+  for (;;) {
+    if (courses.AwayCourseCount == 0) return ShowEnd::Leave;
+    // Read by the entry's record number: two courses may share a key, and the
+    // record shown must be the one a save writes.
+    courses.ReadCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
+    ShowAwayCourse(program);
+    kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record.");
+    kit.CenterText(22, " Press <E>dit to edit AWAY course data.");
+    kit.CenterText(23, " Press <Esc> to exit to MAIN MENU.");
+    std::string key = kit.WaitKeyShowClock();
+    if (key == keys::Esc) return ShowEnd::Leave;
+    if (key == keys::PgDn) {
+      kit.ClearWorkArea();
+      ++courses.CurrentCourse;
+    } else if (key == keys::PgUp) {
+      kit.ClearWorkArea();
+      --courses.CurrentCourse;
+    } else if (key == "E") {
+      EditAwayCourse(program, FormMode::Edit);
+    } else {
+      return ShowEnd::KeyPrompt;
+    }
+    if (courses.CurrentCourse > courses.AwayCourseCount) courses.CurrentCourse = 1;
+    if (courses.CurrentCourse < 1) courses.CurrentCourse = courses.AwayCourseCount;
+  }
+}
+
+}  // namespace
+
+void BrowseAwayCourses(Birdaway& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  CourseFile& courses = program.courses;
+  kit.SetColorScheme();
+  IndexAwayCourses(kit, courses);
+  for (;;) {
+    kit.ClearWorkArea();
+    kit.CenterText(2, "   B R O W S E  S O R T  R E C O R D S   ");
+    kit.CenterText(4, "Enter the number of course or enter 01 for first record");
+    kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
+    con.MoveCursor(7, 7);
+    console::AskForm asIs;
+    asIs.wholeLine = true;
+    std::string line = UpperText(con.AskLine("         Key Name: ", console::AskKind::Text, asIs).text);
+    if (line.empty()) return;
+    if (courses.FindCourseByPrefix(line))
+      courses.CurrentCourse = courses.CourseIndex.FoundEntry;
+    else if (line == "01")
+      courses.CurrentCourse = 1;
+    else
+      return;
+    if (ShowCourses(program) == ShowEnd::Leave) return;
+  }
+}
+
+}  // namespace birdaway

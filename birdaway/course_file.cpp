@@ -1,0 +1,58 @@
+#include "birdaway/course_file.h"
+
+#include "console/failure.h"
+#include "league/record_index.h"
+
+namespace birdaway {
+
+using league::AwayCourseRecord;
+
+void CourseFile::Reopen(const console::Files& files) {
+  file.Close();
+  file = files.OpenRandom(league::kAwayCourseFileName, league::kAwayCourseRecordLength);
+  long count = file.RecordCount();
+  if (count > league::kMostRecords) throw console::Failure(league::kTooManyRecords);
+  AwayCourseCount = int(count);
+}
+
+void CourseFile::ReadCourse(int recordNumber) {
+  record = AwayCourseRecord::Decode(file.ReadRecord(recordNumber));
+}
+
+void CourseFile::WriteCourse(int recordNumber) { file.WriteRecord(recordNumber, record.Encode()); }
+
+void CourseFile::AppendCourse() {
+  if (AwayCourseCount >= league::kMostRecords) throw console::Failure(league::kTooManyRecords);
+  int recordNumber = AwayCourseCount + 1;
+  WriteCourse(recordNumber);
+  AwayCourseCount = recordNumber;
+  CourseIndex.Add(recordNumber, record.CourseNumber.substr(0, league::kCourseKeyWidth));
+}
+
+bool CourseFile::FindCourse(std::string_view courseNumber) {
+  int position = CourseIndex.Find(courseNumber);
+  if (position == 0) return false;
+  ReadCourse(CourseIndex.RecordAt(position));
+  return true;
+}
+
+bool CourseFile::FindCourseByPrefix(std::string_view prefix) {
+  int position = CourseIndex.FindByPrefix(prefix);
+  if (position == 0) return false;
+  ReadCourse(CourseIndex.RecordAt(position));
+  return true;
+}
+
+void IndexAwayCourses(kit::Kit& kit, CourseFile& courses) {
+  courses.file.Close();
+  courses.file = kit.con.files().OpenRandom(league::kAwayCourseFileName,
+                                            league::kAwayCourseRecordLength);
+  league::IndexMessages messages;
+  messages.sorting = "Sorting by Course Name and building the Index...";
+  courses.AwayCourseCount = int(league::BuildIndex(
+      kit, courses.file, courses.CourseIndex, messages,
+      [](const std::string& bytes) { return bytes.substr(0, league::kCourseKeyWidth); },
+      [&](const std::string& bytes) { courses.record = AwayCourseRecord::Decode(bytes); }));
+}
+
+}  // namespace birdaway

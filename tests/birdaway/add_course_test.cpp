@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "birdaway/birdaway.h"
+#include "console/keys.h"
+#include "console/scripted.h"
+#include "course_files.h"
+
+namespace {
+
+namespace keys = console::keys;
+using birdaway_test::Course;
+using birdaway_test::CourseRecord;
+using birdaway_test::WriteCourses;
+
+// A run of Birdaway that stops where the keys run out.
+void RunUntilKeysEnd(console::ScriptedConsole& sc) {
+  ASSERT_FALSE(sc.Run(birdaway::Run).has_value());
+}
+
+TEST(BirdawayAdd, PgDnGoesStraightToRedPar) {
+  console::ScriptedConsole sc;
+  sc.Type("1").Press(keys::Enter).Type("01").Press(keys::PgDn);
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(sc.console().CursorRow(), 19);
+  EXPECT_EQ(sc.console().CursorColumn(), 28);
+
+  console::ScriptedConsole asked;
+  asked.Type("1").Press(keys::Enter).Type("01").Press(keys::PgDn).Type("70").Press(keys::Enter);
+  RunUntilKeysEnd(asked);
+  EXPECT_EQ(asked.Text(21, 17, 48), "Is this correct and ready to put in file?  (Y/N)");
+}
+
+TEST(BirdawayAdd, AnyKeyButNSavesAndTheNextCourseStartsFromIt) {
+  console::ScriptedConsole sc;
+  sc.Type("1").Press(keys::Enter).Type("01").Press(keys::PgDn).Type("70").Press(keys::Enter);
+  sc.Type("y");
+  // The next course keeps the values just saved: only the number is new.
+  sc.Press(keys::Enter).Type("02").Press(keys::PgDn).Press(keys::Enter).Press(keys::Esc);
+  sc.Press(keys::Esc).Press(keys::Esc);
+  ASSERT_TRUE(sc.Run(birdaway::Run).has_value());
+  const std::string blanks(45, ' ');
+  EXPECT_EQ(sc.ReadFile(league::kAwayCourseFileName),
+            "01 " + blanks + "70 " + "02 " + blanks + "70 ");
+}
+
+TEST(BirdawayAdd, FirstCourseStartsFromTheLastRecordRead) {
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills")});
+  sc.Type("1").Press(keys::Enter).Type("02").Press(keys::Enter);
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(sc.Text(8, 3, 59), "Enter COURSE NUMBER as 01, 02, 10, 11. Last number was: 01 ");
+  EXPECT_EQ(sc.Text(10, 3, 45), "    NAME of AWAY COURSE: Pine Hills          ");
+  EXPECT_EQ(sc.console().CursorRow(), 10);
+}
+
+TEST(BirdawayAdd, AddedCourseIsIndexedAtOnce) {
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills")});
+  sc.Type("1").Press(keys::Enter).Type("02").Press(keys::Enter);
+  sc.Type("Elm Creek").Press(keys::PgDn).Press(keys::Enter).Type("Y");
+  sc.Press(keys::Enter).Type("02").Press(keys::Enter);  // now a duplicate
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(CourseRecord(sc, 2), Course("02", "Elm Creek").Encode());
+  EXPECT_EQ(sc.Text(22, 13, 55), " Away Course Number exists - duplicates are not allowed");
+  EXPECT_EQ(sc.Text(10, 28, 20), "Elm Creek           ");
+}
+
+TEST(BirdawayAdd, DuplicateNumberShowsTheExistingCourse) {
+  auto script = [](console::ScriptedConsole& sc) {
+    WriteCourses(sc, {Course("01", "Pine Hills", "72.5", "125"), Course("02", "Oak Run")});
+    sc.Type("1").Press(keys::Enter).Type("01").Press(keys::Enter);
+  };
+  console::ScriptedConsole sc;
+  script(sc);
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(sc.Text(2, 22, 38), "E D I T  A W A Y  C O U R S E  D A T A");
+  EXPECT_EQ(sc.Text(9, 3, 28), "     AWAY COURSE NUMBER: 01 ");
+  EXPECT_EQ(sc.Text(10, 28, 20), "Pine Hills          ");
+  EXPECT_EQ(sc.Text(11, 28, 4), "72.5");
+  EXPECT_EQ(sc.Text(14, 28, 3), "125");
+  EXPECT_EQ(sc.Text(22, 13, 55), " Away Course Number exists - duplicates are not allowed");
+  EXPECT_EQ(sc.Text(23, 27, 27), " Press any key to continue ");
+
+  // After the notice, the add screen again; the file is as it was.
+  console::ScriptedConsole after;
+  script(after);
+  after.Type("x");
+  RunUntilKeysEnd(after);
+  EXPECT_EQ(after.Text(4, 22, 37), "Press <Enter> to add or edit a record");
+  EXPECT_EQ(after.ReadFile(league::kAwayCourseFileName).size(), 102u);
+}
+
+TEST(BirdawayAdd, RefusedCourseNumbers) {
+  struct Case {
+    std::string typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", "You MUST enter an AWAY course number."},
+      {" 1", "A space is not allowed as the first character"},
+  };
+  for (const Case& c : cases) {
+    console::ScriptedConsole sc;
+    sc.Type("1").Press(keys::Enter).Type(c.typed).Press(keys::Enter);
+    RunUntilKeysEnd(sc);
+    EXPECT_NE(sc.Row(22).find(c.message), std::string::npos) << c.message;
+    EXPECT_EQ(sc.frontend().tones.size(), 1u);
+
+    console::ScriptedConsole after;
+    after.Type("1").Press(keys::Enter).Type(c.typed).Press(keys::Enter).Type("x");
+    RunUntilKeysEnd(after);
+    EXPECT_EQ(after.Text(4, 22, 37), "Press <Enter> to add or edit a record") << c.message;
+    EXPECT_EQ(after.ReadFile(league::kAwayCourseFileName), "");
+  }
+}
+
+TEST(BirdawayAdd, NAtTheQuestionDiscardsTheCourse) {
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills")});
+  sc.Type("1").Press(keys::Enter).Type("05").Press(keys::PgDn).Press(keys::Enter).Type("n");
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(sc.Text(4, 13, 56), "Enter a Selection (1 - 5) or press <Esc> to quit program");
+  EXPECT_EQ(sc.ReadFile(league::kAwayCourseFileName), Course("01", "Pine Hills").Encode());
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "birdaway/birdaway.h"
+#include "console/keys.h"
+#include "console/scripted.h"
+
+namespace {
+
+namespace keys = console::keys;
+using console::Ending;
+
+TEST(BirdawayMenu, StartsAtItsMenuWithAMissingCourseFile) {
+  console::ScriptedConsole sc;
+  EXPECT_FALSE(sc.Run(birdaway::Run).has_value());  // waiting in the menu
+  EXPECT_EQ(sc.Text(2, 19, 43), " A W A Y  C O U R S E  S T A T S  M E N U  ");
+  EXPECT_EQ(sc.Text(4, 13, 56), "Enter a Selection (1 - 5) or press <Esc> to quit program");
+  EXPECT_EQ(sc.Text(6, 7, 54), "Option #1 set up parameters for up to 24 AWAY courses.");
+  EXPECT_EQ(sc.Text(15, 7, 40), "4 - Go to Main Parvane Module.(Birdmain)");
+  EXPECT_EQ(sc.Text(16, 7, 17), "5 - Exit Program.");
+  EXPECT_EQ(sc.Text(11, 2, 78), std::string(78, '='));
+  EXPECT_EQ(sc.Text(2, 6, 8), "07/04/92");
+  EXPECT_TRUE(sc.files().Exists(league::kAwayCourseFileName));
+}
+
+TEST(BirdawayMenu, KeysEndHandOverOrRedraw) {
+  struct Case {
+    std::vector<std::string> keys;
+    Ending ending;
+  };
+  const Case cases[] = {
+      {{keys::Esc}, Ending::Exit()},
+      {{"5"}, Ending::Exit()},
+      {{"4"}, Ending::HandOver(console::programs::Birdmain)},
+      // Unknown keys only redraw the menu.
+      {{"6", keys::Enter, "x", keys::PgDn, "4"}, Ending::HandOver(console::programs::Birdmain)},
+  };
+  for (const Case& c : cases) {
+    console::ScriptedConsole sc;
+    for (const auto& key : c.keys) sc.Press(key);
+    auto ending = sc.Run(birdaway::Run);
+    ASSERT_TRUE(ending.has_value()) << c.keys.front();
+    EXPECT_EQ(*ending, c.ending) << c.keys.front();
+    EXPECT_EQ(sc.Beeps(), 0);
+  }
+}
+
+}  // namespace
