@@ -37,6 +37,8 @@ void EachField(Record& t, Visit visit) {
 }
 }  // namespace
 
+void TeamRecord::SetMarked(bool marked) { DeletionMark = marked ? std::string(kDeletionMark) : std::string(1, ' '); }
+
 std::string TeamRecord::Encode() const {
   RecordBytes r{std::string(kTeamRecordLength, ' ')};
   EachField(*this, [&](int offset, int width, const std::string& text) { r.SetText(offset, width, text); });

@@ -39,6 +39,8 @@ struct TeamRecord {
   std::string NextOpponent;
 
   bool IsMarked() const { return DeletionMark == kDeletionMark; }
+  // "*" to mark the team for removal, a blank to clear it.
+  void SetMarked(bool marked);
 
   std::string Encode() const;  // exactly 286 bytes
   static TeamRecord Decode(std::string_view bytes);

@@ -1,0 +1,106 @@
+// The browse screen: one team at a time, to edit, print, mark or unmark.
+#include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
+#include "console/keys.h"
+#include "league/record_bytes.h"
+
+namespace birdteam {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+// The TeamNumber to start from, asked until one is found; false when the
+// secretary leaves with an empty line (or Esc).
+bool AskStartTeam(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  TeamFile& teams = program.teams;
+  for (;;) {
+    kit.SetColorScheme();
+    kit.ClearWorkArea();
+    kit.CenterText(2, "     V I E W   T E A M   R E C O R D S   ");
+    kit.CenterText(4, "Enter TeamNumber or enter 01 for first record");
+    kit.CenterText(5, "Press Carriage Return to Exit this Subroutine.");
+    con.MoveCursor(6, 7);
+    console::Answer answer = con.AskLine("                   TeamNumber : ", console::AskKind::Text,
+                                         {.wholeLine = true});
+    if (answer.text.empty() || answer.IsEsc()) return false;
+    if (answer.text == "01") {
+      teams.TeamPosition = 1;
+      return true;
+    }
+    if (teams.FindTeam(answer.text)) {
+      teams.TeamPosition = teams.FoundPosition();
+      return true;
+    }
+    kit.PressAnyKey("There is no team with the TeamNumber " + answer.text);
+  }
+}
+
+}  // namespace
+
+// Shows where the browse stands: "Record Number: 3 of 12".
+void ShowRecordNumber(Birdteam& program) {
+  console::Console& con = program.kit.con;
+  con.MoveCursor(4, 7);
+  con.PutText(texts::RecordNumber, kStayOnLine);
+  con.PutNumber(program.teams.TeamPosition, kStayOnLine);
+  con.PutText(texts::RecordOf, kStayOnLine);
+  con.PutNumber(program.teams.TeamCount, kEndLine);
+}
+
+// PgDn past the last team wraps to the first, PgUp before the first to the last.
+void WrapTeamPosition(TeamFile& teams) {
+  if (teams.TeamPosition > teams.TeamCount)
+    teams.TeamPosition = 1;
+  else if (teams.TeamPosition < 1)
+    teams.TeamPosition = teams.TeamCount;
+}
+
+void BrowseTeams(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  TeamFile& teams = program.teams;
+  if (!AskStartTeam(program)) return;
+  for (;;) {
+    teams.ClearTeamBuffer();
+    teams.ReadTeamAt(teams.TeamPosition);
+    ShowTeam(program);
+    con.MoveCursor(4, 7);
+    con.PutText(std::string(69, ' '), kEndLine);
+    con.MoveCursor(4, 7);
+    con.PutText(std::string(texts::RecordNumber) + std::string(12, ' '), kEndLine);
+    ShowRecordNumber(program);
+    kit.CenterText(21, "<E>dit    <P>rint    <M>ark    <U>nmark ");
+    kit.CenterText(22, texts::PageKeys);
+    kit.CenterText(23, texts::EscToTheMainMenu);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == console::keys::Esc) return;
+    if (key == console::keys::PgDn) {
+      ++teams.TeamPosition;
+    } else if (key == console::keys::PgUp) {
+      --teams.TeamPosition;
+    } else if (key == "P") {
+      PrintOneTeam(program);
+    } else if (key == "M" || key == "U") {
+      MarkTeam(program, key);
+    } else if (key == "E") {
+      AddOrEditTeam(program, EntryMode::Edit);
+      kit.CenterText(2, "  E D I T  R E C O R D S  ");
+    } else {
+      kit.PressAnyKey("Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
+    }
+    WrapTeamPosition(teams);
+  }
+}
+
+void MarkTeam(Birdteam& program, const std::string& key) {
+  TeamFile& teams = program.teams;
+  if (key == "M" || key == "U") teams.record.SetMarked(key == "M");
+  teams.WriteFoundTeam();
+  ShowTeam(program);
+}
+
+}  // namespace birdteam

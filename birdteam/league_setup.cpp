@@ -1,0 +1,134 @@
+// The league configuration: a new one asked and written, the present one shown.
+#include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
+#include "console/keys.h"
+#include "league/league_config.h"
+
+namespace birdteam {
+
+using console::AskKind;
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+// The league name, asked until it is confirmed; empty when the secretary
+// leaves (an "N" to proceeding, or Esc at any question).
+std::optional<std::string> AskLeagueName(kit::Kit& kit) {
+  console::Console& con = kit.con;
+  for (;;) {
+    con.MoveCursor(4, 5);
+    con.PutText("Any entry here will replace the present configuration file.", kEndLine);
+    con.MoveCursor(5, 5);
+    console::Answer proceed = con.AskLine("Do you want to proceed with a new configuration:", AskKind::Text);
+    if (proceed.IsEsc() || UpperText(proceed.text) == "N") return std::nullopt;
+    con.MoveCursor(7, 5);
+    con.PutText("I suggest that the day and time of play of matches be included  ", kEndLine);
+    con.PutText("", kEndLine);
+    con.MoveCursor(9, 5);
+    con.PutText("in the title, e.g [KTB Men's Wednesday Night Golf League] ", kEndLine);
+    con.PutText("", kEndLine);
+    console::Answer name = con.AskLine("Name of League is: ", AskKind::Text);
+    if (name.IsEsc()) return std::nullopt;
+    con.PutText("", kEndLine);
+    con.PutText("League name is: " + name.text, kEndLine);
+    console::Answer correct = con.AskLine("Is this Correct? ", AskKind::Text);
+    if (correct.IsEsc()) return std::nullopt;
+    if (correct.text != "N") return name.text;
+  }
+}
+
+// The numbers, the first match date and the schedule description, asked
+// until they are ready for the file; false when the secretary leaves.
+bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
+  console::Console& con = kit.con;
+  con.ClearScreen();
+  for (;;) {
+    kit.DrawMainFrame();
+    kit.CenterText(2, " S E T U P    L E A G U E  ");
+    kit.CenterText(4, "Press ESCAPE to return to Main Menu");
+    kit.CenterText(6, "Press ENTER to continue ");
+    if (kit.WaitKeyShowClock() == console::keys::Esc) return false;
+    kit.ClearWorkArea();
+    kit.DrawMainFrame();
+    struct Question {
+      const char* prompt;
+      int* value;
+    };
+    const Question numbers[] = {
+        {"(2) Number of teams in the league is: ", &config.NumberOfTeams},
+        {"(3) Number of Players on each team is: ", &config.PlayersPerTeam},
+        {"(4) Number of points per match (1, 3, 4 or more):", &config.PointsPerMatch},
+        {"(5) Number of matches to be played: ", &config.NumberOfMatches},
+    };
+    int row = 7;
+    for (const Question& question : numbers) {
+      con.MoveCursor(row++, 20);
+      console::Answer answer = con.AskLine(question.prompt, AskKind::Whole);
+      if (answer.IsEsc()) return false;
+      *question.value = int(answer.number);
+    }
+    const std::pair<const char*, std::string*> texts[] = {
+        {"(6) Date of first match: ", &config.FirstMatchDate},
+        {"(7) Match schedule, days etc.: ", &config.ScheduleDescription},
+    };
+    for (const auto& [prompt, value] : texts) {
+      con.MoveCursor(row++, 20);
+      console::Answer answer = con.AskLine(prompt, AskKind::Text);
+      if (answer.IsEsc()) return false;
+      *value = answer.text;
+    }
+    con.MoveCursor(14, 20);
+    con.PutText("Is this ready for entry into file? ", kStayOnLine);
+    if (kit.WaitKeyShowClock() != "N") return true;
+  }
+}
+
+}  // namespace
+
+void SetupLeague(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  kit.con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.SetColorScheme();
+  league::LeagueConfig config;
+  std::optional<std::string> name = AskLeagueName(kit);
+  if (!name) return;
+  config.LeagueName = *name;
+  if (!AskLeagueSize(kit, config)) return;
+  league::WriteLeagueConfig(kit.con.files(), config);
+}
+
+void ShowConfiguration(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.SetColorScheme();
+  kit.CenterText(2, "  D I S P L A Y  C O N F I G  D A T A   ");
+  league::LeagueConfig config = league::ReadLeagueConfig(con.files());
+  auto textLine = [&](int row, const char* label, const std::string& value) {
+    con.MoveCursor(row, 3);
+    con.PutText(label, kStayOnLine);
+    con.PutText(value, kEndLine);
+  };
+  auto numberLine = [&](int row, const char* label, int value) {
+    con.MoveCursor(row, 3);
+    con.PutText(label, kStayOnLine);
+    con.PutNumber(value, kEndLine);
+  };
+  textLine(6, "League Name is: ", config.LeagueName);
+  numberLine(7, "Number of Teams is: ", config.NumberOfTeams);
+  numberLine(8, "Number of Players per team: ", config.PlayersPerTeam);
+  numberLine(9, "Points per Match: ", config.PointsPerMatch);
+  numberLine(10, "Number of Matches: ", config.NumberOfMatches);
+  textLine(11, "First match date: ", config.FirstMatchDate);
+  textLine(12, "Match schedule, day of week, weekly, etc: ", config.ScheduleDescription);
+  con.MoveCursor(14, 3);
+  con.PutText("Press Enter or CR to continue.", kEndLine);
+  kit.WaitKeyShowClock();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+}
+
+}  // namespace birdteam

@@ -1,0 +1,179 @@
+// Posting the matches: each team's figures advanced to the next match,
+// corrected in a form and saved.
+#include "birdteam/birdteam.h"
+#include "birdteam/form_keys.h"
+#include "birdteam/match_figures.h"
+#include "birdteam/texts.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "league/record_bytes.h"
+
+namespace birdteam {
+
+using console::kEndLine;
+using console::kStayOnLine;
+using league::TeamRecord;
+using league::TrimRight;
+
+namespace {
+
+constexpr int kFieldColumn = 28;
+
+// A computed figure: its digits, no leading blank, cut to its field.
+std::string FigureText(double value, int width) {
+  std::string text = console::NumberToText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text.substr(0, std::size_t(width));
+}
+
+double FigureValue(const std::string& text) { return console::TextToNumber(text); }
+
+struct FigureField {
+  std::string TeamRecord::*field;
+  int row;
+  int width;    // in the record
+  int editing;  // characters the form accepts
+  const char* label;
+};
+
+namespace w = league::team_width;
+
+// The form's seven fields, rows 13 to 19.
+const FigureField kFormFields[] = {
+    {&TeamRecord::ThisMatchNumber, 13, w::MatchNumber, 3, "   Number of this Match: "},
+    {&TeamRecord::ThisOpponent, 14, w::Opponent, 3, "          This Opponent: "},
+    {&TeamRecord::PointsWon, 15, w::Points, 3, "   Number of Points Won: "},
+    {&TeamRecord::NewPointTotal, 16, w::Points, 3, "        New Point Total: "},
+    {&TeamRecord::NextMatchNumber, 17, w::MatchNumber, 3, "      Next Match Number: "},
+    {&TeamRecord::NextMatchDate, 18, w::MatchDate, 8, "     Date of Next Match: "},
+    {&TeamRecord::NextOpponent, 19, w::Opponent, 3, "          Next Opponent: "},
+};
+constexpr int kFirstFigure = 0, kLastFigure = 6, kEndOfForm = -1;
+
+// Where the form goes from a field on its ExitKey.
+int NextFigure(int field, int exitKey) {
+  switch (exitKey) {
+    case exit_key::Up:
+      return field == kFirstFigure ? kFirstFigure : field - 1;
+    case exit_key::PgUp:
+      return field == kLastFigure ? kEndOfForm : kFirstFigure;
+    case exit_key::PgDn:
+      return kLastFigure;
+    default:  // Enter, Esc, Down
+      return field == kLastFigure ? kEndOfForm : field + 1;
+  }
+}
+
+// A field blank in the buffer takes its last-entered value; the value it
+// ends with is the new last-entered one.
+void UseLastEntered(Birdteam& program, std::string TeamRecord::*field) {
+  std::string& value = program.teams.record.*field;
+  std::string& last = program.lastEntered.*field;
+  if (TrimRight(value).empty()) value = last;
+  last = TrimRight(value);
+}
+
+}  // namespace
+
+void AdvanceMatchFigures(TeamRecord& team) {
+  team.LastMatchNumber = team.ThisMatchNumber;
+  team.PreviousOpponent = team.ThisOpponent;
+  team.PreviousPoints = team.NewPointTotal;
+  team.ThisMatchNumber = team.NextMatchNumber;
+  team.ThisOpponent = team.NextOpponent;
+  team.NewPointTotal =
+      FigureText(FigureValue(team.PreviousPoints) + FigureValue(team.PointsWon), w::Points);
+  team.NextMatchNumber = FigureText(FigureValue(team.ThisMatchNumber) + 1, w::MatchNumber);
+}
+
+void ShowMatchFigures(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  TeamRecord& team = program.teams.record;
+  AdvanceMatchFigures(team);
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.SetColorScheme();
+  kit.CenterText(2, " D I S P L A Y  /  E D I T  R E C O R D S  ");
+  kit.CenterText(4, "These figures are the accumulated total through match number indicated.");
+  auto line = [&](int row, const char* label, const std::string& value, int width) {
+    con.MoveCursor(row, 3);
+    con.PutText(label, kStayOnLine);
+    con.PutText(league::Fit(value, width), kEndLine);
+  };
+  line(5, "       T E A M   N A M E: ", team.TeamName, w::TeamName);
+  line(6, "             Team Number: ", team.TeamNumber, w::TeamNumber);
+  line(7, "    Number of last match: ", team.LastMatchNumber, w::MatchNumber);
+  line(8, "Previous Opponent Number: ", team.PreviousOpponent, w::Opponent);
+  line(9, "     Previous Points Won: ", team.PreviousPoints, w::Points);
+  kit.CenterText(11, "Select <E>DIT to change figures below to post most recent matches. ");
+  for (const FigureField& figure : kFormFields) line(figure.row, figure.label, team.*figure.field, figure.width);
+}
+
+void EditMatchFigures(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  TeamRecord& team = program.teams.record;
+  kit.SetColorScheme();
+  for (auto field : {&TeamRecord::LastMatchNumber, &TeamRecord::PreviousOpponent,
+                     &TeamRecord::PreviousPoints})
+    UseLastEntered(program, field);
+  for (;;) {
+    for (int field = kFirstFigure; field != kEndOfForm;) {
+      const FigureField& figure = kFormFields[field];
+      UseLastEntered(program, figure.field);
+      std::string text = TrimRight(team.*figure.field);
+      kit.con.MoveCursor(figure.row, kFieldColumn);
+      // A total grown past the form's width is offered whole, never cut.
+      int exitKey = kit.EditField(text, std::max(figure.editing, int(text.size())));
+      team.*figure.field = text;
+      program.lastEntered.*figure.field = text;
+      field = NextFigure(field, exitKey);
+    }
+    std::string key = AskSaveEdits(kit);
+    if (key == console::keys::Esc) return;
+    if (key == "S") {
+      program.teams.WriteFoundTeam();
+      program.teams.SortPointsIndex();
+      return;
+    }
+  }
+}
+
+void PostMatches(Birdteam& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  TeamFile& teams = program.teams;
+  kit.SetColorScheme();
+  kit.ClearWorkArea();
+  kit.CenterText(2, "V I E W  A N D  P O S T  R E C O R D S");
+  teams.TeamPosition = 1;
+  for (;;) {
+    teams.ReadTeamAt(teams.TeamPosition);
+    ShowMatchFigures(program);
+    con.MoveCursor(4, 2);
+    con.PutText(std::string(77, ' '), kEndLine);
+    ShowRecordNumber(program);
+    kit.CenterText(21, " <E>dit,  <P>rint displayed record,  Print <S>tandings. ");
+    kit.CenterText(22, texts::PageKeys);
+    kit.CenterText(23, texts::EscToTheMainMenu);
+    std::string key = kit.WaitKeyShowClock();
+    if (key == console::keys::Esc) return;
+    if (key == console::keys::PgDn) {
+      ++teams.TeamPosition;
+    } else if (key == console::keys::PgUp) {
+      --teams.TeamPosition;
+    } else if (key == "P") {
+      PrintOneTeam(program);
+    } else if (key == "S") {
+      PrintStandings(program);
+    } else if (key == "E") {
+      EditMatchFigures(program);
+      ++teams.TeamPosition;
+    } else {
+      kit.PressAnyKey("Press <E>, <P>, <PgUp>, <PgDn>, or <Esc>");
+    }
+    WrapTeamPosition(teams);
+  }
+}
+
+}  // namespace birdteam

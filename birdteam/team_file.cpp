@@ -1,0 +1,81 @@
+#include "birdteam/team_file.h"
+
+#include "birdteam/texts.h"
+#include "console/failure.h"
+#include "league/gap_sort.h"
+#include "league/record_bytes.h"
+#include "league/record_index.h"
+
+namespace birdteam {
+
+using league::TeamRecord;
+
+namespace {
+std::string PointsKey(const TeamRecord& team) {
+  return league::Fit(team.NewPointTotal, league::team_width::Points);
+}
+}  // namespace
+
+void TeamFile::ReadTeam(int recordNumber) { record = TeamRecord::Decode(file.ReadRecord(recordNumber)); }
+
+void TeamFile::WriteTeam(int recordNumber) { file.WriteRecord(recordNumber, record.Encode()); }
+
+bool TeamFile::FindTeam(std::string_view teamNumber) {
+  int position = TeamIndex.Find(teamNumber);
+  if (position == 0) return false;
+  ReadTeam(TeamIndex.RecordAt(position));
+  return true;
+}
+
+void TeamFile::ReadTeamAt(int position) {
+  FoundPosition() = position;
+  ReadTeam(TeamIndex.RecordAt(position));
+}
+
+void TeamFile::WriteFoundTeam() {
+  int recordNumber = TeamIndex.RecordAt(FoundPosition());
+  WriteTeam(recordNumber);
+  for (auto& entry : PointsIndex)
+    if (entry.RecordNumber == recordNumber) entry.Key = PointsKey(record);
+}
+
+void TeamFile::AppendTeam() {
+  if (TeamCount >= league::kMostRecords) throw console::Failure(league::kTooManyRecords);
+  int recordNumber = TeamCount + 1;
+  WriteTeam(recordNumber);
+  TeamCount = recordNumber;
+  TeamIndex.Add(recordNumber, record.TeamNumber);
+  PointsIndex.push_back(league::IndexEntry{recordNumber, PointsKey(record)});
+}
+
+void TeamFile::SortTeamIndex() { TeamIndex.Sort(); }
+
+void TeamFile::SortPointsIndex() {
+  league::DiminishingGapSort(
+      PointsIndex, TeamCount,
+      [](const league::IndexEntry& a, const league::IndexEntry& b) { return a.Key < b.Key; });
+}
+
+void IndexTeams(kit::Kit& kit, TeamFile& teams) {
+  teams.file.Close();
+  teams.file = kit.con.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength);
+  teams.PointsIndex.resize(1);
+  const league::IndexMessages messages{
+      .sorting = "Sorting by Key TeamNumber and building the index...",
+      .empty = texts::NoRecords,
+      .doneColumn = 12,
+      .done = std::string("records in ") + texts::FileLabel + " have been sorted and indexed",
+  };
+  teams.TeamCount = int(league::BuildIndex(
+      kit, teams.file, teams.TeamIndex, messages,
+      [](const std::string& bytes) {
+        return bytes.substr(league::team_key::TeamNumberAt, league::team_width::TeamNumber);
+      },
+      [&](const std::string& bytes) {
+        teams.record = TeamRecord::Decode(bytes);
+        int recordNumber = int(teams.PointsIndex.size());
+        teams.PointsIndex.push_back(league::IndexEntry{recordNumber, PointsKey(teams.record)});
+      }));
+}
+
+}  // namespace birdteam

@@ -1,0 +1,42 @@
+#pragma once
+// Screen and paper texts Birdteam shows in more than one place.
+#include <string>
+#include <string_view>
+
+namespace birdteam {
+
+namespace texts {
+inline const char* const FileLabel = "TeamData.Ran";
+inline const std::string NoRecords = std::string("There are no records in the ") + FileLabel + " file";
+
+inline const char* const PrinterOnLine = "Make sure the printer power is on and printer is ON LINE!!";
+inline const char* const BeginPrinting = "Press Enter or CR to begin printing.";
+inline const char* const AnyKeyToContinue = "Press any key to continue...";
+
+inline const char* const SaveAsShown = "Press <S> to save this record as shown";
+inline const char* const QuitWithoutSaving = "Press <Esc> to quit without saving edits";
+inline const char* const ContinueEditing = "Press any other key to continue editing";
+
+inline const char* const PageKeys = "<PgUp> for Previous record     <PgDn> for Next record";
+inline const char* const EscToTheMainMenu = "Press <Esc> to return to the Main Menu";
+inline const char* const EscToMainMenu = "Press <Esc> to return to Main Menu";
+inline const char* const RecordNumber = "    Record Number:";
+inline const char* const RecordOf = "of";
+
+// The player lines of the printed team sheets.
+inline const char* const PrintedPlayerLabels[] = {
+    "       Player One Name: ", "       Player Two Name: ", "     Player Three Name: ",
+    "      Player Four Name: ", "      Player Five Name: ", "       Player Six Name: ",
+    "     Player Seven Name: ", "     Player Eight Name: ",
+};
+}  // namespace texts
+
+// The letters a to z made capitals; nothing else changes.
+inline std::string UpperText(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return upper;
+}
+
+}  // namespace birdteam
