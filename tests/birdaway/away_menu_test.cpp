@@ -44,4 +44,15 @@ TEST(BirdawayMenu, KeysEndHandOverOrRedraw) {
   }
 }
 
+TEST(BirdawayMenu, EachVisitToAFormStartsInInsertMode) {
+  console::ScriptedConsole sc;
+  sc.Type("1").Press(keys::Enter).Press(keys::Ins);  // overwrite in the first field
+  sc.Press(keys::Esc).Type("x");                      // refused empty number, its notice
+  sc.Press(keys::Esc);                                // the add screen, back to the menu
+  sc.Type("1").Press(keys::Enter);
+  ASSERT_FALSE(sc.Run(birdaway::Run).has_value());
+  EXPECT_EQ(sc.console().CursorRow(), 9);
+  EXPECT_EQ(sc.console().screen().cursor().startLine, 11);
+}
+
 }  // namespace
