@@ -1,8 +1,8 @@
 #include "birdaway/course_form.h"
-#include "birdaway/upper_text.h"
 
 #include <algorithm>
 
+#include "birdaway/upper_text.h"
 #include "console/keys.h"
 #include "league/record_bytes.h"
 
