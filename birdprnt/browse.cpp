@@ -1,7 +1,6 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
-#include "birdprnt/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "league/handicap.h"
@@ -13,7 +12,10 @@ using console::kStayOnLine;
 
 namespace {
 
-// Step 3 of a new Key Name: the personal fields go blank; the slots stay.
+// Said instead of printing when the screen shows no golfer.
+const char* const kNoGolferToPrint = "There is no golfer on the screen to print";
+
+// A new Key Name blanks the personal fields; the slots stay.
 void BlankPersonalFields(league::GolferRecord& record) {
   namespace w = league::golfer_width;
   auto blank = [](int width) { return std::string(std::size_t(width), ' '); };
@@ -133,7 +135,7 @@ void BrowseScoreRecords(Birdprnt& program) {
         golfers.CurrentEntry += key == console::keys::PgDn ? 1 : -1;
       } else if ((key == "P" || key == "H" || key == "A") && !shown) {
         // Nothing of a golfer is on the screen, so nothing is printed.
-        kit.PressAnyKey(texts::NoGolferToPrint);
+        kit.PressAnyKey(kNoGolferToPrint);
       } else if (key == "P") {
         PrintScoreRecord(program);
       } else if (key == "H" || key == "A") {

@@ -12,6 +12,8 @@ using console::kEndLine;
 namespace {
 
 const char* const kPrintCards = "Press <Enter> to print handicap cards.";
+const char* const kCardPositioned = "Ensure that card or label is properly positioned in printer.";
+const char* const kBeginPrinting = " Press Enter or CR to begin printing.";
 
 league::CourseRatings ReadCardCourse(console::Console& con, CardCourse course) {
   if (course == CardCourse::Home) return league::ReadHomeCourse(con.files());
@@ -34,8 +36,8 @@ void ShowReadyTexts(kit::Kit& kit, CardCourse course, bool everyGolfer) {
   const std::string lines[] = {
       homeRun ? texts::PrinterOnLine : texts::PrinterIsOnLine,
       homeRun ? "Ensure that cards or labels are properly positioned in printer."
-              : texts::CardPositioned,
-      homeRun ? std::string(" ") + texts::BeginPrintingSchedule : texts::BeginPrinting,
+              : kCardPositioned,
+      homeRun ? std::string(" ") + texts::BeginPrintingSchedule : kBeginPrinting,
   };
   int row = 8;
   for (const std::string& line : lines) {

@@ -11,9 +11,5 @@ inline const char* const PaperBelowPerforation =
     "Put paper in printer on first line below perforation.";
 inline const char* const BeginPrintingSchedule = "Press Enter or CR to begin printing schedule.";
 inline const char* const PrintACard = "Press <Enter> to print a handicap card.";
-inline const char* const CardPositioned = "Ensure that card or label is properly positioned in printer.";
-inline const char* const BeginPrinting = " Press Enter or CR to begin printing.";
-// Shown instead of printing when the browse screen shows no golfer.
-inline const char* const NoGolferToPrint = "There is no golfer on the screen to print";
 
 }  // namespace birdprnt::texts
