@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "birdteam/birdteam.h"
+#include "console/keys.h"
+#include "league/league_config.h"
+#include "team_folder.h"
+
+using console::Ending;
+namespace keys = console::keys;
+using namespace birdteam_test;
+
+namespace {
+
+const char* const kOldConfig = "\"Old League\",4,2,1,10,\"4/1/92\",\"Mondays\"\r\n";
+
+// Main menu 1, configuration menu 1, then the answers; back out to the end.
+void OpenSetup(console::ScriptedConsole& sc, const std::string& answers) {
+  sc.Type("11").Type(answers).Type("4").Press(keys::Esc);
+}
+
+}  // namespace
+
+TEST(BirdteamLeagueConfig, SetupWritesTheSevenItemsOnOneLine) {
+  struct {
+    std::string answers, file;
+  } cases[] = {
+      {"y\rKTB Men's League\r\r 8\r4\r3\r16\r\r\rY", "\"KTB Men's League\",8,4,3,16,\"\",\"\"\r\n"},
+      {"\rKTB Men's League\rn\r 8\r4\r3\r16\r5/6/92\rWednesdays 5 PM\r ", kKtbConfig},
+      // "N" asks the name again; N when ready asks the numbers again.
+      {"\rWrong\rN\r\rKTB Men's League\r\r 1\r1\r1\r1\r\r\rN 8\r4\r3\r16\r5/6/92\rWednesdays 5 PM\rY",
+       kKtbConfig},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kOldConfig);
+    OpenSetup(sc, c.answers);
+    EXPECT_EQ(sc.Run(birdteam::Run), Ending::Exit()) << c.answers;
+    EXPECT_EQ(sc.ReadFile("Configur.Dat"), c.file) << c.answers;
+  }
+}
+
+TEST(BirdteamLeagueConfig, LeavingSetupKeepsTheOldFile) {
+  for (std::string answers : {std::string("n\r"), "\rKTB\r\r" + keys::Esc, "\rKTB\r\r 8\r" + keys::Esc}) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kOldConfig);
+    OpenSetup(sc, answers);
+    EXPECT_EQ(sc.Run(birdteam::Run), Ending::Exit());
+    EXPECT_EQ(sc.ReadFile("Configur.Dat"), kOldConfig);
+  }
+}
+
+TEST(BirdteamLeagueConfig, TheSetupScreensAskWhereTheyShould) {
+  console::ScriptedConsole sc;
+  sc.Type("11\rKTB Men's League\r");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(sc, 4, 5, "Any entry here will replace the present configuration file."));
+  EXPECT_TRUE(ShowsAt(sc, 5, 5, "Do you want to proceed with a new configuration:? "));
+  EXPECT_TRUE(ShowsAt(sc, 11, 1, "Name of League is: ? KTB Men's League"));
+  EXPECT_TRUE(ShowsAt(sc, 13, 1, "League name is: KTB Men's League"));
+  EXPECT_TRUE(ShowsAt(sc, 14, 1, "Is this Correct? ? "));
+
+  console::ScriptedConsole second;
+  second.Type("11\rKTB\r\r 8\r4\r3\r16\r5/6/92\rWednesdays\r");
+  EXPECT_FALSE(second.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(second, 2, " S E T U P    L E A G U E  "));
+  EXPECT_TRUE(ShowsAt(second, 7, 20, "(2) Number of teams in the league is: ? 8"));
+  EXPECT_TRUE(ShowsAt(second, 10, 20, "(5) Number of matches to be played: ? 16"));
+  EXPECT_TRUE(ShowsAt(second, 14, 20, "Is this ready for entry into file? "));
+}
+
+TEST(BirdteamLeagueConfig, EveryReaderTakesAnOlderFiveItemFile) {
+  league::LeagueConfig expected{"KTB Men's League", 8, 4, 3, 16, "", ""};
+  console::ScriptedConsole sc;
+  sc.WriteFile("Configur.Dat", "\"KTB Men's League\",8,4,3,16\r\n");
+  EXPECT_EQ(league::ReadLeagueConfig(sc.files()), expected);
+  sc.WriteFile("CONFIGUR.DAT", kKtbConfig);  // the same file, whatever the case
+  expected.FirstMatchDate = "5/6/92";
+  expected.ScheduleDescription = "Wednesdays 5 PM";
+  EXPECT_EQ(league::ReadLeagueConfig(sc.files()), expected);
+
+  // The configuration screen, the schedule and the standings read it too.
+  console::ScriptedConsole screens;
+  screens.files().AddReadOnlyFolder(SHIPPED_DATA_DIR);
+  screens.WriteFile("Configur.Dat", "\"KTB Men's League\",8,4,3,16\r\n");
+  WriteTeams(screens, {Team("01", "Eagles")});
+  screens.Type("12");
+  EXPECT_FALSE(screens.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(screens, 6, 3, "League Name is: KTB Men's League"));
+  EXPECT_TRUE(ShowsAt(screens, 10, 3, "Number of Matches:  16 "));
+  EXPECT_TRUE(ShowsAt(screens, 11, 3, "First match date:   "));
+  EXPECT_TRUE(ShowsAt(screens, 12, 3, "Match schedule, day of week, weekly, etc:   "));
+
+  screens.Type("12 3");  // the configuration again, then the schedule
+  EXPECT_FALSE(screens.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(screens, 4, 3, "Match 01:  01-06, 02-05, 03-04, 07-08"));
+
+  screens.Type("5S \r");  // a fresh run: the standings of the posting screen
+  EXPECT_FALSE(screens.Run(birdteam::Run));
+  EXPECT_NE(screens.PrinterBytes().find("Date of First Match: \r\nMatch schedule, days etc.: \r\n"),
+            std::string::npos);
+}
