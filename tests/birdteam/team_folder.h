@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/scripted.h"
+#include "league/record_bytes.h"
 #include "league/team_record.h"
 
 namespace birdteam_test {
