@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "birdteam/birdteam.h"
+#include "birdteam/match_figures.h"
+#include "console/keys.h"
+#include "team_folder.h"
+
+using console::Ending;
+namespace keys = console::keys;
+using namespace birdteam_test;
+using league::Fit;
+
+namespace {
+
+league::TeamRecord Posted(std::string number) {
+  league::TeamRecord team = Team(number, "Eagles", "14");
+  team.ThisMatchNumber = "3";
+  team.ThisOpponent = "05";
+  team.PointsWon = "2";
+  team.NextMatchNumber = "4";
+  team.NextMatchDate = "5/13/92";
+  team.NextOpponent = "07";
+  return team;
+}
+
+const char* const kSevenEnters = "\r\r\r\r\r\r\r";
+
+}  // namespace
+
+TEST(BirdteamMatchPosting, TheFiguresMoveOnByOneMatch) {
+  league::TeamRecord team = Posted("01");
+  birdteam::AdvanceMatchFigures(team);
+  EXPECT_EQ(team.LastMatchNumber, "3");
+  EXPECT_EQ(team.PreviousOpponent, "05");
+  EXPECT_EQ(team.PreviousPoints, "14");
+  EXPECT_EQ(team.ThisMatchNumber, "4");
+  EXPECT_EQ(team.ThisOpponent, "07");
+  EXPECT_EQ(team.PointsWon, "2");
+  EXPECT_EQ(team.NewPointTotal, "16");
+  EXPECT_EQ(team.NextMatchNumber, "5");
+  EXPECT_EQ(team.NextMatchDate, "5/13/92");
+  EXPECT_EQ(team.NextOpponent, "07");
+
+  league::TeamRecord blank = Team("02", "Hawks");
+  birdteam::AdvanceMatchFigures(blank);
+  EXPECT_EQ(blank.NewPointTotal, "0");
+  EXPECT_EQ(blank.NextMatchNumber, "1");
+  EXPECT_EQ(blank.ThisMatchNumber, "");
+}
+
+TEST(BirdteamMatchPosting, TheScreenShowsTheAdvancedFiguresAndSSavesThem) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Posted("01"), Team("02", "Hawks")});
+  sc.Type("5");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 2 "));
+  EXPECT_TRUE(ShowsAt(sc, 5, 3, "       T E A M   N A M E: Eagles"));
+  EXPECT_TRUE(ShowsAt(sc, 7, 3, "    Number of last match: 3  "));
+  EXPECT_TRUE(ShowsAt(sc, 8, 3, "Previous Opponent Number: 05 "));
+  EXPECT_TRUE(ShowsAt(sc, 9, 3, "     Previous Points Won: 14   "));
+  EXPECT_TRUE(ShowsAt(sc, 13, 3, "   Number of this Match: 4  "));
+  EXPECT_TRUE(ShowsAt(sc, 14, 3, "          This Opponent: 07 "));
+  EXPECT_TRUE(ShowsAt(sc, 15, 3, "   Number of Points Won: 2    "));
+  EXPECT_TRUE(ShowsAt(sc, 16, 3, "        New Point Total: 16   "));
+  EXPECT_TRUE(ShowsAt(sc, 17, 3, "      Next Match Number: 5  "));
+  EXPECT_TRUE(ShowsAt(sc, 18, 3, "     Date of Next Match: 5/13/92 "));
+  EXPECT_TRUE(ShowsCentered(sc, 21, " <E>dit,  <P>rint displayed record,  Print <S>tandings. "));
+  EXPECT_EQ(ReadTeams(sc)[0], league::TeamRecord::Decode(Posted("01").Encode()));  // showing writes nothing
+
+  sc.Type("5E").Type(kSevenEnters).Type("S");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 2 "));  // on to the next team
+  league::TeamRecord saved = ReadTeams(sc)[0];
+  league::TeamRecord expected = Posted("01");
+  birdteam::AdvanceMatchFigures(expected);
+  EXPECT_EQ(saved, league::TeamRecord::Decode(expected.Encode()));
+  EXPECT_EQ(saved.NewPointTotal, "16   ");
+  EXPECT_EQ(saved.NextMatchNumber, "5  ");
+  EXPECT_EQ(saved.LastMatchNumber, "3  ");
+}
+
+TEST(BirdteamMatchPosting, EThenEscLeavesTheFileAndMovesOn) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Posted("01"), Team("02", "Hawks")});
+  const std::string before = sc.ReadFile("TeamData.Ran");
+  sc.Type("5E9\r\r\r\r\r\r\r").Press(keys::Esc);
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_EQ(sc.ReadFile("TeamData.Ran"), before);
+  EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 2 "));
+  // A team whose figures are all blank: total 0, next match 1.
+  EXPECT_TRUE(ShowsAt(sc, 16, 3, "        New Point Total: 0    "));
+  EXPECT_TRUE(ShowsAt(sc, 17, 3, "      Next Match Number: 1  "));
+}
+
+TEST(BirdteamMatchPosting, BlankFieldsAreOfferedTheLastEnteredFigures) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Posted("01"), Team("02", "Hawks")});
+  // Team 01: the date of the next match typed anew; team 02's blank date is offered it.
+  const std::string keys = "5E\r\r\r\r\r5/20/92\r\rSE\r\r\r\r\r";
+  sc.Type(keys);
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(sc, 18, 28, "5/20/92 "));
+  console::ScriptedConsole saved;
+  WriteTeams(saved, {Posted("01"), Team("02", "Hawks")});
+  saved.Type(keys + "\r\rS");  // field 7 of team 02 is offered team 01's next opponent
+  EXPECT_FALSE(saved.Run(birdteam::Run));
+  league::TeamRecord second = ReadTeams(saved)[1];
+  EXPECT_EQ(second.NextMatchDate, "5/20/92 ");
+  EXPECT_EQ(second.NextOpponent, "07 ");
+  EXPECT_EQ(second.ThisMatchNumber, "4  ");  // blank after the advance: team 01's figure
+  EXPECT_EQ(second.LastMatchNumber, "3  ");  // not in the form, offered all the same
+}
+
+TEST(BirdteamMatchPosting, TheFormsKeysAndATotalTooLongForItsField) {
+  league::TeamRecord big = Posted("01");
+  big.NewPointTotal = "998";
+  big.PointsWon = "5";
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {big});
+  // PgDn on field 1 goes to field 7; PgUp there ends the form.
+  sc.Type("5E").Press(keys::PgDn).Type("09").Press(keys::PgUp).Type("S");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  league::TeamRecord saved = ReadTeams(sc)[0];
+  EXPECT_EQ(saved.NextOpponent, "09 ");
+  EXPECT_EQ(saved.NewPointTotal, "1003 ");
+  EXPECT_EQ(saved.ThisMatchNumber, "4  ");
+
+  console::ScriptedConsole editing;
+  WriteTeams(editing, {big});
+  editing.Type("5E\r\r\r");
+  EXPECT_FALSE(editing.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(editing, 16, 28, "1003"));  // offered whole, never cut
+  EXPECT_EQ(editing.console().CursorRow(), 16);
+}
