@@ -43,6 +43,16 @@ inline std::vector<league::TeamRecord> ReadTeams(const console::ScriptedConsole&
 
 inline const char* const kKtbConfig = "\"KTB Men's League\",8,4,3,16,\"5/6/92\",\"Wednesdays 5 PM\"\r\n";
 
+// A printed line: each text from its column, then CR LF.
+inline std::string Line(const std::vector<std::pair<int, std::string>>& parts) {
+  std::string line;
+  for (const auto& [column, text] : parts) {
+    if (line.size() < std::size_t(column - 1)) line.resize(std::size_t(column - 1), ' ');
+    line += text;
+  }
+  return line + "\r\n";
+}
+
 // The text as CenterText puts it on the row.
 inline std::string Centered(const console::ScriptedConsole& sc, int row, const std::string& text) {
   return sc.Text(row, (80 - int(text.size())) / 2 + 1, int(text.size()));
