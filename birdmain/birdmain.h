@@ -3,10 +3,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/ending.h"
 #include "kit/kit.h"
+#include "league/course_ratings.h"
 #include "league/golfer_file.h"
 #include "league/golfer_record.h"
 
@@ -36,6 +38,9 @@ struct Birdmain {
   std::string FirstNameText;   // the first name last shown, upper-cased
   int AdjustedScore = 0;       // the last advice of AdjustRawScore
 
+  // The home course's rating and slope of a tee ("B", "W" or "R"); for
+  // another tee the last values stay.
+  void UseHomeTee(const league::CourseRatings& home, std::string_view tee);
   void SlotsFromRecord();  // the buffer's slots into the working copy
   void SlotsToRecord();    // the working copy into the buffer's slots
 };

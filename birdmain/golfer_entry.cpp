@@ -189,14 +189,6 @@ void FinishAdd(Birdmain& program) {
     EnterInitialScores(program);
 }
 
-// The home course values of a tee; another letter keeps the last ones.
-void TakeHomeValues(Birdmain& program, const league::CourseRatings& home, const std::string& tee) {
-  if (auto t = league::TeeOf(tee)) {
-    program.HomeRating = home.RatingOf(*t);
-    program.HomeSlope = home.SlopeOf(*t);
-  }
-}
-
 void ClearWorkingSlots(Birdmain& program) {
   program.SlotDates.fill(0);
   program.SlotScores.fill(0);
@@ -280,8 +272,7 @@ void EnterExistingHandicap(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   GolferRecord& golfer = program.golfers.record;
-  league::CourseRatings home = league::ReadHomeCourse(con.files());
-  program.HomeCourseName = home.Name;
+  const league::CourseRatings home = league::ReadHomeCourse(con.files());
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
@@ -292,7 +283,7 @@ void EnterExistingHandicap(Birdmain& program) {
   golfer.TeeType = tee.substr(0, 1);
   con.MoveCursor(10, 7);
   std::string existing = con.AskText("Enter the EXISTING HANDICAP:");
-  TakeHomeValues(program, home, tee);
+  program.UseHomeTee(home, tee);
   const int score = league::ScoreForExistingHandicap(console::TextToNumber(existing), program.HomeRating);
   ClearWorkingSlots(program);
   for (int k = 1; k <= league::kFewestScores; ++k) {
@@ -310,8 +301,7 @@ void EnterInitialScores(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   GolferRecord& golfer = program.golfers.record;
-  league::CourseRatings home = league::ReadHomeCourse(con.files());
-  program.HomeCourseName = home.Name;
+  const league::CourseRatings home = league::ReadHomeCourse(con.files());
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
@@ -342,7 +332,7 @@ void EnterInitialScores(Birdmain& program) {
     console::Answer answer = con.AskLine("How many Scores to Enter?: ", console::AskKind::Text,
                                          {.noQuestionMark = true});
     for (int row = 8; row <= 15; ++row) BlanksAt(con, row, 3, 77);
-    TakeHomeValues(program, home, tee);
+    program.UseHomeTee(home, tee);
     if (answer.text.empty() || answer.IsEsc()) return;
     count = console::RoundToWhole(console::TextToNumber(answer.text));
     if (count >= 1 && count <= league::kScoreSlots) break;

@@ -13,6 +13,14 @@ namespace birdmain {
 using console::kEndLine;
 using console::kStayOnLine;
 
+void Birdmain::UseHomeTee(const league::CourseRatings& home, std::string_view tee) {
+  HomeCourseName = home.Name;
+  if (auto t = league::TeeOf(tee)) {
+    HomeRating = home.RatingOf(*t);
+    HomeSlope = home.SlopeOf(*t);
+  }
+}
+
 void Birdmain::SlotsFromRecord() {
   for (int k = 1; k <= league::kScoreSlots; ++k) {
     const league::ScoreSlot& slot = golfers.record.Slot(k);
@@ -91,12 +99,8 @@ void ShowHandicapScreen(Birdmain& program) {
   kit.SetColorScheme();
 
   league::CourseRatings home = league::ReadHomeCourse(con.files());
-  program.HomeCourseName = home.Name;
+  program.UseHomeTee(home, golfer.TeeType);
   const std::optional<league::Tee> tee = league::TeeOf(golfer.TeeType);
-  if (tee) {
-    program.HomeRating = home.RatingOf(*tee);
-    program.HomeSlope = home.SlopeOf(*tee);
-  }
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
   const float awaySlope = tee ? away.Ratings.SlopeOf(*tee) : 0.0f;
 

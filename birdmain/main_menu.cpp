@@ -1,5 +1,4 @@
 #include "birdmain/birdmain.h"
-#include "birdmain/not_built.h"
 #include "console/keys.h"
 
 namespace birdmain {
@@ -65,9 +64,9 @@ Ending MainMenu(Birdmain& program) {
     } else if (key == "2" || key == "P") {
       EditGolfer(program, EditMode::Add);
     } else if (key == "3" || key == "B" || key == "E") {
-      NotBuiltYet(kit);
+      BrowseScores(program);
     } else if (key == "4" || key == "V") {
-      NotBuiltYet(kit);
+      BrowsePersonnel(program);
     } else if (key == "5" || key == "J") {
       program.golfers.Close();
       return Ending::HandOver(console::programs::Birdprnt);

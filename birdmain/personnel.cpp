@@ -1,8 +1,10 @@
 // The personnel records: one golfer's personal block on screen and on paper,
 // the browse through them, and the printed list of every golfer.
 #include "birdmain/birdmain.h"
+#include "birdmain/golfer_browse.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
+#include "league/record_bytes.h"
 
 namespace birdmain {
 
@@ -28,6 +30,118 @@ void ShowPersonnel(Birdmain& program) {
   PutAt(con, 5, 60, "Phone: " + golfer.Phone);
   PutAt(con, 6, 3, "City, State, Zip: " + golfer.CityStateZip);
   PutAt(con, 8, 2, std::string(78, '='));
+}
+
+
+namespace {
+
+void PrintGolferBlock(Birdmain& program, int position) {
+  console::Console& con = program.kit.con;
+  const league::GolferRecord& golfer = program.golfers.record;
+  namespace w = league::golfer_width;
+  con.PrinterText(std::string(78, '='), kEndLine);
+  con.PrinterText("Last Name: ", kStayOnLine);
+  con.PrinterText(league::Fit(UpperText(golfer.LastName), w::LastName), kStayOnLine);
+  con.PrinterText("First Name: ", kStayOnLine);
+  con.PrinterText(league::Fit(UpperText(golfer.FirstName), w::FirstName), kStayOnLine);
+  con.PrinterText("Record #:", kStayOnLine);
+  con.PrinterNumber(position, kStayOnLine);
+  con.PrinterText("of", kStayOnLine);
+  con.PrinterNumber(program.golfers.GolferCount, kEndLine);
+  con.PrinterText("Street Address: ", kStayOnLine);
+  con.PrinterText(league::Fit(golfer.StreetAddress, w::StreetAddress), kStayOnLine);
+  con.PrinterText("Phone: ", kStayOnLine);
+  con.PrinterText(golfer.Phone, kEndLine);
+  con.PrinterText("City, State, Zip: ", kStayOnLine);
+  con.PrinterText(golfer.CityStateZip, kEndLine);
+  con.PrinterText(std::string(78, '='), kEndLine);
+}
+
+}  // namespace
+
+void BrowsePersonnel(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  league::GolferFile& golfers = program.golfers;
+  while (AskForGolfer(program, " B R O W S E  P E R S O N N E L  D A T A ")) {
+    for (bool browsing = true; browsing;) {
+      if (golfers.GolferCount == 0) return;
+      if (ReadCurrentGolfer(program)) ShowPersonnel(program);
+      kit.CenterText(21, " <PgUp> = Previous Record, <PgDn> = Next Record.");
+      kit.CenterText(22, " <P>rint a Record or Records, <D> = Mark a record for deletion.");
+      kit.CenterText(23, " <E>dit a Record, <Esc> = go to MAIN MENU.");
+      std::string key = kit.WaitKeyShowClock();
+      if (key == console::keys::Esc) return;
+      if (key == console::keys::PgDn) {
+        kit.ClearWorkArea();
+        ++golfers.CurrentEntry;
+      } else if (key == console::keys::PgUp) {
+        kit.ClearWorkArea();
+        --golfers.CurrentEntry;
+      } else if (key == "D") {
+        DeleteGolfer(program);
+      } else if (key == "E") {
+        EditGolfer(program, EditMode::Edit);
+      } else if (key == "P") {
+        PrintGolfers(program);
+      } else {
+        browsing = false;
+      }
+      WrapCurrentEntry(golfers);
+    }
+  }
+}
+
+void PrintGolfers(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "P R I N T  A  R E C O R D  O R  R E C O R D S");
+  PutAt(con, 5, 3, "Press <S> to print the selected record");
+  con.MoveCursor(6, 3);
+  if (UpperText(con.AskText("Press <A> to print all records in file. ")) == "A") {
+    PrintGolferList(program);
+    return;
+  }
+  PutAt(con, 4, 3, "Make sure that printer power is on and Lprinter is ON LINE!!");
+  con.PauseSeconds(2);
+  PrintGolferBlock(program, program.golfers.CurrentEntry);
+}
+
+void PrintGolferList(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferFile& golfers = program.golfers;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.ClearWorkArea();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "  P R I N T  E N T I R E  L I S T  ");
+  kit.CenterText(4, "Press <Enter> to print a list of all records");
+  kit.CenterText(5, "Press <Esc> to return to Main Menu");
+  con.MoveCursor(7, 7);
+  const std::string group = UpperText(con.AskText("Input Name of your golf group:"));
+  con.MoveCursor(8, 7);
+  const std::string listDate = con.AskText("Enter Date to be put on list.");
+  if (kit.WaitKeyShowClock() == console::keys::Esc) return;
+  PutAt(con, 9, 3, "Put paper in printer on first line below perforation.");
+  PutAt(con, 10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
+  PutAt(con, 11, 3, " Press <CR> to begin printing.");
+  kit.WaitKeyShowClock();
+  kit.ClearWorkArea();
+
+  con.PrinterText(std::string(78, '='), kEndLine);
+  con.PrinterTab(20);
+  con.PrinterText(" * * * " + group + " * * * ", kEndLine);
+  con.PrinterText(std::string(78, '-'), kEndLine);
+  con.PrinterText(" LIST DATE :" + listDate, kEndLine);
+  for (int i = 1; i <= golfers.GolferCount; ++i) {
+    golfers.CurrentEntry = i;
+    if (golfers.FindGolfer(league::TrimRight(golfers.index[i].Key))) PrintGolferBlock(program, i);
+  }
+  golfers.CurrentEntry = golfers.GolferCount + 1;
+  con.PrinterText(std::string(78, '='), kEndLine);
 }
 
 }  // namespace birdmain

@@ -1,0 +1,79 @@
+// The advisory raw-score calculator that runs before each new score.
+#include "birdmain/birdmain.h"
+#include "birdmain/raw_score.h"
+#include "birdmain/screen_text.h"
+#include "console/numbers.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& r) {
+  const double h = handicapIndex;
+  if (h <= 0) return std::nullopt;
+  const int R = r.Raw, D = r.Doubles, T = r.Triples, Q = r.Quadruples, M = r.Worse;
+  using console::RoundToWhole;
+  if (h < 19) {
+    if (D + T + Q + M > h) return R - RoundToWhole(D + 2 * T + 3 * Q + 4 * M - h);
+    return R - (T + 2 * Q + 3 * M);
+  }
+  if (h < 37) {
+    int result = T <= h - 18 ? R - (2 * Q + 3 * M) : R - (T + Q + M);
+    const int excess = RoundToWhole(T + 2 * Q + 3 * M - h);
+    if (excess > 36) result = R - excess;
+    return result;
+  }
+  if (Q <= h - 36) return R;
+  return R - Q - 2 * M;
+}
+
+void AdjustRawScore(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "   A D J U S T  R A W  S C O R E    ");
+  const char* const advice[] = {
+      "This procedure will adjust the score card by deleting double,",
+      "triple and quadruple bogeys according to the handicap. ",
+      "Enter all three types of bogeys for handicaps 1 - 18.",
+      "Enter only triple and quadruple bogeys for handicaps 19-36.",
+      "Enter only quadruple bogeys for handicaps over 36.",
+  };
+  int row = 5;
+  for (const char* line : advice) PutAt(con, row++, 7, line);
+  con.MoveCursor(11, 7);
+  if (UpperText(con.AskText("Press Y to accomplish this adjustment, any other key to exit.")) != "Y") return;
+
+  const float h = program.golfers.record.HandicapIndex;
+  PutAt(con, 13, 7, "The current USGA Hcap Index is: ", kStayOnLine);
+  con.PutNumber(h, kEndLine);
+  RawRound round;
+  const std::pair<const char*, int*> questions[] = {
+      {"The raw score is: ", &round.Raw},
+      {"The number of double bogeys is: ", &round.Doubles},
+      {"The number of triple bogeys is: ", &round.Triples},
+      {"The number of quadruple bogeys is: ", &round.Quadruples},
+      {"The number of scores greater than quadruple bogey is: ", &round.Worse},
+  };
+  row = 14;
+  for (const auto& [prompt, answer] : questions) {
+    con.MoveCursor(row++, 7);
+    *answer = con.AskWhole(prompt);
+  }
+  std::optional<int> adjusted = AdjustedRawScore(h, round);
+  if (!adjusted) {
+    con.PutText("No strokes may be deducted because of lack of handicap.", kEndLine);
+    kit.WaitKeyShowClock();
+    return;
+  }
+  program.AdjustedScore = *adjusted;
+  kit.WaitKeyShowClock();
+  BlanksAt(con, 19, 2, 78);
+  PutAt(con, 19, 7, "Adjusted Raw Score is: ", kStayOnLine);
+  con.PutNumber(program.AdjustedScore, kEndLine);
+}
+
+}  // namespace birdmain

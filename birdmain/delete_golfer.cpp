@@ -1,0 +1,110 @@
+// Deleting a golfer: the question, then the packing of the golfer file.
+#include <algorithm>
+
+#include "birdmain/birdmain.h"
+#include "birdmain/golfer_packing.h"
+#include "birdmain/screen_text.h"
+#include "league/record_bytes.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+PackingProbe packingProbe;
+
+namespace {
+
+constexpr const char* kDeletedMark = "*";
+
+void Probe(PackingStep step) {
+  if (packingProbe) packingProbe(step);
+}
+
+}  // namespace
+
+void PackGolferFile(Birdmain& program, int recordNumber) {
+  console::Console& con = program.kit.con;
+  const console::Files& files = con.files();
+  league::GolferFile& golfers = program.golfers;
+  namespace w = league::golfer_width;
+
+  // Whatever an interrupted packing left: LeagData.Ran is whole either way.
+  if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
+  Probe(PackingStep::LeftoversCleared);
+
+  console::RandomFile packed =
+      files.OpenRandom(kPackedFileName, league::kGolferRecordLength, console::RandomFile::Sync::OnClose);
+  console::SeqWriter archive = files.OpenAppend(kDeletedArchiveName);
+  int out = 1;
+  int deleted = 1;
+  PutAt(con, 8, 20, "Putting", kStayOnLine);
+  con.PutNumber(deleted, kStayOnLine);
+  con.PutText(" records in ", kStayOnLine);
+  con.PutText(kDeletedArchiveName, kEndLine);
+  for (int i = 1; i <= golfers.GolferCount; ++i) {
+    golfers.CurrentEntry = i;
+    PutAt(con, 6, 20, "Checking Record Number:", kStayOnLine);
+    con.PutNumber(i, kEndLine);
+    // Entry i's own record, even should two golfers share a key.
+    const int number = golfers.index.RecordAt(i);
+    golfers.ReadGolfer(number);
+    const league::GolferRecord& golfer = golfers.record;
+    if (number == recordNumber || golfer.TeeType == kDeletedMark) {
+      archive.WriteItems({league::Fit(golfer.KeyName, w::KeyName), league::Fit(golfer.StreetAddress, w::StreetAddress),
+                          league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
+                          league::Fit(golfer.ScoreCount, w::ScoreCount)});
+      ++deleted;
+      BlanksAt(con, 8, 3, 76);
+      PutAt(con, 8, 20, "Putting", kStayOnLine);
+      con.PutNumber(deleted - 1, kStayOnLine);
+      con.PutText("records in ", kStayOnLine);
+      con.PutText(kDeletedArchiveName, kEndLine);
+    } else {
+      packed.WriteRecord(out++, golfer.Encode());
+      Probe(PackingStep::RecordCopied);
+    }
+  }
+  BlanksAt(con, 10, 3, 76);
+  BlanksAt(con, 11, 3, 76);
+  PutAt(con, 10, 20, league::kGolferFileName, kStayOnLine);
+  con.PutText(" now contains", kStayOnLine);
+  con.PutNumber(out - 1, kStayOnLine);
+  con.PutText("records", kEndLine);
+
+  // The packed copy is on disk before it takes the golfer file's name; the
+  // archive lines go first, so a deleted golfer is never without one.
+  packed.Close();
+  Probe(PackingStep::CopyOnDisk);
+  archive.Close();
+  Probe(PackingStep::Archived);
+  golfers.Close();
+  files.Rename(kPackedFileName, league::kGolferFileName);
+  Probe(PackingStep::Renamed);
+  if (files.Exists(kOldGolferFileName)) files.Delete(kOldGolferFileName);
+  Probe(PackingStep::Done);
+}
+
+void DeleteGolfer(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferFile& golfers = program.golfers;
+  kit.SetColorScheme();
+  kit.ClearWorkArea();
+  kit.CenterText(2, "   D E L E T E  S C O R E  R E C O R D S   ");
+  const league::GolferRecord& golfer = golfers.record;
+  const std::string& last = golfer.LastName;
+  const std::string lastName = last.substr(std::min(last.size(), last.find_first_not_of(' ')));
+  const std::string name =
+      league::TrimRight(league::Fit(golfer.FirstName, league::golfer_width::FirstName) + lastName);
+  PutAt(con, 10, 3, "Are you sure you want to delete the record of " + name + "?");
+  con.MoveCursor(11, 3);
+  if (UpperText(con.AskText(" Y or N ")) != "Y") return;
+
+  PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
+  league::IndexGolfers(kit, golfers);
+  kit.CenterText(23, "Press any key to continue...");
+  kit.WaitKeyShowClock();
+}
+
+}  // namespace birdmain

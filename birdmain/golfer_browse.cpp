@@ -1,0 +1,45 @@
+#include "birdmain/golfer_browse.h"
+
+#include "birdmain/screen_text.h"
+#include "league/record_bytes.h"
+
+namespace birdmain {
+
+bool AskForGolfer(Birdmain& program, std::string_view title) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferFile& golfers = program.golfers;
+  for (;;) {
+    kit.SetColorScheme();
+    kit.ClearWorkArea();
+    kit.CenterText(2, title);
+    kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
+    kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
+    con.MoveCursor(7, 7);
+    std::string answer = UpperText(con.AskText("         Key Name: ", {.wholeLine = true}));
+    if (answer.empty()) return false;
+    if (golfers.FindGolferByPrefix(answer)) {
+      golfers.CurrentEntry = golfers.FoundEntry();
+      return true;
+    }
+    if (answer == "1") {
+      golfers.CurrentEntry = 1;
+      if (golfers.GolferCount > 0) golfers.FindGolfer(league::TrimRight(golfers.index[1].Key));
+      return true;
+    }
+    kit.PressAnyKey(texts::KeyNameNotFound);
+  }
+}
+
+bool ReadCurrentGolfer(Birdmain& program) {
+  league::GolferFile& golfers = program.golfers;
+  if (golfers.CurrentEntry < 1 || golfers.CurrentEntry > golfers.GolferCount) return false;
+  return golfers.FindGolfer(league::TrimRight(golfers.index[golfers.CurrentEntry].Key));
+}
+
+void WrapCurrentEntry(league::GolferFile& golfers) {
+  if (golfers.CurrentEntry > golfers.GolferCount) golfers.CurrentEntry = 1;
+  if (golfers.CurrentEntry < 1) golfers.CurrentEntry = golfers.GolferCount;
+}
+
+}  // namespace birdmain

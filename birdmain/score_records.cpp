@@ -1,0 +1,240 @@
+// The score browse: a golfer's handicap screen, paging, and from there new
+// scores, corrections, the tee and deletion. Changes reach the file only
+// when the user saves them (the tee at once).
+#include "birdmain/birdmain.h"
+#include "birdmain/golfer_browse.h"
+#include "birdmain/screen_text.h"
+#include "console/keys.h"
+#include "console/numbers.h"
+#include "league/course_ratings.h"
+
+namespace birdmain {
+
+using console::kEndLine;
+using console::kStayOnLine;
+
+namespace {
+
+void SaveBrowsedGolfer(Birdmain& program) {
+  league::GolferFile& golfers = program.golfers;
+  golfers.WriteGolfer(golfers.index.RecordAt(golfers.FoundEntry()));
+}
+
+void BlankMessageRows(kit::Kit& kit) { kit.BlankRows(21, 23, 1, 80); }
+
+}  // namespace
+
+void BrowseScores(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  league::GolferFile& golfers = program.golfers;
+  while (AskForGolfer(program, texts::BrowseScoresTitle)) {
+    for (bool browsing = true; browsing;) {
+      if (golfers.GolferCount == 0) return;
+      if (ReadCurrentGolfer(program)) ShowHandicapScreen(program);
+      kit.CenterText(21, " <PgUp> = Previous Record, <PgDn> = Next Record.");
+      kit.CenterText(22, " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ");
+      kit.CenterText(23, " <S>et tee type used (B,W,R), <Esc> = go to MAIN MENU.");
+      std::string key = kit.WaitKeyShowClock();
+      if (key == console::keys::Esc) return;
+      if (key == console::keys::PgDn) {
+        kit.ClearWorkArea();
+        ++golfers.CurrentEntry;
+      } else if (key == console::keys::PgUp) {
+        kit.ClearWorkArea();
+        --golfers.CurrentEntry;
+      } else if (key == "C") {
+        CorrectScores(program);
+      } else if (key == "D") {
+        DeleteGolfer(program);
+        browsing = false;
+      } else if (key == "A") {
+        AddScores(program);
+      } else if (key == "S") {
+        SetTeeType(program);
+      } else {
+        browsing = false;
+      }
+      WrapCurrentEntry(golfers);
+    }
+  }
+}
+
+void AddScores(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  league::GolferRecord& golfer = program.golfers.record;
+  kit.SetColorScheme();
+  kit.CenterText(2, "  A D D  S C O R E S  T O  R E C O R D  ");
+  program.SlotsFromRecord();
+  const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
+  for (;;) {
+    // The new score is slot 1; the oldest drops out of slot 20.
+    for (int k = league::kScoreSlots; k >= 2; --k) {
+      program.SlotDates[std::size_t(k)] = program.SlotDates[std::size_t(k - 1)];
+      program.SlotScores[std::size_t(k)] = program.SlotScores[std::size_t(k - 1)];
+      program.SlotRatings[std::size_t(k)] = program.SlotRatings[std::size_t(k - 1)];
+      program.SlotSlopes[std::size_t(k)] = program.SlotSlopes[std::size_t(k - 1)];
+    }
+    program.SlotDates[1] = program.SlotScores[1] = 0;
+    program.SlotRatings[1] = program.SlotSlopes[1] = 0;
+
+    const league::CourseRatings home = league::ReadHomeCourse(con.files());
+    BlankMessageRows(kit);
+    PutAt(con, 21, 3, texts::SlopeAdvice);
+    PutAt(con, 22, 3, texts::TeeOptions);
+    con.MoveCursor(23, 3);
+    const std::string tee =
+        TeeAnswer(con.AskText("Tees used for following scores were (B or W or R) (Default is W): "));
+    program.UseHomeTee(home, tee);
+
+    for (int row = 21; row <= 23; ++row) BlanksAt(con, row, 2, 77);
+    AdjustRawScore(program);
+
+    PutAt(con, 21, 3, "Enter a CARRIAGE RETURN for COURSE and SLOPE rating if score is");
+    PutAt(con, 22, 3, "for HOME course. Enter the actual COURSE and SLOPE rating if ");
+    PutAt(con, 23, 3, "score was at an AWAY course.  Press Enter or CR to continue.");
+    const std::string k1 = kit.WaitKeyShowClock();
+    BlankMessageRows(kit);
+    PutAt(con, 21, 7, "Adjusted score is: ", kStayOnLine);
+    con.PutNumber(program.AdjustedScore, kEndLine);
+    con.MoveCursor(22, 7);
+    program.SlotDates[1] = int(con.AskLine("Date:", console::AskKind::Whole, onLine).number);
+    con.MoveCursor(22, 40);
+    program.SlotScores[1] = int(con.AskLine("New Adjusted Score:", console::AskKind::Whole, onLine).number);
+    con.MoveCursor(23, 7);
+    float rating = float(con.AskLine("New Course Rating:", console::AskKind::Single, onLine).number);
+    program.SlotRatings[1] = rating == 0 ? program.HomeRating : rating;
+    con.MoveCursor(23, 40);
+    float slope = float(con.AskLine("New Slope Value:", console::AskKind::Single, onLine).number);
+    program.SlotSlopes[1] = slope == 0 ? program.HomeSlope : slope;
+    if (k1 == console::keys::Esc) return;
+
+    const int count = std::min(golfer.ScoreCountValue() + 1, league::kScoreSlots);
+    golfer.SetScoreCount(count);
+    ComputeHandicap(program);
+    golfer.SetScoreCount(count);
+    golfer.TeeType = tee.substr(0, 1);  // a score from another tee changes the golfer's tee
+    program.SlotsToRecord();
+
+    for (int row = 21; row <= 23; ++row) BlanksAt(con, row, 3, 75);
+    kit.ClearWorkArea();
+    ShowHandicapScreen(program);
+    PutAt(con, 21, 7, "Press <S> to save this record as shown.");
+    PutAt(con, 22, 7, "Press <Esc> to quit without saving changes.");
+    const std::string save = kit.WaitKeyShowClock();
+    if (save == console::keys::Esc) return;
+    if (save == "S") SaveBrowsedGolfer(program);
+
+    kit.ClearWorkArea();
+    ShowHandicapScreen(program);
+    BlankMessageRows(kit);
+    PutAt(con, 21, 7, "Enter another Score ? (Y/N)");
+    const std::string again = kit.WaitKeyShowClock();
+    if (again == "N" || again == console::keys::Esc) {
+      kit.CenterText(2, "  B R O W S E  S C O R E  R E C O R D S ");
+      return;
+    }
+  }
+}
+
+namespace {
+
+const char* const kCorrectTitle = "   C O R R E C T   S C O R E  D A T A   ";
+const char* const kSlotOutOfRange = "Score numbers are 1 to 20 - nothing was changed";
+
+// One correction: the slot number, then the value; false when the user quits.
+template <typename Store>
+bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valuePrompt, Store store) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  BlanksAt(con, 21, 3, 77);
+  con.MoveCursor(21, 7);
+  const console::Answer slot = con.AskLine(slotPrompt, console::AskKind::Text);
+  con.MoveCursor(22, 7);
+  const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
+  if (slot.IsEsc() || value.IsEsc()) return false;
+  if (!slot.text.empty() && !value.text.empty()) {
+    const int k = console::RoundToWhole(console::TextToNumber(slot.text));
+    if (k >= 1 && k <= league::kScoreSlots)
+      store(std::size_t(k), console::TextToNumber(value.text));
+    else
+      kit.PressAnyKey(kSlotOutOfRange);
+  }
+  kit.BlankRows(21, 23, 7, 70);
+  return true;
+}
+
+void DrawCorrectScreen(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  kit.BlankRows(21, 23, 1, 80);
+  kit.DrawMainFrame();
+  kit.CenterText(2, kCorrectTitle);
+  ShowHandicapScreen(program);
+}
+
+}  // namespace
+
+void CorrectScores(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  DrawCorrectScreen(program);
+  for (;;) {
+    program.SlotsFromRecord();
+    if (!AskCorrection(program, "Enter number of Score date to be corrected: ", "Corrected Score Date is:",
+                       [&](std::size_t k, double v) { program.SlotDates[k] = console::RoundToWhole(v); }))
+      return;
+    if (!AskCorrection(program, "Enter number of Score to be corrected: ", "Corrected Score is:",
+                       [&](std::size_t k, double v) { program.SlotScores[k] = console::RoundToWhole(v); }))
+      return;
+    if (!AskCorrection(program, "Enter number of the course rating to be corrected:",
+                       "Corrected Course Rating is:",
+                       [&](std::size_t k, double v) { program.SlotRatings[k] = float(v); }))
+      return;
+    if (!AskCorrection(program, "Enter number of the slope value to be corrected:", "Corrected Slope Value is:",
+                       [&](std::size_t k, double v) {
+                         program.SlotSlopes[k] = float(v);
+                         ComputeHandicap(program);
+                       }))
+      return;
+
+    con.ClearScreen();
+    program.SlotsToRecord();
+    DrawCorrectScreen(program);
+    BlanksAt(con, 21, 3, 75);
+    BlanksAt(con, 22, 3, 77);
+    PutAt(con, 22, 3, "Press <S> to save this record as shown and display new Handicap");
+    BlanksAt(con, 23, 3, 77);
+    PutAt(con, 23, 3, "Press <Esc> to quit without saving changes.");
+    const std::string key = kit.WaitKeyShowClock();
+    kit.BlankRows(21, 23, 1, 80);
+    if (key == console::keys::Esc) return;
+    if (key == "S") {
+      ComputeHandicap(program);
+      SaveBrowsedGolfer(program);
+      kit.CenterText(2, texts::BackToBrowseTitle);
+      return;
+    }
+  }
+}
+
+void SetTeeType(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  kit.SetColorScheme();
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, "S E T  T E E  T Y P E  F O R  P L A Y E R");
+  PutAt(con, 10, 3, "Select the tee type which the player uses to establish his home course");
+  PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
+  PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
+  con.MoveCursor(15, 3);
+  const std::string tee = TeeAnswer(con.AskText("TeeType is (B = Blue, W = White, R = Red):"));
+  program.golfers.record.TeeType = tee.substr(0, 1);
+  SaveBrowsedGolfer(program);
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.CenterText(2, texts::BackToBrowseTitle);
+}
+
+}  // namespace birdmain

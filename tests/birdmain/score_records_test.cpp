@@ -1,0 +1,233 @@
+// The score browse from the main menu: finding and paging, new scores,
+// corrections and the tee.
+#include "tests/birdmain/birdmain_fixture.h"
+
+namespace birdmain::testing {
+namespace {
+
+class ScoreRecordsTest : public BirdmainTest {
+ protected:
+  void SetUp() override { WriteCourses(); }
+  // Main menu "3" and the first characters of a KeyName.
+  void Browse(const std::string& prefix) {
+    sc.Type("3");
+    Line(prefix);
+  }
+};
+
+std::vector<int> ScoresFrom(int first, int step, int count) {
+  std::vector<int> scores;
+  for (int i = 0; i < count; ++i) scores.push_back(first + step * i);
+  return scores;
+}
+
+TEST_F(ScoreRecordsTest, AFifthScoreGivesTheFirstIndex) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("pal");
+  sc.Type("A");
+  Line("b");      // blue tees: 71.4 / 125 at home
+  Line("y");      // adjust the raw score
+  Line("95").Line("3").Line("2").Line("1").Line("0");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(19, "No strokes may be deducted because of lack of handicap."));
+
+  Browse("pal");
+  sc.Type("A");
+  Line("b").Line("y").Line("95").Line("3").Line("2").Line("1").Line("0");
+  sc.Type("x");  // after the no-strokes message
+  sc.Type("x");  // the notice before the answers
+  Line("3102").Line("88").Line("").Line("0");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(21, "Press <S> to save this record as shown."));
+  EXPECT_EQ(At(4, 30, "USGA HCAP NDX: 14.4"), "USGA HCAP NDX: 14.4");
+  EXPECT_EQ(At(10, 2, "D 1: 3102  S 1: 88  C 1: 71.4 R 1: 125|"), "D 1: 3102  S 1: 88  C 1: 71.4 R 1: 125|");
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());  // nothing before S
+
+  Browse("pal");
+  sc.Type("A");
+  Line("b").Line("y").Line("95").Line("3").Line("2").Line("1").Line("0");
+  sc.Type("x").Type("x");
+  Line("3102").Line("88").Line("").Line("0");
+  sc.Type("S").Type("N").Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(2, " C A D D O R A "));
+  league::GolferRecord saved = ReadGolfers()[0];
+  EXPECT_EQ(saved.ScoreCount, " 5 ");
+  EXPECT_EQ(saved.TeeType, "B");
+  EXPECT_EQ(saved.HandicapIndex, 14.406142234802246f);  // 16.5999985 × 113 ÷ 125 × 0.96
+  EXPECT_EQ(saved.Slot(1), (league::ScoreSlot{3102, 88, 71.4f, 125}));
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(saved.Slot(k), palmer.Slot(k - 1)) << k;
+  EXPECT_EQ(saved.Slot(6), league::ScoreSlot{});
+}
+
+TEST_F(ScoreRecordsTest, AddingToTwentyDropsTheOldestAndAdviceIsShown) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, ScoresFrom(99, -1, 20), 70, 113);  // slot 20, the oldest, is the lowest: 80
+  palmer.HandicapIndex = 13.92f;
+  WriteGolfers({palmer});
+  Browse("PALMER");
+  sc.Type("A");
+  Line("");   // white
+  Line("Y").Line("95").Line("3").Line("2").Line("1").Line("0");
+  sc.Type("x");
+  EXPECT_FALSE(RunBirdmain());  // the notice waits
+  EXPECT_TRUE(RowHas(19, "Adjusted Raw Score is:  91 "));  // 6 bogeys, not above 13.92: 95 − 4
+
+  Browse("PALMER");
+  sc.Type("A");
+  Line("").Line("Y").Line("95").Line("3").Line("2").Line("1").Line("0");
+  sc.Type("x").Type("x");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(21, "Adjusted score is:  91 "));
+
+  Browse("PALMER");
+  sc.Type("A");
+  Line("").Line("Y").Line("95").Line("3").Line("2").Line("1").Line("0");
+  sc.Type("x").Type("x");
+  Line("3112").Line("85").Line("70").Line("113");
+  sc.Type("S").Press(keys::Esc).Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  league::GolferRecord saved = ReadGolfers()[0];
+  EXPECT_EQ(saved.ScoreCount, " 20");
+  // The ten lowest are now 11 to 19 and the new 15: mean 15, × 0.96.
+  EXPECT_EQ(saved.HandicapIndex, float(15.0 * double(0.96f)));
+  EXPECT_EQ(saved.Slot(1), (league::ScoreSlot{3112, 85, 70, 113}));
+  for (int k = 2; k <= 20; ++k) EXPECT_EQ(saved.Slot(k), palmer.Slot(k - 1)) << k;
+}
+
+TEST_F(ScoreRecordsTest, EscOnTheNoticeAsksTheAnswersAndDropsThem) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("P");
+  sc.Type("A");
+  Line("").Line("n");
+  sc.Press(keys::Esc);
+  Line("3102").Line("88").Line("").Line("");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
+  EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+}
+
+TEST_F(ScoreRecordsTest, CorrectingASlopeChangesTheIndex) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  palmer.HandicapIndex = 17.279998779296875f;
+  WriteGolfers({palmer});
+  auto corrections = [&] {
+    Browse("PA");
+    sc.Type("C");
+    Line("").Line("");       // date: skipped
+    Line("").Line("");       // score: skipped
+    Line("2").Line("");      // rating: no value, skipped
+    Line("3").Line("130");   // the slope of slot 3, the lowest round
+  };
+  corrections();
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(2, "   C O R R E C T   S C O R E  D A T A   "));
+  EXPECT_EQ(At(4, 30, "USGA HCAP NDX: 15.0"), "USGA HCAP NDX: 15.0");
+  EXPECT_EQ(At(12, 2, "D 3: 3052  S 3: 88  C 3: 70   R 3: 130|"), "D 3: 3052  S 3: 88  C 3: 70   R 3: 130|");
+  EXPECT_TRUE(RowHas(22, "Press <S> to save this record as shown and display new Handicap"));
+
+  corrections();
+  sc.Press(keys::Esc).Press(keys::Esc);  // quit without saving
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+
+  corrections();
+  sc.Type("S").Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  league::GolferRecord saved = ReadGolfers()[0];
+  EXPECT_EQ(saved.HandicapIndex, 15.020306587219238f);  // 18 × 113 ÷ 130 = 15.6461535, × 0.96
+  EXPECT_EQ(saved.Slot(3), (league::ScoreSlot{3052, 88, 70, 130}));
+  EXPECT_EQ(saved.Slot(2), palmer.Slot(2));
+}
+
+TEST_F(ScoreRecordsTest, ASlotNumberOutsideOneToTwentyChangesNothing) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  palmer.HandicapIndex = 17.279998779296875f;
+  WriteGolfers({palmer});
+  for (const char* slot : {"21", "0", "-3"}) {
+    Browse("PA");
+    sc.Type("C");
+    Line(slot).Line("4040");
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_TRUE(RowHas(22, "Score numbers are 1 to 20 - nothing was changed")) << slot;
+  }
+  Browse("PA");
+  sc.Type("C");
+  Line("21").Line("4040");
+  sc.Type("x");
+  Line("").Line("").Line("").Line("").Line("").Line("");
+  sc.Type("S").Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+}
+
+TEST_F(ScoreRecordsTest, SetTeeTypeWritesAtOnce) {
+  WriteGolfers({Golfer("PALMER", "Palmer", "Arnold", "B")});
+  Browse("PA");
+  sc.Type("S");
+  Line("x");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].TeeType, "X");
+  EXPECT_EQ(At(4, 57, "TEE TYPE:      "), "TEE TYPE:      ");  // no tee word for X
+  Browse("PA");
+  sc.Type("S");
+  Line("");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].TeeType, "W");
+  EXPECT_EQ(At(4, 57, "TEE TYPE: WHITE"), "TEE TYPE: WHITE");
+}
+
+TEST_F(ScoreRecordsTest, FindingAndPagingWrapAround) {
+  WriteGolfers({Golfer("CLARK", "Clark", "Carl"), Golfer("ADAMS", "Adams", "Al"), Golfer("BAKER", "Baker", "Bo")});
+  Browse("1");  // no key starts with 1: the first golfer
+  sc.Press(keys::PgUp);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: CLARK"), "LAST NAME: CLARK");
+  EXPECT_EQ(At(4, 3, "Record #: 3 of 3 "), "Record #: 3 of 3 ");
+  Browse("C");
+  sc.Press(keys::PgDn);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: ADAMS"), "LAST NAME: ADAMS");
+  EXPECT_EQ(At(4, 3, "Record #: 1 of 3 "), "Record #: 1 of 3 ");
+  Browse("b");
+  sc.Press(keys::PgDn).Press(keys::PgDn).Press(keys::PgDn);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: BAKER"), "LAST NAME: BAKER");
+
+  Browse("Q");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(22, "That Key Name was not Found"));
+  Browse("Q");
+  sc.Type("x");  // then the prompt again
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(4, "Enter the first characters of Key Name or enter 1 for first record"));
+  Browse("B");
+  sc.Type("z");  // any other key: the prompt again
+  Line("");      // and an empty answer leaves
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(2, " C A D D O R A "));
+}
+
+TEST_F(ScoreRecordsTest, OneFindsAKeyStartingWithOneFirst) {
+  WriteGolfers({Golfer("ADAMS", "Adams", "Al"), Golfer("1STONE", "Stone", "One"), Golfer("0ZERO", "Zero", "Zed")});
+  Browse("1");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: STONE"), "LAST NAME: STONE");
+  EXPECT_EQ(At(4, 3, "Record #: 2 of 3 "), "Record #: 2 of 3 ");
+}
+
+TEST_F(ScoreRecordsTest, AnEmptyFileReturnsToTheMenu) {
+  Browse("1");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(2, " C A D D O R A "));
+}
+
+}  // namespace
+}  // namespace birdmain::testing
