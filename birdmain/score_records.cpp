@@ -150,9 +150,10 @@ bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valueP
   BlanksAt(con, 21, 3, 77);
   con.MoveCursor(21, 7);
   const console::Answer slot = con.AskLine(slotPrompt, console::AskKind::Text);
+  if (slot.IsEsc()) return false;
   con.MoveCursor(22, 7);
   const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
-  if (slot.IsEsc() || value.IsEsc()) return false;
+  if (value.IsEsc()) return false;
   if (!slot.text.empty() && !value.text.empty()) {
     const int k = console::RoundToWhole(console::TextToNumber(slot.text));
     if (k >= 1 && k <= league::kScoreSlots)

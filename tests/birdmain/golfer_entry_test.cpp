@@ -142,6 +142,19 @@ TEST_F(GolferEntryTest, ScoreCountOutOfRangeIsAskedAgainAndSlotsGoToTheirPlaces)
   EXPECT_EQ(sc.console().CursorRow(), 9);
 }
 
+TEST_F(GolferEntryTest, AMissingCourseFileEndsTheProgramAndWritesNothing) {
+  for (const char* missing : {league::kCurrentAwayCourseFileName, league::kHomeCourseFileName}) {
+    WriteCourses();
+    sc.files().Delete(missing);
+    PersonalForm("hogan");
+    Line("y").Line("w").Line("12.4");
+    sc.Type("y");
+    EXPECT_EQ(RunBirdmain(), console::Ending::Exit()) << missing;
+    EXPECT_TRUE(ScreenHas("File not found")) << missing;
+    EXPECT_EQ(sc.ReadFile(league::kGolferFileName), "") << missing;
+  }
+}
+
 TEST_F(GolferEntryTest, KeyNameRefusals) {
   WriteGolfers({Golfer("PALMER", "Palmer", "Arnold")});
   sc.Type("2").Press(keys::Enter);  // empty

@@ -146,6 +146,21 @@ TEST_F(ScoreRecordsTest, CorrectingASlopeChangesTheIndex) {
   EXPECT_EQ(saved.Slot(2), palmer.Slot(2));
 }
 
+TEST_F(ScoreRecordsTest, EscInACorrectionLeavesWithoutWriting) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("PA");
+  sc.Type("C");
+  Line("1").Line("4040");  // a date corrected in the working copy
+  Line("1").Line("77");
+  sc.Press(keys::Esc);     // the rating's slot number
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
+  EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+}
+
 TEST_F(ScoreRecordsTest, ASlotNumberOutsideOneToTwentyChangesNothing) {
   league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
   PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
