@@ -1,6 +1,8 @@
 // The score browse: a golfer's handicap screen, paging, and from there new
 // scores, corrections, the tee and deletion. Changes reach the file only
 // when the user saves them (the tee at once).
+#include <algorithm>
+
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_browse.h"
 #include "birdmain/screen_text.h"

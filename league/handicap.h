@@ -47,7 +47,7 @@ HandicapComputation ComputeHandicapIndex(const GolferRecord& record);
 int CourseHandicap(float handicapIndex, float slope);
 
 // The score that stands for an existing handicap brought in by a new golfer:
-// the whole score that gives it, round-half-even(handicap × 100 ÷ 96 + rating).
+// handicap × 100 ÷ 96 + the course rating, made whole with halves to even.
 int ScoreForExistingHandicap(double existingHandicap, float homeRating);
 
 }  // namespace league
