@@ -135,41 +135,46 @@ void SeqWriter::WriteItems(const std::vector<Item>& items) {
   pending_ += line + "\r\n";
 }
 
+namespace {
+
+// Writes the bytes to the file and makes them durable. A failure leaves the
+// file as it was before: a new file is removed, an appended one cut back.
+void WriteDurably(const fs::path& path, int flags, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | flags, 0644);
+  if (fd < 0) FailWithErrno(errno);
+  off_t before = ::lseek(fd, 0, SEEK_END);
+  try {
+    WriteAll(fd, bytes);
+    SyncFd(fd);
+  } catch (...) {
+    if (flags & O_APPEND) {
+      if (before >= 0 && ::ftruncate(fd, before) == 0) ::fsync(fd);
+    } else {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
 void SeqWriter::Close() {
   if (!open_) return;
   open_ = false;
   if (append_) {
-    int fd = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd < 0) FailWithErrno(errno);
-    try {
-      WriteAll(fd, pending_);
-      SyncFd(fd);
-    } catch (...) {
-      ::close(fd);
-      throw;
+    WriteDurably(target_, O_APPEND, pending_);
+  } else {
+    // Written beside the old file, made durable, then put in its place.
+    fs::path temp = target_;
+    temp += ".new";
+    WriteDurably(temp, O_TRUNC, pending_);
+    if (::rename(temp.c_str(), target_.c_str()) != 0) {
+      int error = errno;
+      ::unlink(temp.c_str());
+      FailWithErrno(error);
     }
-    ::close(fd);
-    SyncFolder(target_.parent_path());
-    return;
-  }
-  // Written beside the old file, made durable, then put in its place.
-  fs::path temp = target_;
-  temp += ".new";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) FailWithErrno(errno);
-  try {
-    WriteAll(fd, pending_);
-    SyncFd(fd);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  ::close(fd);
-  if (::rename(temp.c_str(), target_.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    FailWithErrno(error);
   }
   SyncFolder(target_.parent_path());
 }
