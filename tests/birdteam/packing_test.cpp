@@ -1,4 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
@@ -89,4 +99,82 @@ TEST(BirdteamPacking, EscOnTheFirstScreenChangesNothing) {
   EXPECT_EQ(sc.ReadFile("TeamData.Ran"), before);
   EXPECT_FALSE(sc.files().Exists("Inactivt.seq"));
   EXPECT_FALSE(sc.files().Exists("TeamFILT.DAT"));
+}
+
+namespace {
+
+// A packing run of Birdteam on a folder, in a child process of its own.
+pid_t PackInChild(const std::filesystem::path& folder) {
+  pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  console::ScriptedFrontend frontend;
+  console::MemoryPrinter printer;
+  console::Files files(folder);
+  console::Console con(frontend, files, printer);
+  for (const std::string& key : {std::string("6"), keys::Enter, std::string(" "), keys::Esc})
+    frontend.keys.push_back({key});
+  try {
+    console::RunProgram(con, birdteam::Run);
+  } catch (...) {
+  }
+  ::_exit(0);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+TEST(BirdteamPacking, KilledAtAnyMomentTheTeamFileIsWholeAndTheNextPackingFinishes) {
+  namespace fs = std::filesystem;
+  std::vector<league::TeamRecord> all, kept;
+  for (int n = 999; n >= 1; --n) {
+    std::string number = std::to_string(1000 + n).substr(1);
+    league::TeamRecord team = Team(number, "Team " + number, "", n % 3 == 0 ? "*" : " ");
+    all.push_back(team);
+    if (n % 3 != 0) kept.insert(kept.begin(), team);
+  }
+  const std::string before = TeamBytes(all), packed = TeamBytes(kept);
+  console::ScriptedConsole sc;
+  const fs::path folder = sc.folder() / "killed";
+  auto freshFolder = [&] {
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(folder / "TeamData.Ran", std::ios::binary) << before;
+  };
+  auto packToEnd = [&] {
+    int status = 0;
+    ::waitpid(PackInChild(folder), &status, 0);
+  };
+
+  freshFolder();
+  auto start = std::chrono::steady_clock::now();
+  packToEnd();
+  const auto whole = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(FileBytes(folder / "TeamData.Ran"), packed);
+
+  int sawOld = 0, sawPacked = 0;
+  constexpr int kKills = 30, kMostKills = 90;
+  for (int i = 0; i < kMostKills && (i < kKills || sawPacked == 0); ++i) {
+    freshFolder();
+    pid_t pid = PackInChild(folder);
+    std::this_thread::sleep_for(whole * i / kKills);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string after = FileBytes(folder / "TeamData.Ran");
+    ASSERT_TRUE(after == before || after == packed) << "a torn team file of " << after.size() << " bytes";
+    (after == before ? sawOld : sawPacked) += 1;
+    // Whatever the kill left behind, the next packing runs to the same end.
+    packToEnd();
+    ASSERT_EQ(FileBytes(folder / "TeamData.Ran"), packed);
+    EXPECT_FALSE(fs::exists(folder / "TeamFILT.DAT"));
+    EXPECT_FALSE(fs::exists(folder / "TeamBOOK.BAK"));
+  }
+  std::printf("killed %d times: %d old files, %d packed\n", sawOld + sawPacked, sawOld, sawPacked);
+  EXPECT_GT(sawPacked, 0);
 }
