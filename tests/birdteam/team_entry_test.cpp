@@ -82,7 +82,9 @@ TEST(BirdteamTeamEntry, RefusedTeamNumbersWriteNothing) {
     sc.Type("2\r" + c.number + "\r");
     EXPECT_FALSE(sc.Run(birdteam::Run)) << c.number;
     EXPECT_TRUE(ShowsCentered(sc, 22, c.message)) << c.number;
-    if (c.number.rfind("01", 0) == 0) EXPECT_TRUE(ShowsAt(sc, 6, 7, "          Team Name: Eagles"));
+    if (c.number.rfind("01", 0) == 0) {
+      EXPECT_TRUE(ShowsAt(sc, 6, 7, "          Team Name: Eagles"));  // the team that has it
+    }
     sc.Type("2\r" + c.number + "\r").Type(" ").Press(keys::Esc).Press(keys::Esc);  // the start screen again
     EXPECT_EQ(sc.Run(birdteam::Run), Ending::Exit()) << c.number;
     EXPECT_EQ(ReadTeams(sc).size(), 1u) << c.number;
