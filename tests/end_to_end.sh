@@ -44,6 +44,22 @@ sleep 1.5
 second=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
 [ "$first" != "$second" ] || fail "the clock did not tick ($first)"
 
+# Hand-overs by name: each program starts the next from its own menu.
+press() { # key, then the text the next screen shows
+  tmux send-keys -t "$session" "$1"
+  expect "$2"
+}
+press 5 "G O L F  L E A G U E  P R I N T  M E N U"
+press 5 "C A D D O R A"
+press 6 "G O L F   H A N D I C A P"
+press 4 "C A D D O R A"
+press 7 "T E A M  D A T A  R E C O R D S  M E N U"
+press 7 "C A D D O R A"
+press 1 "H O M E  C O U R S E  S T A T S  M E N U"
+press 3 "A W A Y  C O U R S E  S T A T S  M E N U"
+press 4 "C A D D O R A"
+expect "8 - <X>it Program."
+
 tmux send-keys -t "$session" 9
 expect "Wrong Number ! Press any key to continue"
 tmux send-keys -t "$session" z
