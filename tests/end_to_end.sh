@@ -1,37 +1,9 @@
 #!/bin/sh
 # The real programs in a real terminal: tmux at 80x25, keys typed, the
 # screen read back, and the terminal checked usable once the suite ends.
-set -u
-bin=$(cd "$1" && pwd)
-folder=$(mktemp -d /tmp/caddora-e2e-XXXXXX)
-session="caddora-e2e-$$"
-export TERM=xterm-256color
-trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$folder"' EXIT
+. "$(dirname "$0")/tmux_session.sh"
 
-fail() {
-  echo "FAILED: $1"
-  echo "---- screen ----"
-  tmux capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session"; }
-
-# Waits up to five seconds for a text on the screen.
-expect() {
-  i=0
-  while [ $i -lt 50 ]; do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-    i=$((i + 1))
-  done
-  fail "expected \"$1\""
-}
-
-tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
-  || fail "tmux could not start"
-
+start_birdmain 80 25
 expect "Welcome to Caddora"
 expect "There are no records in the data file"
 expect "C A D D O R A"
@@ -74,9 +46,7 @@ tmux kill-session -t "$session"
 
 # Too small a terminal gets a message; resized, the screen comes back whole.
 # A terminate signal still leaves the terminal usable.
-tmux -f /dev/null new-session -d -s "$session" -x 70 -y 20 \
-  "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
-  || fail "tmux could not start"
+start_birdmain 70 20
 expect "needs a terminal of at least 80 columns by 25 rows"
 tmux resize-window -t "$session" -x 80 -y 25
 expect "8 - <X>it Program."

@@ -1,41 +1,14 @@
 #!/bin/sh
 # Birdaway in a real terminal: started from Birdmain's home course menu, a
 # course added and selected, then back to Birdmain.
-set -u
-bin=$(cd "$1" && pwd)
-folder=$(mktemp -d /tmp/caddora-away-e2e-XXXXXX)
-session="caddora-away-e2e-$$"
-export TERM=xterm-256color
-trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$folder"' EXIT
-
-fail() {
-  echo "FAILED: $1"
-  echo "---- screen ----"
-  tmux capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-
-screen() { tmux capture-pane -p -t "$session"; }
-
-# Waits up to five seconds for a text on the screen.
-expect() {
-  i=0
-  while [ $i -lt 50 ]; do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-    i=$((i + 1))
-  done
-  fail "expected \"$1\""
-}
+. "$(dirname "$0")/../tmux_session.sh"
 
 keys() {
   tmux send-keys -t "$session" "$@"
   sleep 0.2
 }
 
-tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" \
-  || fail "tmux could not start"
+start_birdmain 80 25
 
 expect "8 - <X>it Program."
 keys 1

@@ -1,0 +1,37 @@
+# Shared by the end-to-end tests: a real terminal in tmux at 80x25, the
+# suite's programs typed at, the screen read back. Source it with the folder
+# of the programs as $1; it sets $bin, $folder and $session.
+set -u
+bin=$(cd "$1" && pwd)
+folder=$(mktemp -d /tmp/caddora-e2e-XXXXXX)
+session="caddora-e2e-$$"
+export TERM=xterm-256color
+trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$folder"' EXIT
+
+fail() {
+  echo "FAILED: $1"
+  echo "---- screen ----"
+  tmux capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+
+screen() { tmux capture-pane -p -t "$session"; }
+
+# Waits up to five seconds for a text on the screen.
+expect() {
+  i=0
+  while [ $i -lt 50 ]; do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "expected \"$1\""
+}
+
+# Starts Birdmain in the league folder in a terminal of the given size; when
+# it ends, its exit status and the terminal's echo and line modes are shown.
+start_birdmain() { # columns rows
+  tmux -f /dev/null new-session -d -s "$session" -x "$1" -y "$2" \
+    "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
+    || fail "tmux could not start"
+}
