@@ -57,11 +57,17 @@ void PutNumberAt(console::Console& con, int row, int column, std::string_view la
   con.PutNumber(value, kEndLine);
 }
 
-void ShowSlot(console::Console& con, int row, int column, const league::ScoreSlot& slot, int k) {
-  PutNumberAt(con, row, column, SlotLabel("D", k), slot.ScoreDate);
-  PutNumberAt(con, row, column + 11, SlotLabel("S", k), slot.Score);
-  PutNumberAt(con, row, column + 19, SlotLabel("C", k), slot.Rating);
-  PutNumberAt(con, row, column + 29, SlotLabel("R", k), slot.Slope);
+// The columns of D, S, C and R in each half of the slot rows; the halves
+// are not spaced alike.
+constexpr int kLeftSlotColumns[] = {2, 13, 21, 31};
+constexpr int kRightSlotColumns[] = {40, 51, 60, 71};
+
+void ShowSlot(console::Console& con, int row, const int (&columns)[4],
+              const league::ScoreSlot& slot, int k) {
+  PutNumberAt(con, row, columns[0], SlotLabel("D", k), slot.ScoreDate);
+  PutNumberAt(con, row, columns[1], SlotLabel("S", k), slot.Score);
+  PutNumberAt(con, row, columns[2], SlotLabel("C", k), slot.Rating);
+  PutNumberAt(con, row, columns[3], SlotLabel("R", k), slot.Slope);
 }
 
 }  // namespace
@@ -100,8 +106,8 @@ void ShowScoreRecord(Birdprnt& program) {
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
   constexpr int kHalf = league::kScoreSlots / 2;
   for (int k = 1; k <= kHalf; ++k) {
-    ShowSlot(con, 9 + k, 2, golfer.Slot(k), k);
-    ShowSlot(con, 9 + k, 40, golfer.Slot(k + kHalf), k + kHalf);
+    ShowSlot(con, 9 + k, kLeftSlotColumns, golfer.Slot(k), k);
+    ShowSlot(con, 9 + k, kRightSlotColumns, golfer.Slot(k + kHalf), k + kHalf);
   }
 }
 

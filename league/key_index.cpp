@@ -41,8 +41,8 @@ int KeyIndex::FindByPrefix(std::string_view prefix, PrefixOptions options) {
       },
       FoundEntry);
   if (found == 0) return 0;
-  while (FoundEntry > 1 && TrimRight(entries_[std::size_t(FoundEntry - 1)].Key).rfind(prefix, 0) == 0)
-    --FoundEntry;
+  // Back to the first match, comparing the keys as the search did.
+  while (FoundEntry > 1 && startsWith(FoundEntry - 1)) --FoundEntry;
   return FoundEntry;
 }
 

@@ -17,6 +17,11 @@ const std::vector<Golfer> kSmiths{{"SMITHSON", "Smithson", "Sam", "W", 3.0f, Sco
                                   {"ADAMS", "Adams", "Ann", "w", 12.4f, Scores(10)},
                                   {"SMITH", "Smith", "Sue", "R", 7.0f, Scores(6)}};
 
+// KeyName order SMITH, SMITH JO, ZZZ: the search probes SMITH JO first.
+const std::vector<Golfer> kSmithJo{{"ZZZ", "Zed", "Zoe", "W", 1.0f, {}},
+                                   {"SMITH JO", "Smithjo", "Jo", "W", 1.0f, {}},
+                                   {"SMITH", "Smith", "Sue", "R", 7.0f, {}}};
+
 std::string LastNameShown(const console::ScriptedConsole& sc) { return sc.Text(5, 3, 26); }
 std::string LastName(const std::string& name) { return "LAST NAME: " + league::Fit(name, 15); }
 
@@ -38,6 +43,8 @@ TEST(BirdprntBrowse, TheKeyNameFindsTheFirstGolferItBegins) {
       // The probed key keeps its padding: a trailing blank matches SMITH only.
       {kSmiths, "SMITH ", LastName("SMITH")},
       {kSmiths, "SMITHSON ", LastName("SMITHSON")},
+      // The first in KeyName order, wherever the halving search lands first.
+      {kSmithJo, "SMITH ", LastName("SMITH")},
       {kSmiths, "1", LastName("ADAMS")},
       {withDigits, "1", LastName("FIRST")},
       {kSmiths, "zz", "That Key Name was not Found"},
@@ -50,6 +57,35 @@ TEST(BirdprntBrowse, TheKeyNameFindsTheFirstGolferItBegins) {
     EXPECT_FALSE(sc.Run(birdprnt::Run).has_value()) << c.reply;
     EXPECT_TRUE(Shows(sc, c.shown)) << "[" << c.reply << "]\n" << sc.ScreenText();
   }
+}
+
+// The row's texts at their columns, from column 2 to 79 (inside the frame).
+std::string Inside(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string line = Line(texts);
+  line.resize(line.size() - 2);
+  line.resize(79, ' ');
+  return line.substr(1);
+}
+
+TEST(BirdprntBrowse, ShowsTheGolferWithBothCourseHandicapsAndTwentySlots) {
+  console::ScriptedConsole sc;
+  WriteLeague(sc, kThreeGolfers);
+  sc.Type("2adams\r");
+  EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+  // Ann: white tee, 12.4; home slope 113 gives 12, away slope 82 gives 9.
+  const std::pair<int, std::string> rows[] = {
+      {4, Inside({{3, "Record #: 1 of 3 "}, {30, "USGA HCAP NDX: 12.4"}, {57, "TEE TYPE: WHITE"}})},
+      {5, Inside({{3, "LAST NAME: ADAMS          "}, {33, "FIRST NAME: ANN       "}})},
+      {6, Inside({{3, "HOME COURSE: SUNNY HILLS"}, {52, "HOME CSE HCAP: 12"}})},
+      {7, Inside({{3, "AWAY COURSE: PINE VALLEY"}, {52, "AWAY CSE HCAP:  9"}})},
+      {8, Inside({{3, "Handicaps are based on  3  lowest scores."}, {53, "TOTAL SCORES:  10"}})},
+      {9, Inside({{7, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *"}})},
+      {10, Inside({{2, "D 1: 6012 "}, {13, "S 1: 90 "}, {21, "C 1: 70.5 "}, {31, "R 1: 113 "},
+                   {40, "D11: 0 "}, {51, "S11: 0 "}, {60, "C11: 0 "}, {71, "R11: 0 "}})},
+      {19, Inside({{2, "D10: 6102 "}, {13, "S10: 92 "}, {21, "C10: 70.5 "}, {31, "R10: 113 "},
+                   {40, "D20: 0 "}, {51, "S20: 0 "}, {60, "C20: 0 "}, {71, "R20: 0 "}})},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(sc.Text(row, 2, 78), text) << "row " << row;
 }
 
 TEST(BirdprntBrowse, PagesWrapAroundBothEnds) {
