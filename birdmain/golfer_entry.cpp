@@ -96,8 +96,9 @@ void DrawAddForm(Birdmain& program) {
   for (const char* line : advice) PutAt(con, row++, 3, line);
 }
 
-// The KeyName: upper-case, not empty, not blank-led, not taken.
-Step TakeKeyName(Birdmain& program, EditMode mode) {
+// The KeyName: upper-case, not empty, not blank-led, not taken. In an edit
+// the golfer's own key (saveTarget's entry) is no duplicate of itself.
+Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   const Step retry = mode == EditMode::Add ? Step::Restart : Step::KeyName;
@@ -114,13 +115,18 @@ Step TakeKeyName(Birdmain& program, EditMode mode) {
     kit.PressAnyKey("A space is not allowed as the first character");
     return retry;
   }
-  if (program.golfers.FindGolfer(league::TrimRight(answer))) {
+  league::GolferFile& golfers = program.golfers;
+  const std::string key = league::TrimRight(answer);
+  const int taken = golfers.index.Find(key);
+  const bool ownKey = mode == EditMode::Edit && taken != 0 &&
+                      golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
+  if (!ownKey && golfers.FindGolfer(key)) {
     ShowPersonnel(program);
     kit.PressAnyKey(" KeyName exists - duplicates are not allowed");
     return Step::End;
   }
   PutAt(con, 7, kFieldColumn, answer, kStayOnLine);
-  program.golfers.record.KeyName = league::Fit(answer, w::KeyName);
+  golfers.record.KeyName = league::Fit(answer, w::KeyName);
   if (exitKey == exit_key::Up || exitKey == exit_key::PgDn) return Step::Phone;
   if (exitKey == exit_key::PgUp) return Step::KeyName;
   return Step::Date;
@@ -242,7 +248,7 @@ void EditGolfer(Birdmain& program, EditMode mode) {
         step = Step::KeyName;
         break;
       case Step::KeyName:
-        step = TakeKeyName(program, mode);
+        step = TakeKeyName(program, mode, saveTarget);
         break;
       case Step::Date:
         if (mode == EditMode::Edit) {

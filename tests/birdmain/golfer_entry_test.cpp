@@ -276,5 +276,39 @@ TEST_F(GolferEntryTest, EditSavesOnlyOnSAndAChangedKeyIsIndexedAtOnce) {
   EXPECT_EQ(golfers[1].KeyName, "NICKLAUS       ");
 }
 
+// In an edit the golfer's own key, typed again, is kept; another golfer's is
+// still refused.
+TEST_F(GolferEntryTest, EditKeepsTheGolfersOwnKey) {
+  WriteGolfers({Golfer("PALMER", "Palmer", "Arnold"), Golfer("NICKLAUS", "Nicklaus", "Jack")});
+  auto edit = [](Birdmain& p) {
+    p.golfers.FindGolfer("PALMER");
+    EditGolfer(p, EditMode::Edit);
+  };
+  sc.Type("01-01-93").Press(keys::Up).Type("palmer").Press(keys::Enter);  // back at the date
+  EXPECT_FALSE(RunScreen(edit));
+  EXPECT_EQ(sc.console().CursorRow(), 8);
+  EXPECT_EQ(At(8, 25, "01-01-93"), "01-01-93");  // the buffer still holds the edit
+
+  sc.Type("01-01-93").Press(keys::Up).Type("palmer").Press(keys::PgDn).Press(keys::Enter).Type("S");
+  EXPECT_EQ(RunScreen([&](Birdmain& p) {
+              edit(p);
+              EXPECT_TRUE(p.golfers.FindGolfer("PALMER"));
+              EXPECT_EQ(p.golfers.index.RecordAt(p.golfers.FoundEntry()), 1);
+            }),
+            console::Ending::Exit());
+  auto golfers = ReadGolfers();
+  ASSERT_EQ(golfers.size(), 2u);
+  EXPECT_EQ(golfers[0].KeyName, "PALMER         ");
+  EXPECT_EQ(golfers[0].EntryDate, "01-01-93");
+  EXPECT_EQ(golfers[1], Decoded(Golfer("NICKLAUS", "Nicklaus", "Jack")));
+
+  sc.Press(keys::PgUp).Type("nicklaus").Press(keys::Enter);
+  EXPECT_FALSE(RunScreen(edit));
+  EXPECT_TRUE(RowHas(22, " KeyName exists - duplicates are not allowed"));
+  sc.Press(keys::PgUp).Type("nicklaus").Press(keys::Enter).Type("k");
+  EXPECT_EQ(RunScreen(edit), console::Ending::Exit());  // the edit ends unsaved
+  EXPECT_EQ(ReadGolfers(), golfers);
+}
+
 }  // namespace
 }  // namespace birdmain::testing
