@@ -48,6 +48,7 @@ struct TerminalFrontend::State {
   bool drawnOnce = false;
   Screen drawn;
   int shownShape = -1;  // 0 block, 1 bar
+  int earlyReturns = 0;  // waits that came back at once without a key
   struct sigaction oldInt {}, oldTerm {}, oldHup {};
 
   int PairFor(int fg, int bg) const {
@@ -210,9 +211,19 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   CheckSignal();
   timeout(timeoutMs);
   wint_t ch = 0;
+  auto start = std::chrono::steady_clock::now();
   int kind = get_wch(&ch);
   CheckSignal();
-  if (kind == ERR) return std::nullopt;
+  if (kind == ERR) {
+    // A terminal that is gone answers every wait at once: end as on a hang-up
+    // rather than spin.
+    auto waited = std::chrono::steady_clock::now() - start;
+    bool early = timeoutMs >= 100 && waited < std::chrono::milliseconds(timeoutMs / 2);
+    state_->earlyReturns = early ? state_->earlyReturns + 1 : 0;
+    if (state_->earlyReturns > 50) throw Interrupted(SIGHUP);
+    return std::nullopt;
+  }
+  state_->earlyReturns = 0;
   if (kind == KEY_CODE_YES) {
     switch (ch) {
       case KEY_HOME: return std::string("\0G", 2);
