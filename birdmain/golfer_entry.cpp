@@ -340,7 +340,7 @@ void EnterInitialScores(Birdmain& program) {
     for (int row = 8; row <= 15; ++row) BlanksAt(con, row, 3, 77);
     program.UseHomeTee(home, tee);
     if (answer.text.empty() || answer.IsEsc()) return;
-    count = console::RoundToWhole(console::TextToNumber(answer.text));
+    count = WholeNumberOf(console::TextToNumber(answer.text)).value_or(0);
     if (count >= 1 && count <= league::kScoreSlots) break;
   }
 

@@ -2,6 +2,8 @@
 // scores, corrections, the tee and deletion. Changes reach the file only
 // when the user saves them (the tee at once).
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_browse.h"
@@ -143,8 +145,10 @@ namespace {
 
 const char* const kCorrectTitle = "   C O R R E C T   S C O R E  D A T A   ";
 const char* const kSlotOutOfRange = "Score numbers are 1 to 20 - nothing was changed";
+const char* const kValueTooLarge = "That number is too large - nothing was changed";
 
 // One correction: the slot number, then the value; false when the user quits.
+// store gives false for a value its field cannot hold.
 template <typename Store>
 bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valuePrompt, Store store) {
   kit::Kit& kit = program.kit;
@@ -157,11 +161,11 @@ bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valueP
   const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
   if (value.IsEsc()) return false;
   if (!slot.text.empty() && !value.text.empty()) {
-    const int k = console::RoundToWhole(console::TextToNumber(slot.text));
-    if (k >= 1 && k <= league::kScoreSlots)
-      store(std::size_t(k), console::TextToNumber(value.text));
-    else
+    const int k = WholeNumberOf(console::TextToNumber(slot.text)).value_or(0);
+    if (k < 1 || k > league::kScoreSlots)
       kit.PressAnyKey(kSlotOutOfRange);
+    else if (!store(std::size_t(k), console::TextToNumber(value.text)))
+      kit.PressAnyKey(kValueTooLarge);
   }
   kit.BlankRows(21, 23, 7, 70);
   return true;
@@ -184,20 +188,32 @@ void CorrectScores(Birdmain& program) {
   DrawCorrectScreen(program);
   for (;;) {
     program.SlotsFromRecord();
+    // Dates and scores are 16-bit in the record, ratings and slopes singles.
+    auto whole = [](int& field, double v) {
+      const std::optional<int> value = WholeNumberOf(v);
+      if (value) field = *value;
+      return value.has_value();
+    };
+    auto single = [](float& field, double v) {
+      if (!std::isfinite(float(v))) return false;
+      field = float(v);
+      return true;
+    };
     if (!AskCorrection(program, "Enter number of Score date to be corrected: ", "Corrected Score Date is:",
-                       [&](std::size_t k, double v) { program.SlotDates[k] = console::RoundToWhole(v); }))
+                       [&](std::size_t k, double v) { return whole(program.SlotDates[k], v); }))
       return;
     if (!AskCorrection(program, "Enter number of Score to be corrected: ", "Corrected Score is:",
-                       [&](std::size_t k, double v) { program.SlotScores[k] = console::RoundToWhole(v); }))
+                       [&](std::size_t k, double v) { return whole(program.SlotScores[k], v); }))
       return;
     if (!AskCorrection(program, "Enter number of the course rating to be corrected:",
                        "Corrected Course Rating is:",
-                       [&](std::size_t k, double v) { program.SlotRatings[k] = float(v); }))
+                       [&](std::size_t k, double v) { return single(program.SlotRatings[k], v); }))
       return;
     if (!AskCorrection(program, "Enter number of the slope value to be corrected:", "Corrected Slope Value is:",
                        [&](std::size_t k, double v) {
-                         program.SlotSlopes[k] = float(v);
+                         if (!single(program.SlotSlopes[k], v)) return false;
                          ComputeHandicap(program);
+                         return true;
                        }))
       return;
 

@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers of Birdmain's screens: writing at a place, upper-casing a
-// field for show, and the texts more than one screen uses.
+// field for show, typed numbers as whole numbers, and the texts more than one
+// screen uses.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/numbers.h"
 
 namespace birdmain {
 
@@ -23,6 +26,13 @@ inline std::string UpperText(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return upper;
+}
+
+// A typed number as a 16-bit whole number of the record (halves to even);
+// none when it does not fit.
+inline std::optional<int> WholeNumberOf(double value) {
+  if (!(value >= -32768.5 && value < 32767.5)) return std::nullopt;
+  return console::RoundToWhole(value);
 }
 
 // An empty tee answer means the white tee.

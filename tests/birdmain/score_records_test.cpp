@@ -183,6 +183,39 @@ TEST_F(ScoreRecordsTest, ASlotNumberOutsideOneToTwentyChangesNothing) {
   EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
 }
 
+// Dates and scores are 16-bit, ratings and slopes singles: a value that does
+// not fit changes nothing, and neither does a slot number far out of range.
+TEST_F(ScoreRecordsTest, AValueTooLargeForItsFieldChangesNothing) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  palmer.HandicapIndex = 17.279998779296875f;
+  WriteGolfers({palmer});
+  Browse("PA");
+  sc.Type("C");
+  Line("1").Line("40000");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(22, "That number is too large - nothing was changed"));
+
+  auto corrections = [&] {
+    Browse("PA");
+    sc.Type("C");
+    Line("1").Line("40000");
+    sc.Type("x");
+    Line("1").Line("-32769");
+    sc.Type("x");
+    Line("1").Line("1e39");
+    sc.Type("x");
+    Line("1e20").Line("130");
+  };
+  corrections();
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(22, "Score numbers are 1 to 20 - nothing was changed"));
+  corrections();
+  sc.Type("x").Type("S");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+}
+
 TEST_F(ScoreRecordsTest, SetTeeTypeWritesAtOnce) {
   WriteGolfers({Golfer("PALMER", "Palmer", "Arnold", "B")});
   Browse("PA");
