@@ -248,9 +248,12 @@ void SetTeeType(Birdmain& program) {
   PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
   PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
   con.MoveCursor(15, 3);
-  const std::string tee = TeeAnswer(con.AskText("TeeType is (B = Blue, W = White, R = Red):"));
-  program.golfers.record.TeeType = tee.substr(0, 1);
-  SaveBrowsedGolfer(program);
+  const console::Answer answer = con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
+  // Esc leaves the tee as it was: the answer is written at once, unasked.
+  if (!answer.IsEsc()) {
+    program.golfers.record.TeeType = TeeAnswer(answer.text).substr(0, 1);
+    SaveBrowsedGolfer(program);
+  }
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.CenterText(2, texts::BackToBrowseTitle);

@@ -230,6 +230,11 @@ TEST_F(ScoreRecordsTest, SetTeeTypeWritesAtOnce) {
   EXPECT_FALSE(RunBirdmain());
   EXPECT_EQ(ReadGolfers()[0].TeeType, "W");
   EXPECT_EQ(At(4, 57, "TEE TYPE: WHITE"), "TEE TYPE: WHITE");
+  Browse("PA");
+  sc.Type("S").Press(keys::Esc);  // Esc keeps the tee
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].TeeType, "W");
+  EXPECT_EQ(At(4, 57, "TEE TYPE: WHITE"), "TEE TYPE: WHITE");
 }
 
 TEST_F(ScoreRecordsTest, FindingAndPagingWrapAround) {
