@@ -45,12 +45,6 @@ void ChoosePosition(Birdprnt& program, const std::string& reply) {
   }
 }
 
-void PutAt(console::Console& con, int row, int column, std::string_view text,
-           bool endLine = kEndLine) {
-  con.MoveCursor(row, column);
-  con.PutText(text, endLine);
-}
-
 void PutNumberAt(console::Console& con, int row, int column, std::string_view label,
                  double value) {
   PutAt(con, row, column, label, kStayOnLine);

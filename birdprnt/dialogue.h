@@ -8,6 +8,10 @@
 
 namespace birdprnt {
 
+// The text at the row and column of the screen.
+void PutAt(console::Console& con, int row, int column, std::string_view text,
+           bool endLine = console::kEndLine);
+
 // A typed answer. Esc on an empty line answers nothing: an Esc character
 // never reaches the paper as a printer command.
 std::string AskReply(console::Console& con, std::string_view prompt, console::AskForm form = {});

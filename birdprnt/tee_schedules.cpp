@@ -97,11 +97,6 @@ void PrintPageFoot(console::Console& con) {
   PrintBlankLines(con, 3);
 }
 
-void PutAt(console::Console& con, int row, int column, std::string_view text) {
-  con.MoveCursor(row, column);
-  con.PutText(text, kEndLine);
-}
-
 std::string AskAt(console::Console& con, int row, std::string_view prompt) {
   con.MoveCursor(row, 2);
   return AskReply(con, prompt);
