@@ -35,10 +35,11 @@ inline std::optional<int> WholeNumberOf(double value) {
   return console::RoundToWhole(value);
 }
 
-// An empty tee answer means the white tee.
+// An empty tee answer means the white tee; so does Esc, which would
+// otherwise become the tee letter and reach the cards' printer as a command.
 inline std::string TeeAnswer(std::string answer) {
   answer = UpperText(answer);
-  return answer.empty() ? "W" : answer;
+  return answer.empty() || answer == "\x1b" ? "W" : answer;
 }
 
 namespace texts {

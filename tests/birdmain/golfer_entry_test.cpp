@@ -110,6 +110,18 @@ TEST_F(GolferEntryTest, NewGolferByExistingHandicap) {
         << k;
 }
 
+TEST_F(GolferEntryTest, EscAtTheTeeQuestionIsTheWhiteTee) {
+  PersonalForm("hogan");
+  Line("y");
+  sc.Press(keys::Esc);
+  Line("12.4");
+  sc.Type("y");
+  EXPECT_FALSE(RunBirdmain());
+  ASSERT_EQ(ReadGolfers().size(), 1u);
+  EXPECT_EQ(ReadGolfers()[0].TeeType, "W");
+  EXPECT_EQ(ReadGolfers()[0].HandicapIndex, 11.565223693847656f);
+}
+
 TEST_F(GolferEntryTest, DecliningOrLeavingWritesNothing) {
   PersonalForm("hogan");
   Line("y").Line("w").Line("12.4");
