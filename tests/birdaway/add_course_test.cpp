@@ -4,6 +4,7 @@
 #include "console/keys.h"
 #include "console/scripted.h"
 #include "course_files.h"
+#include "league/record_bytes.h"
 
 namespace {
 
@@ -88,6 +89,48 @@ TEST(BirdawayAdd, DuplicateNumberShowsTheExistingCourse) {
   RunUntilKeysEnd(after);
   EXPECT_EQ(after.Text(4, 22, 37), "Press <Enter> to add or edit a record");
   EXPECT_EQ(after.ReadFile(league::kAwayCourseFileName).size(), 102u);
+}
+
+// Rows 4 to 19 of the add form (empty buffer) and of the edit form (course
+// 01), from column 3, trailing blanks dropped.
+TEST(BirdawayForms, HelpLinesAndLabels) {
+  const char* const labels[] = {
+      "     AWAY COURSE NUMBER: ", "    NAME of AWAY COURSE: ", " BLUE TEE COURSE RATING: ",
+      "WHITE TEE COURSE RATING: ", "  RED TEE COURSE RATING: ", "  BLUE TEE SLOPE RATING: ",
+      " WHITE TEE SLOPE RATING: ", "   RED TEE SLOPE RATING: ", "    BLUE TEE PAR RATING: ",
+      "   WHITE TEE PAR RATING: ", "     RED TEE PAR RATING: "};
+  const char* const values[] = {"01", "Pine Hills", "71.4", "70.2", "68.9", "121",
+                                "118", "113", "72", "71", "70"};
+  auto rows = [](console::ScriptedConsole& sc) {
+    std::vector<std::string> shown;
+    for (int row = 4; row <= 19; ++row) shown.push_back(league::TrimRight(sc.Text(row, 3, 77)));
+    return shown;
+  };
+  std::vector<std::string> add = {
+      "If a SLOPE RATING is not available, please enter 113.",
+      "Enter SLOPE RATING as a three digit number, as 115, 122, etc.",
+      "Enter COURSE RATING as a 4 digit number, as 71.4, or 72.0, etc.",
+      "Enter PAR RATING as a 2 digit number, as 70, 71, etc.",
+      "Enter COURSE NUMBER as 01, 02, 10, 11. Last number was:"};
+  std::vector<std::string> edit = {
+      "If a SLOPE RATING is not available, enter 113 as slope rating.", add[1], add[2], add[3],
+      std::string(77, '=')};
+  for (int field = 0; field < 11; ++field) {
+    add.push_back(league::TrimRight(labels[field]));
+    edit.push_back(std::string(labels[field]) + values[field]);
+  }
+
+  console::ScriptedConsole adding;
+  adding.Type("1").Press(keys::Enter);
+  RunUntilKeysEnd(adding);
+  EXPECT_EQ(rows(adding), add);
+
+  console::ScriptedConsole editing;
+  WriteCourses(editing, {Course("01", "Pine Hills")});
+  editing.Type("301").Press(keys::Enter).Type("e");
+  RunUntilKeysEnd(editing);
+  EXPECT_EQ(rows(editing), edit);
+  EXPECT_EQ(editing.Text(8, 2, 78), std::string(78, '='));
 }
 
 TEST(BirdawayAdd, RefusedCourseNumbers) {

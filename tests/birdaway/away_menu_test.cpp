@@ -14,9 +14,24 @@ TEST(BirdawayMenu, StartsAtItsMenuWithAMissingCourseFile) {
   EXPECT_FALSE(sc.Run(birdaway::Run).has_value());  // waiting in the menu
   EXPECT_EQ(sc.Text(2, 19, 43), " A W A Y  C O U R S E  S T A T S  M E N U  ");
   EXPECT_EQ(sc.Text(4, 13, 56), "Enter a Selection (1 - 5) or press <Esc> to quit program");
-  EXPECT_EQ(sc.Text(6, 7, 54), "Option #1 set up parameters for up to 24 AWAY courses.");
-  EXPECT_EQ(sc.Text(15, 7, 40), "4 - Go to Main Parvane Module.(Birdmain)");
-  EXPECT_EQ(sc.Text(16, 7, 17), "5 - Exit Program.");
+  const char* const lines[] = {
+      "Option #1 set up parameters for up to 24 AWAY courses.",
+      "Options #2 displays and selects AWAY courses for handicapping purposes.",
+      "Option #3 selects an AWAY course and permits editing of parameters.",
+      "Option #4 returns control to Main handicap module.",
+      "Option #5 exits to operating system.",
+      "",
+      "1 - Set AWAY Course parameters.",
+      "2 - View AWAY Course parameters and/or select AWAY course.",
+      "3 - Edit AWAY Course parameters.",
+      "4 - Go to Main Parvane Module.(Birdmain)",
+      "5 - Exit Program.",
+  };
+  for (int row = 6; row <= 16; ++row) {
+    if (row == 11) continue;  // the rule
+    const std::string line = lines[row - 6];
+    EXPECT_EQ(sc.Text(row, 7, int(line.size()) + 1), line + " ") << row;
+  }
   EXPECT_EQ(sc.Text(11, 2, 78), std::string(78, '='));
   EXPECT_EQ(sc.Text(2, 6, 8), "07/04/92");
   EXPECT_TRUE(sc.files().Exists(league::kAwayCourseFileName));
