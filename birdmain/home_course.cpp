@@ -109,7 +109,14 @@ void EnterHomeCourse(Birdmain& program) {
   int row = 7;
   for (const Question& question : questions) {
     con.MoveCursor(row++, 3);
-    *question.field = con.AskText(question.prompt);
+    const console::Answer answer = con.AskLine(question.prompt, console::AskKind::Text);
+    // Esc leaves the entry unwritten rather than store the Esc character.
+    if (answer.IsEsc()) {
+      kit.ClearWorkArea();
+      kit.DrawMainFrame();
+      return;
+    }
+    *question.field = answer.text;
   }
   PutAt(con, 17, 2, std::string(78, '='));
   con.MoveCursor(18, 3);

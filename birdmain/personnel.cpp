@@ -120,11 +120,13 @@ void PrintGolferList(Birdmain& program) {
   kit.CenterText(2, "  P R I N T  E N T I R E  L I S T  ");
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
+  // The screen offers Esc to return: at either question too, nothing is printed.
   con.MoveCursor(7, 7);
-  const std::string group = UpperText(con.AskText("Input Name of your golf group:"));
+  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  if (group.IsEsc()) return;
   con.MoveCursor(8, 7);
-  const std::string listDate = con.AskText("Enter Date to be put on list.");
-  if (kit.WaitKeyShowClock() == console::keys::Esc) return;
+  const console::Answer listDate = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  if (listDate.IsEsc() || kit.WaitKeyShowClock() == console::keys::Esc) return;
   PutAt(con, 9, 3, "Put paper in printer on first line below perforation.");
   PutAt(con, 10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
   PutAt(con, 11, 3, " Press <CR> to begin printing.");
@@ -133,9 +135,9 @@ void PrintGolferList(Birdmain& program) {
 
   con.PrinterText(std::string(78, '='), kEndLine);
   con.PrinterTab(20);
-  con.PrinterText(" * * * " + group + " * * * ", kEndLine);
+  con.PrinterText(" * * * " + UpperText(group.text) + " * * * ", kEndLine);
   con.PrinterText(std::string(78, '-'), kEndLine);
-  con.PrinterText(" LIST DATE :" + listDate, kEndLine);
+  con.PrinterText(" LIST DATE :" + listDate.text, kEndLine);
   for (int i = 1; i <= golfers.GolferCount; ++i) {
     golfers.CurrentEntry = i;
     if (golfers.FindGolfer(league::TrimRight(golfers.index[i].Key))) PrintGolferBlock(program, i);

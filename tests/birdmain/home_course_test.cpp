@@ -62,6 +62,16 @@ TEST_F(HomeCourseTest, AnythingButYesWritesNothingAndASecondYesReplacesTheFile) 
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
+TEST_F(HomeCourseTest, EscAtAQuestionLeavesTheFileAsItWas) {
+  sc.WriteFile(league::kHomeCourseFileName, kSunnyHillsLine);
+  sc.Type("1").Type("1");
+  Line("Brookside").Line("73.0");
+  sc.Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine);
+  EXPECT_EQ(sc.Text(2, 19, 43), " H O M E  C O U R S E  S T A T S  M E N U  ");
+}
+
 TEST_F(HomeCourseTest, MenuKeys) {
   sc.Type("1");
   EXPECT_FALSE(RunBirdmain());

@@ -80,6 +80,18 @@ TEST_F(PersonnelTest, EscBeforePrintingPrintsNothing) {
   EXPECT_FALSE(RunBirdmain());
   EXPECT_EQ(sc.PrinterBytes(), "");
   EXPECT_EQ(At(4, 3, "Last Name: SNEAD"), "Last Name: SNEAD");
+
+  // Esc at the group's name or at the date: the same.
+  for (int atQuestion = 0; atQuestion < 2; ++atQuestion) {
+    Browse("S");
+    sc.Type("P");
+    Line("A");
+    if (atQuestion == 1) Line("Sunday league");
+    sc.Press(keys::Esc);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_EQ(sc.PrinterBytes(), "") << atQuestion;
+    EXPECT_EQ(At(4, 3, "Last Name: SNEAD"), "Last Name: SNEAD") << atQuestion;
+  }
 }
 
 TEST_F(PersonnelTest, PrintingOneGolfer) {
