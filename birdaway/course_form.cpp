@@ -39,6 +39,8 @@ constexpr FormField kFields[] = {
 };
 constexpr int kCourseNumberField = 1, kNameField = 2, kLastField = 11;
 constexpr int kLabelColumn = 3, kValueColumn = 28;
+// The header's title cell, between the frame's bars at columns 18 and 63.
+constexpr int kTitleCellColumn = 19, kTitleCellWidth = 44;
 
 // Help lines both forms show under their first one.
 const char* const kSlopeHelp = "Enter SLOPE RATING as a three digit number, as 115, 122, etc.";
@@ -200,6 +202,9 @@ void ShowAwayCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
+  // The edit form's longer title may still be in the header's title cell:
+  // clear the cell so none of its letters stay beside this one.
+  kit.BlankRows(2, 2, kTitleCellColumn, kTitleCellWidth);
   kit.CenterText(2, "E D I T  A W A Y  C O U R S E  D A T A");
   con.MoveCursor(4, 2);
   con.PutText(std::string(78, ' '), kEndLine);

@@ -114,6 +114,9 @@ TEST(BirdawayEdit, FieldsMoveWithinTheNameToRedPar) {
   }
 }
 
+// The header's title cell while a course is shown.
+const std::string kBrowseTitleCell = "   E D I T  A W A Y  C O U R S E  D A T A   ";
+
 // Browse to 02, edit its name, and end the form at the save question.
 void EditOakRun(console::ScriptedConsole& sc) {
   ThreeCourses(sc);
@@ -133,6 +136,9 @@ TEST(BirdawayEdit, SWritesTheRecordInPlace) {
   saved.Type("s");
   ASSERT_FALSE(saved.Run(birdaway::Run).has_value());
   EXPECT_EQ(saved.Text(10, 28, 20), "Oak Valley          ");  // shown again, read anew
+  // The browse's title, with nothing left of the edit form's longer one.
+  EXPECT_EQ(saved.Text(2, 18, 46), std::string(1, kit::box::DoubleVertical) + kBrowseTitleCell +
+                                       kit::box::DoubleVertical);
   EXPECT_EQ(CourseRecord(saved, 1), Course("02", "Oak Valley").Encode());
   EXPECT_EQ(CourseRecord(saved, 2), Course("03", "Elm Creek").Encode());
   EXPECT_EQ(CourseRecord(saved, 3), Course("01", "Pine Hills").Encode());
@@ -144,6 +150,7 @@ TEST(BirdawayEdit, EscDiscardsAndAnyOtherKeyEditsOn) {
   discarded.Press(keys::Esc);
   ASSERT_FALSE(discarded.Run(birdaway::Run).has_value());
   EXPECT_EQ(discarded.Text(10, 28, 20), "Oak Run             ");
+  EXPECT_EQ(discarded.Text(2, 19, 44), kBrowseTitleCell);
   EXPECT_EQ(CourseRecord(discarded, 1), Course("02", "Oak Run").Encode());
 
   console::ScriptedConsole again;
