@@ -97,11 +97,16 @@ bool IsNumberText(std::string_view text) {
 }
 
 int RoundToWhole(double value) {
+  // A damaged file can hold any bit pattern: never convert out of range.
+  if (!std::isfinite(value)) return 0;
+  if (value >= 2147483647.0) return 2147483647;
+  if (value <= -2147483648.0) return -2147483647 - 1;
   std::fesetround(FE_TONEAREST);
   return int(std::nearbyint(value));
 }
 
 std::string FormatUsing(std::string_view picture, double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "%NaN" : (value < 0 ? "%-Inf" : "%Inf");
   auto point = picture.find('.');
   int before = int(point == std::string_view::npos ? picture.size() : point);
   int decimals = point == std::string_view::npos ? 0 : int(picture.size() - point - 1);

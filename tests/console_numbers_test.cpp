@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "console/numbers.h"
 
 using namespace console;
@@ -49,4 +51,12 @@ TEST(FormatUsing, PicturesRoundHalfAwayFromZero) {
       {"##.##", 0.005, " 0.01"}, {"##", 0, " 0"},           {"##.#", 99.96, "%100.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatUsing(c.picture, c.value), c.text) << c.picture << " " << c.value;
+}
+
+TEST(Numbers, ValuesOfADamagedFileNeverCrash) {
+  double nan = std::nan(""), inf = HUGE_VAL;
+  EXPECT_EQ(FormatUsing("##.#", nan), "%NaN");
+  EXPECT_EQ(FormatUsing("##", -inf), "%-Inf");
+  EXPECT_EQ(RoundToWhole(nan), 0);
+  EXPECT_EQ(RoundToWhole(1e300), 2147483647);
 }
