@@ -132,3 +132,39 @@ TEST(BirdteamMatchPosting, TheFormsKeysAndATotalTooLongForItsField) {
   EXPECT_TRUE(ShowsAt(editing, 16, 28, "1003"));  // offered whole, never cut
   EXPECT_EQ(editing.console().CursorRow(), 16);
 }
+
+TEST(BirdteamMatchPosting, TheFormMovesBetweenItsFieldsByItsTable) {
+  // Fields 1 to 7 are rows 13 to 19; "5E" opens the form on field 1, PgDn goes to field 7.
+  const std::string third = "\r\r";
+  auto open = [](console::ScriptedConsole& sc, const std::string& typed, bool onLast) {
+    WriteTeams(sc, {Posted("01")});
+    sc.Type("5E" + typed);
+    if (onLast) sc.Press(keys::PgDn);
+  };
+  struct {
+    std::string typed;
+    bool onLast;
+    std::string key;
+    int row;
+  } cases[] = {
+      {"", false, keys::Up, 13},      {"", false, keys::PgUp, 13},    {"", false, keys::Down, 14},
+      {"", false, "\r", 14},          {"", false, keys::PgDn, 19},    {third, false, keys::Up, 14},
+      {third, false, keys::PgUp, 13}, {third, false, keys::PgDn, 19}, {third, false, keys::Down, 16},
+      {"", true, keys::Up, 18},       {"", true, keys::PgDn, 19},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    open(sc, c.typed, c.onLast);
+    sc.Press(c.key);
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    EXPECT_EQ(sc.console().CursorRow(), c.row) << "case " << &c - cases;
+  }
+  // Enter, Esc, Down and PgUp on field 7 end the form.
+  for (const std::string& key : {std::string("\r"), keys::Esc, keys::Down, keys::PgUp}) {
+    console::ScriptedConsole sc;
+    open(sc, "", true);
+    sc.Press(key);
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    EXPECT_TRUE(ShowsCentered(sc, 21, "Press <S> to save this record as shown")) << int(key.back());
+  }
+}

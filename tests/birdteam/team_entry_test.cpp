@@ -129,3 +129,35 @@ TEST(BirdteamTeamEntry, ANewTeamIsOfferedThePreviousTeamsEntries) {
   EXPECT_EQ(teams[1].Players[0], league::Fit("Zed", 25));
   EXPECT_EQ(teams[1].Players[7], league::Fit("Hal", 25));
 }
+
+TEST(BirdteamTeamEntry, TheFormMovesBetweenItsFieldsByItsTable) {
+  // Adding: the TeamNumber is row 5, the team name row 6, players 1 to 8 rows 7 to 14.
+  // Editing from the browse: the team name is the first field.
+  const std::string adding = "2\r05", editing = "301\rE", eight = "\r\r\r\r\r\r\r\r";
+  struct {
+    std::string start;
+    std::string key;
+    int row;
+  } cases[] = {
+      {adding, keys::Up, 14},         {adding, keys::Down, 6},          {adding, "\r", 6},
+      {adding, keys::PgUp, 5},        {adding, keys::PgDn, 14},         {adding + "\r", keys::Up, 5},
+      {adding + "\r", keys::PgUp, 5}, {adding + "\r", keys::PgDn, 14},  {adding + "\r", keys::Down, 7},
+      {adding + "\r\r", keys::Up, 6}, {adding + "\r\r\r\r", keys::Up, 8}, {adding + "\r\r\r", keys::PgUp, 5},
+      {adding + eight + "\r", keys::Up, 13}, {adding + eight + "\r", keys::Down, 14},
+      {adding + eight + "\r", keys::PgDn, 14}, {adding + eight + "\r", keys::PgUp, 5},
+      {editing, keys::Up, 6},         {editing, keys::PgUp, 6},         {editing + "\r\r", keys::PgUp, 6},
+      {editing, keys::PgDn, 14},      {editing + eight, keys::Up, 13},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    WriteTeams(sc, {Team("01", "Eagles")});
+    sc.Type(c.start).Press(c.key);
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    EXPECT_EQ(sc.console().CursorRow(), c.row) << "case " << &c - cases;
+  }
+  // Enter on player 8 ends the form.
+  console::ScriptedConsole sc;
+  sc.Type(adding + eight + "\r\r");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(sc, 23, "Is this correct and ready to put in file?  (Y/N)"));
+}
