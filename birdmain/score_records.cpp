@@ -248,8 +248,9 @@ void SetTeeType(Birdmain& program) {
   PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
   PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
   con.MoveCursor(15, 3);
-  const console::Answer answer = con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
-  // Esc leaves the tee as it was: the answer is written at once, unasked.
+  const console::Answer answer =
+      con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
+  // The answer is written at once, with no question after it: Esc keeps the tee.
   if (!answer.IsEsc()) {
     program.golfers.record.TeeType = TeeAnswer(answer.text).substr(0, 1);
     SaveBrowsedGolfer(program);
