@@ -168,3 +168,15 @@ TEST(BirdteamMatchPosting, TheFormMovesBetweenItsFieldsByItsTable) {
     EXPECT_TRUE(ShowsCentered(sc, 21, "Press <S> to save this record as shown")) << int(key.back());
   }
 }
+
+TEST(BirdteamMatchPosting, PrintingTheShownTeamPrintsItsAdvancedFigures) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Posted("01")});
+  sc.Type("5P ");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  const std::string printed = sc.PrinterBytes();
+  for (const char* line : {"    Number of last match: 3  \r\n", "     Previous Points Won: 14   \r\n",
+                           "    Number of this Match: 4  \r\n", "         New Point Total: 16   \r\n",
+                           "       Next Match Number: 5  \r\n"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line;
+}
