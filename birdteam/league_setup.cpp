@@ -92,11 +92,13 @@ void SetupLeague(Birdteam& program) {
   kit.DrawMainFrame();
   kit.SetColorScheme();
   league::LeagueConfig config;
-  std::optional<std::string> name = AskLeagueName(kit);
-  if (!name) return;
-  config.LeagueName = *name;
-  if (!AskLeagueSize(kit, config)) return;
-  league::WriteLeagueConfig(kit.con.files(), config);
+  if (std::optional<std::string> name = AskLeagueName(kit)) {
+    config.LeagueName = *name;
+    if (AskLeagueSize(kit, config)) league::WriteLeagueConfig(kit.con.files(), config);
+  }
+  // Like the other options, leave only the frame for the menu to be drawn on.
+  kit.con.ClearScreen();
+  kit.DrawMainFrame();
 }
 
 void ShowConfiguration(Birdteam& program) {

@@ -8,6 +8,7 @@
 using console::Ending;
 namespace keys = console::keys;
 using namespace birdteam_test;
+using league::Fit;
 
 namespace {
 
@@ -98,4 +99,21 @@ TEST(BirdteamLeagueConfig, EveryReaderTakesAnOlderFiveItemFile) {
   EXPECT_FALSE(screens.Run(birdteam::Run));
   EXPECT_NE(screens.PrinterBytes().find("Date of First Match: \r\nMatch schedule, days etc.: \r\n"),
             std::string::npos);
+}
+
+TEST(BirdteamLeagueConfig, TheMenuComesBackOverAClearedScreenHoweverSetupEnds) {
+  // Written, declined at the first question, left at the setup screen.
+  for (std::string answers : {std::string("\rKTB\r\r 8\r4\r3\r16\r5/6/92\rWednesdays\rY"), std::string("n\r"),
+                              "\rKTB\r\r" + keys::Esc}) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kOldConfig);
+    sc.Type("11").Type(answers);
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    // Inside the frame, only the menu's own texts.
+    auto inside = [&](int row, const std::string& text) { return ShowsAt(sc, row, 2, Fit(text, 78)); };
+    EXPECT_TRUE(inside(4, "")) << answers;
+    EXPECT_TRUE(inside(8, "")) << answers;
+    EXPECT_TRUE(inside(11, "     2 - Display present league configuration.")) << answers;
+    EXPECT_TRUE(inside(12, "     3 - Display and/or Print League match schedule.")) << answers;
+  }
 }
