@@ -84,6 +84,8 @@ void BrowseTeams(Birdteam& program) {
       --teams.TeamPosition;
     } else if (key == "P") {
       PrintOneTeam(program);
+      // The printer reminder would show through beside the team.
+      kit.ClearWorkArea();
     } else if (key == "M" || key == "U") {
       MarkTeam(program, key);
     } else if (key == "E") {

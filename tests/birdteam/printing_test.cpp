@@ -113,6 +113,8 @@ TEST(BirdteamPrinting, OneTeamSheetAfterAnyKey) {
                          Line({{1, "           Next Opponent: 04 "}}) + Line({{1, kDashes}}) + PlayerLines(team) +
                          Line({{1, kDashes}}) + "\r\n\r\n";
   EXPECT_EQ(sc.PrinterBytes(), expected);
+  // Back on the browse screen, nothing of the printer reminder shows beside the team.
+  EXPECT_TRUE(ShowsAt(sc, 10, 7, Fit("   Player Four Name: " + team.Players[3], 72)));
 }
 
 TEST(BirdteamPrinting, TheListOfAllPlayersAndItsStop) {
