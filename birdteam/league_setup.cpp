@@ -35,6 +35,9 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
     console::Answer correct = con.AskLine("Is this Correct? ", AskKind::Text);
     if (correct.IsEsc()) return std::nullopt;
     if (correct.text != "N") return name.text;
+    // Asked again over the same rows: no earlier answer may show through,
+    // least of all a longer name after "League name is: ".
+    kit.BlankRows(5, 14, 2, 78);
   }
 }
 

@@ -60,6 +60,14 @@ TEST(BirdteamLeagueConfig, TheSetupScreensAskWhereTheyShould) {
   EXPECT_TRUE(ShowsAt(sc, 13, 1, "League name is: KTB Men's League"));
   EXPECT_TRUE(ShowsAt(sc, 14, 1, "Is this Correct? ? "));
 
+  // Asked again after N, a shorter name shows alone.
+  console::ScriptedConsole again;
+  again.Type("11\rKTB Wednesday League\rN\r\rAB\r");
+  EXPECT_FALSE(again.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(again, 11, 1, Fit("Name of League is: ? AB", 79)));
+  EXPECT_TRUE(ShowsAt(again, 13, 1, Fit("League name is: AB", 79)));
+  EXPECT_TRUE(ShowsAt(again, 14, 1, Fit("Is this Correct? ? ", 79)));
+
   console::ScriptedConsole second;
   second.Type("11\rKTB\r\r 8\r4\r3\r16\r5/6/92\rWednesdays\r");
   EXPECT_FALSE(second.Run(birdteam::Run));
