@@ -1,7 +1,7 @@
 #include "birdaway/birdaway.h"
 #include "birdaway/course_form.h"
-#include "birdaway/upper_text.h"
 #include "console/keys.h"
+#include "console/text.h"
 
 namespace birdaway {
 
@@ -58,7 +58,7 @@ void BrowseAwayCourses(Birdaway& program) {
     con.MoveCursor(7, 7);
     console::AskForm asIs;
     asIs.wholeLine = true;
-    std::string line = UpperText(con.AskLine("         Key Name: ", console::AskKind::Text, asIs).text);
+    std::string line = console::UpperText(con.AskLine("         Key Name: ", console::AskKind::Text, asIs).text);
     if (line.empty()) return;
     if (courses.FindCourseByPrefix(line))
       courses.CurrentCourse = courses.CourseIndex.FoundEntry;

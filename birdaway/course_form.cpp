@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "birdaway/upper_text.h"
 #include "console/keys.h"
+#include "console/text.h"
 #include "league/record_bytes.h"
 
 namespace birdaway {
@@ -145,7 +145,7 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
       con.MoveCursor(kFields[field].row, kValueColumn);
       std::string text = lastTyped;
       exitKey = kit.EditField(text, kFields[field].width);
-      lastTyped = UpperText(text);
+      lastTyped = console::UpperText(text);
       if (lastTyped.empty()) {
         kit.PressAnyKey("You MUST enter an AWAY course number.");
         return AddEnd::Refused;

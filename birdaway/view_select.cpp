@@ -2,9 +2,9 @@
 #include <string>
 
 #include "birdaway/birdaway.h"
-#include "birdaway/upper_text.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "console/text.h"
 #include "league/course_ratings.h"
 #include "league/record_bytes.h"
 #include "league/record_index.h"
@@ -15,16 +15,13 @@ using console::kEndLine;
 
 namespace {
 
+using console::PutAt;
+
 namespace w = league::away_width;
 
 constexpr int kCoursesPerPage = 12;
 constexpr int kFirstTableRow = 8;
 const char* const kPressAnyKey = "Press any key to continue.";
-
-void PutAt(console::Console& con, int row, int column, const std::string& text) {
-  con.MoveCursor(row, column);
-  con.PutText(text, kEndLine);
-}
 
 void DrawHeadings(Birdaway& program) {
   kit::Kit& kit = program.kit;
@@ -53,7 +50,7 @@ void DrawCourseRow(Birdaway& program, int row) {
   const league::CourseRatings& ratings = course.Ratings;
   PutAt(con, row, 6, league::Fit(course.CourseNumber, w::CourseNumber));
   PutAt(con, row, 12, "|");
-  PutAt(con, row, 14, UpperText(league::Fit(ratings.Name, w::Name)));
+  PutAt(con, row, 14, console::UpperText(league::Fit(ratings.Name, w::Name)));
   PutAt(con, row, 35, "|");
   for (std::size_t tee = 0; tee < 3; ++tee) {
     int step = int(tee);

@@ -4,6 +4,7 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
+#include "console/text.h"
 #include "league/course_ratings.h"
 
 namespace birdmain {
@@ -44,12 +45,6 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
 void TabTo(console::Console& con, int column) {
   if (con.CursorColumn() > column) con.PutText("", kEndLine);
   con.PutText(std::string(std::size_t(column - con.CursorColumn()), ' '), kStayOnLine);
-}
-
-std::string Trim(const std::string& text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -155,7 +150,7 @@ void ViewHomeCourse(Birdmain& program) {
   con.PutText("", kEndLine);
   PutAt(con, 8, 2, std::string(77, '='));
 
-  PutAt(con, 9, 3, Trim(home.Name), kStayOnLine);
+  PutAt(con, 9, 3, console::Trim(home.Name), kStayOnLine);
   auto at = [&](int column, const std::string& text) {
     TabTo(con, column);
     con.PutText(text, kStayOnLine);

@@ -8,24 +8,15 @@
 
 #include "console/console.h"
 #include "console/numbers.h"
+#include "console/text.h"
 
 namespace birdmain {
 
-inline void PutAt(console::Console& con, int row, int column, std::string_view text,
-                  bool endLine = console::kEndLine) {
-  con.MoveCursor(row, column);
-  con.PutText(text, endLine);
-}
+using console::PutAt;
+using console::UpperText;
 
 inline void BlanksAt(console::Console& con, int row, int column, int count) {
   PutAt(con, row, column, std::string(std::size_t(count), ' '));
-}
-
-inline std::string UpperText(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return upper;
 }
 
 // A typed number as a 16-bit whole number of the record (halves to even);

@@ -87,11 +87,11 @@ void ShowScoreRecord(Birdprnt& program) {
   PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", golfer.HandicapIndex));
   PutAt(con, 4, 57, "TEE TYPE: " + TeeWord(golfer));
   PutAt(con, 5, 3, std::string(75, ' '));
-  PutAt(con, 5, 3, "LAST NAME: " + Upper(golfer.LastName));
-  PutAt(con, 5, 33, "FIRST NAME: " + Upper(golfer.FirstName));
-  PutAt(con, 6, 3, "HOME COURSE: " + Upper(home.Name));
+  PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
+  PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
+  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(home.Name));
   PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", homeHandicap));
-  PutAt(con, 7, 3, "AWAY COURSE: " + Upper(away.Ratings.Name));
+  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(away.Ratings.Name));
   PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
   PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
   con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
@@ -119,7 +119,7 @@ void BrowseScoreRecords(Birdprnt& program) {
     wholeLine.wholeLine = true;
     std::string reply = AskReply(con, "         Key Name: ", wholeLine);
     BlankPersonalFields(golfers.record);
-    ChoosePosition(program, Upper(reply));
+    ChoosePosition(program, UpperText(reply));
 
     for (bool sameKeyName = true; sameKeyName;) {
       if (golfers.GolferCount == 0) return;

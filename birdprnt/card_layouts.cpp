@@ -27,7 +27,7 @@ void PrintCard(console::Console& con, const league::GolferRecord& golfer,
   const std::optional<int> handicap = CourseHandicapOn(golfer, course);
 
   if (!large && !(home && kind.everyGolfer)) PrintBlankLines(con, 1);
-  PrintAt(con, 1, " " + Upper(Trim(golfer.FirstName)) + " " + Upper(Trim(golfer.LastName)),
+  PrintAt(con, 1, " " + UpperText(Trim(golfer.FirstName)) + " " + UpperText(Trim(golfer.LastName)),
           kEndLine);
   PrintAt(con, 1, " DATE: " + con.TodayText() + " TEE: " + TeeLetter(golfer), kEndLine);
   if (home) {

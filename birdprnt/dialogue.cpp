@@ -6,11 +6,6 @@
 
 namespace birdprnt {
 
-void PutAt(console::Console& con, int row, int column, std::string_view text, bool endLine) {
-  con.MoveCursor(row, column);
-  con.PutText(text, endLine);
-}
-
 std::string AskReply(console::Console& con, std::string_view prompt, console::AskForm form) {
   console::Answer answer = con.AskLine(prompt, console::AskKind::Text, form);
   return answer.IsEsc() ? std::string() : answer.text;

@@ -8,9 +8,7 @@
 
 namespace birdprnt {
 
-// The text at the row and column of the screen.
-void PutAt(console::Console& con, int row, int column, std::string_view text,
-           bool endLine = console::kEndLine);
+using console::PutAt;
 
 // A typed answer. Esc on an empty line answers nothing: an Esc character
 // never reaches the paper as a printer command.

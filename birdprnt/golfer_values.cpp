@@ -5,22 +5,8 @@
 
 namespace birdprnt {
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return upper;
-}
-
-std::string TrimLeft(std::string_view text) {
-  auto first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-}
-
-std::string Trim(std::string_view text) { return league::TrimRight(TrimLeft(text)); }
-
 std::string TeeLetter(const league::GolferRecord& golfer) {
-  return Upper(golfer.TeeType.substr(0, 1));
+  return UpperText(golfer.TeeType.substr(0, 1));
 }
 
 std::string TeeWord(const league::GolferRecord& golfer) {

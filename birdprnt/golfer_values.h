@@ -5,15 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/text.h"
 #include "league/course_ratings.h"
 #include "league/golfer_file.h"
 #include "league/golfer_record.h"
 
 namespace birdprnt {
 
-std::string Upper(std::string_view text);
-std::string TrimLeft(std::string_view text);
-std::string Trim(std::string_view text);
+using console::Trim;
+using console::TrimLeft;
+using console::UpperText;
 
 // TeeType upper-cased, one character, a blank kept.
 std::string TeeLetter(const league::GolferRecord& golfer);

@@ -32,11 +32,11 @@ void PrintRecordHead(console::Console& con, const league::GolferFile& golfers,
   PrintAt(con, 40, console::FormatUsing("##.#", golfer.HandicapIndex));
   PrintAt(con, 47, "TEE TYPE: " + TeeLetter(golfer));
   PrintAt(con, 61, "DATE: " + con.TodayText(), kEndLine);
-  PrintAt(con, 3, "LAST NAME: " + Upper(golfer.LastName));
+  PrintAt(con, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PrintAt(con, 40, "FIRST NAME: ");
-  PrintAt(con, 56, Upper(golfer.FirstName), kEndLine);
+  PrintAt(con, 56, UpperText(golfer.FirstName), kEndLine);
   PrintAt(con, 3, "HOME COURSE: ");
-  PrintAt(con, 16, Upper(home.Name));
+  PrintAt(con, 16, UpperText(home.Name));
   PrintAt(con, 52, "HOME CSE HCAP: " + console::FormatUsing("##", handicap), kEndLine);
   PrintAt(con, 3, "HOME COURSE RATING: ");
   con.PrinterNumber(rating, kStayOnLine);

@@ -61,7 +61,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, texts::ReturnToMainMenu);
   con.MoveCursor(7, 7);
-  std::string group = Upper(AskReply(con, "Input Name of your golf group:"));
+  std::string group = UpperText(AskReply(con, "Input Name of your golf group:"));
   con.MoveCursor(8, 7);
   std::string date = AskReply(con, "Enter Date to be put on list.");
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;

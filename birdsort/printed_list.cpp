@@ -2,6 +2,7 @@
 
 #include "birdsort/birdsort.h"
 #include "console/numbers.h"
+#include "console/text.h"
 
 namespace birdsort {
 
@@ -10,12 +11,6 @@ using console::kStayOnLine;
 
 namespace {
 constexpr int kTitleRuleLength = 77;
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return text;
-}
 }  // namespace
 
 void SendPerforationSkip(console::Console& con) { con.PrinterText("\x1bN\x06", kStayOnLine); }
@@ -28,7 +23,7 @@ bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
   con.MoveCursor(nameRow + 1, 7);
   console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
   if (date.IsEsc()) return false;
-  title.groupName = Upper(name.text);
+  title.groupName = console::UpperText(name.text);
   title.listDate = date.text;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/numbers.h"
+#include "console/text.h"
 
 namespace console {
 
@@ -14,13 +15,6 @@ constexpr double kTicksPerSecond = 18.2065;
 
 long MillisecondsOfDay(const LocalTime& t) {
   return ((t.hour * 60L + t.minute) * 60L + t.second) * 1000L + t.millisecond;
-}
-
-std::string Trim(std::string_view text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
 }
 
 std::string TwoDigits(int n) {

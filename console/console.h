@@ -89,4 +89,11 @@ class Console {
   std::optional<std::string> pending_;  // a key seen by a wait but not yet taken
 };
 
+// Writes a text at a place: the cursor moved there, then PutText.
+inline void PutAt(Console& console, int row, int column, std::string_view text,
+                  bool endLine = kEndLine) {
+  console.MoveCursor(row, column);
+  console.PutText(text, endLine);
+}
+
 }  // namespace console

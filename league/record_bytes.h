@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text.h"
+
 namespace league {
 
 // A text cut or blank-padded to a field's width.
@@ -16,11 +18,7 @@ inline std::string Fit(std::string_view text, int width) {
   return fitted;
 }
 
-// A text without its trailing blanks.
-inline std::string TrimRight(std::string_view text) {
-  auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
+using console::TrimRight;
 
 class RecordBytes {
  public:

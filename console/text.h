@@ -1,0 +1,28 @@
+#pragma once
+// Small text forms the screens and printouts share.
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The letters a to z made capitals; nothing else changes.
+inline std::string UpperText(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return upper;
+}
+
+inline std::string TrimLeft(std::string_view text) {
+  auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+inline std::string TrimRight(std::string_view text) {
+  auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+inline std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+
+}  // namespace console
