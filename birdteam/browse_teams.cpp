@@ -35,7 +35,8 @@ bool AskStartTeam(Birdteam& program) {
       teams.TeamPosition = teams.FoundPosition();
       return true;
     }
-    kit.PressAnyKey("There is no team with the TeamNumber " + answer.text);
+    // A long line is cut so that the notice stays inside its box.
+    kit.PressAnyKey("There is no team with the TeamNumber " + answer.text.substr(0, 20));
   }
 }
 

@@ -49,6 +49,14 @@ TEST(BirdteamBrowse, AnUnknownTeamNumberIsSaidAndAskedAgain) {
 
   sc.Type("3a1\r \r").Press(keys::Esc);  // after the notice, an empty line leaves
   EXPECT_EQ(sc.Run(birdteam::Run), Ending::Exit());
+
+  console::ScriptedConsole longLine;
+  ThreeTeams(longLine);
+  longLine.Type("3" + std::string(200, 'x') + "\r");
+  EXPECT_FALSE(longLine.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(longLine, 22, "There is no team with the TeamNumber " + std::string(20, 'x')));
+  EXPECT_TRUE(ShowsCentered(longLine, 23, " Press any key to continue "));
+  EXPECT_TRUE(ShowsCentered(longLine, 2, "     V I E W   T E A M   R E C O R D S   "));
 }
 
 TEST(BirdteamBrowse, MarkAndUnmarkWriteTheTeamBack) {
