@@ -59,16 +59,6 @@ void ComputeHandicap(Birdmain& program) {
 
 namespace {
 
-const char* TeeWord(std::optional<league::Tee> tee) {
-  if (!tee) return "";
-  switch (*tee) {
-    case league::Tee::Blue: return "BLUE";
-    case league::Tee::White: return "WHITE";
-    case league::Tee::Red: return "RED";
-  }
-  return "";
-}
-
 // "D 1:", "C10:": the field letter and the slot number in two places.
 std::string SlotLabel(char letter, int slot) {
   char label[8];
@@ -115,7 +105,7 @@ void ShowHandicapScreen(Birdmain& program) {
   con.PutText("of", kStayOnLine);
   con.PutNumber(golfers.GolferCount, kEndLine);
   PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", h));
-  PutAt(con, 4, 57, std::string("TEE TYPE: ") + TeeWord(tee));
+  PutAt(con, 4, 57, std::string("TEE TYPE: ") + league::TeeWord(tee));
   BlanksAt(con, 5, 3, 75);
   PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));

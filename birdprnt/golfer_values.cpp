@@ -10,14 +10,7 @@ std::string TeeLetter(const league::GolferRecord& golfer) {
 }
 
 std::string TeeWord(const league::GolferRecord& golfer) {
-  auto tee = league::TeeOf(golfer.TeeType);
-  if (!tee) return "";
-  switch (*tee) {
-    case league::Tee::Blue: return "BLUE";
-    case league::Tee::White: return "WHITE";
-    case league::Tee::Red: return "RED";
-  }
-  return "";
+  return league::TeeWord(league::TeeOf(golfer.TeeType));
 }
 
 std::string TeeName(const league::GolferRecord& golfer) {

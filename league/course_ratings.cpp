@@ -17,6 +17,16 @@ std::optional<Tee> TeeOf(std::string_view teeType) {
   }
 }
 
+const char* TeeWord(std::optional<Tee> tee) {
+  if (!tee) return "";
+  switch (*tee) {
+    case Tee::Blue: return "BLUE";
+    case Tee::White: return "WHITE";
+    case Tee::Red: return "RED";
+  }
+  return "";
+}
+
 float CourseRatings::RatingOf(Tee tee) const {
   return float(console::TextToNumber(Rating[std::size_t(tee)]));
 }

@@ -21,6 +21,8 @@ enum class Tee { Blue = 0, White = 1, Red = 2 };
 
 // "B", "W" or "R" in either case; any other tee text selects no tee.
 std::optional<Tee> TeeOf(std::string_view teeType);
+// "BLUE", "WHITE" or "RED"; empty for no tee.
+const char* TeeWord(std::optional<Tee> tee);
 
 struct CourseRatings {
   std::string Name;
