@@ -1,7 +1,7 @@
 // The league configuration: a new one asked and written, the present one shown.
 #include "birdteam/birdteam.h"
-#include "birdteam/texts.h"
 #include "console/keys.h"
+#include "console/text.h"
 #include "league/league_config.h"
 
 namespace birdteam {
@@ -21,7 +21,7 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
     con.PutText("Any entry here will replace the present configuration file.", kEndLine);
     con.MoveCursor(5, 5);
     console::Answer proceed = con.AskLine("Do you want to proceed with a new configuration:", AskKind::Text);
-    if (proceed.IsEsc() || UpperText(proceed.text) == "N") return std::nullopt;
+    if (proceed.IsEsc() || console::UpperText(proceed.text) == "N") return std::nullopt;
     con.MoveCursor(7, 5);
     con.PutText("I suggest that the day and time of play of matches be included  ", kEndLine);
     con.PutText("", kEndLine);

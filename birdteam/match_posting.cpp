@@ -6,6 +6,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "console/text.h"
 #include "league/record_bytes.h"
 
 namespace birdteam {
@@ -21,9 +22,7 @@ constexpr int kFieldColumn = 28;
 
 // A computed figure: its digits, no leading blank, cut to its field.
 std::string FigureText(double value, int width) {
-  std::string text = console::NumberToText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text.substr(0, std::size_t(width));
+  return console::TrimLeft(console::NumberToText(value)).substr(0, std::size_t(width));
 }
 
 double FigureValue(const std::string& text) { return console::TextToNumber(text); }

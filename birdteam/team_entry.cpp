@@ -3,6 +3,7 @@
 #include "birdteam/form_keys.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
+#include "console/text.h"
 #include "league/record_bytes.h"
 
 namespace birdteam {
@@ -78,7 +79,7 @@ TeamNumberCheck EditTeamNumber(Birdteam& program, int& exitKey) {
     return TeamNumberCheck::Refused;
   }
   // Trailing blanks would make a second key for the same team.
-  number = TrimRight(UpperText(number));
+  number = TrimRight(console::UpperText(number));
   if (teams.FindTeam(number)) {
     ShowTeam(program);
     kit.PressAnyKey(" TeamNumber exists - duplicates are not allowed");

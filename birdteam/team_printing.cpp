@@ -3,6 +3,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "console/text.h"
 #include "league/league_config.h"
 #include "league/record_bytes.h"
 
@@ -70,7 +71,7 @@ void PrintStandings(Birdteam& program) {
   PrintAt(con, 2, kDoubleRule);
   con.PrinterTab(1);
   con.PrinterText("STANDINGS AND SCHEDULES OF ", kStayOnLine);
-  con.PrinterText(UpperText(config.LeagueName), kStayOnLine);
+  con.PrinterText(console::UpperText(config.LeagueName), kStayOnLine);
   con.PrinterNextZone();
   con.PrinterText("AS OF ", kStayOnLine);
   con.PrinterText(con.TodayText(), kEndLine);

@@ -1,7 +1,6 @@
 #pragma once
 // Screen and paper texts Birdteam shows in more than one place.
 #include <string>
-#include <string_view>
 
 namespace birdteam {
 
@@ -30,13 +29,5 @@ inline const char* const PrintedPlayerLabels[] = {
     "     Player Seven Name: ", "     Player Eight Name: ",
 };
 }  // namespace texts
-
-// The letters a to z made capitals; nothing else changes.
-inline std::string UpperText(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return upper;
-}
 
 }  // namespace birdteam
