@@ -15,7 +15,7 @@ void DrawMenu(Birdaway& program) {
   // Each visit to a form from the menu starts in insert mode.
   kit.InsertMode = true;
   kit.DrawMainFrame();
-  kit.CenterText(2, " A W A Y  C O U R S E  S T A T S  M E N U  ");
+  kit.ShowTitle(" A W A Y  C O U R S E  S T A T S  M E N U  ");
   kit.CenterText(4, "Enter a Selection (1 - 5) or press <Esc> to quit program");
   const char* const about[] = {
       "Option #1 set up parameters for up to 24 AWAY courses.",

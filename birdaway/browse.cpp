@@ -52,7 +52,7 @@ void BrowseAwayCourses(Birdaway& program) {
   IndexAwayCourses(kit, courses);
   for (;;) {
     kit.ClearWorkArea();
-    kit.CenterText(2, "   B R O W S E  S O R T  R E C O R D S   ");
+    kit.ShowTitle("   B R O W S E  S O R T  R E C O R D S   ");
     kit.CenterText(4, "Enter the number of course or enter 01 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
     con.MoveCursor(7, 7);

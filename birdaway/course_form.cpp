@@ -39,8 +39,6 @@ constexpr FormField kFields[] = {
 };
 constexpr int kCourseNumberField = 1, kNameField = 2, kLastField = 11;
 constexpr int kLabelColumn = 3, kValueColumn = 28;
-// The header's title cell, between the frame's bars at columns 18 and 63.
-constexpr int kTitleCellColumn = 19, kTitleCellWidth = 44;
 
 // Help lines both forms show under their first one.
 const char* const kSlopeHelp = "Enter SLOPE RATING as a three digit number, as 115, 122, etc.";
@@ -100,7 +98,7 @@ int EditValue(Birdaway& program, int field) {
 // Shows the course being edited with the edit title over the form's.
 void ShowForEdit(Birdaway& program) {
   ShowAwayCourse(program);
-  program.kit.CenterText(2, " E D I T  C O U R S E  P A R A M E T E R S ");
+  program.kit.ShowTitle(" E D I T  C O U R S E  P A R A M E T E R S ");
 }
 
 // The edit form on the buffer; "S" writes it to the record of CurrentCourse.
@@ -202,10 +200,7 @@ void ShowAwayCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
-  // The edit form's longer title may still be in the header's title cell:
-  // clear the cell so none of its letters stay beside this one.
-  kit.BlankRows(2, 2, kTitleCellColumn, kTitleCellWidth);
-  kit.CenterText(2, "E D I T  A W A Y  C O U R S E  D A T A");
+  kit.ShowTitle("E D I T  A W A Y  C O U R S E  D A T A");
   con.MoveCursor(4, 2);
   con.PutText(std::string(78, ' '), kEndLine);
   HelpLines(program, "If a SLOPE RATING is not available, enter 113 as slope rating.");
@@ -229,7 +224,7 @@ void EditAwayCourse(Birdaway& program, FormMode mode) {
   std::string lastTyped;
   for (;;) {
     kit.ClearWorkArea();
-    kit.CenterText(2, "     A D D  O R   E D I T  R E C O R D S   ");
+    kit.ShowTitle("     A D D  O R   E D I T  R E C O R D S   ");
     kit.CenterText(4, "Press <Enter> to add or edit a record");
     kit.CenterText(5, "Press <Esc> to return to Main Menu");
     if (kit.WaitKeyShowClock() == console::keys::Esc) return;

@@ -28,7 +28,7 @@ void DrawHeadings(Birdaway& program) {
   console::Console& con = kit.con;
   kit.SetColorScheme();
   kit.ClearWorkArea();
-  kit.CenterText(2, "  V I E W  A W A Y  C O U R S E  D A T A  ");
+  kit.ShowTitle("  V I E W  A W A Y  C O U R S E  D A T A  ");
   PutAt(con, 4, 3, "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");
   PutAt(con, 5, 2, std::string(77, '='));
   PutAt(con, 6, 3, "COURSE #");

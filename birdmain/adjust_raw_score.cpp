@@ -34,7 +34,7 @@ void AdjustRawScore(Birdmain& program) {
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "   A D J U S T  R A W  S C O R E    ");
+  kit.ShowTitle("   A D J U S T  R A W  S C O R E    ");
   const char* const advice[] = {
       "This procedure will adjust the score card by deleting double,",
       "triple and quadruple bogeys according to the handicap. ",

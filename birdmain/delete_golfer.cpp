@@ -91,7 +91,7 @@ void DeleteGolfer(Birdmain& program) {
   league::GolferFile& golfers = program.golfers;
   kit.SetColorScheme();
   kit.ClearWorkArea();
-  kit.CenterText(2, "   D E L E T E  S C O R E  R E C O R D S   ");
+  kit.ShowTitle("   D E L E T E  S C O R E  R E C O R D S   ");
   const league::GolferRecord& golfer = golfers.record;
   const std::string& last = golfer.LastName;
   const std::string lastName = last.substr(std::min(last.size(), last.find_first_not_of(' ')));

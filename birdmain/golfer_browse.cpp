@@ -12,7 +12,7 @@ bool AskForGolfer(Birdmain& program, std::string_view title) {
   for (;;) {
     kit.SetColorScheme();
     kit.ClearWorkArea();
-    kit.CenterText(2, title);
+    kit.ShowTitle(title);
     kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
     con.MoveCursor(7, 7);

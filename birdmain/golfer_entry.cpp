@@ -174,7 +174,7 @@ Step FinishEdit(Birdmain& program, int saveTarget) {
   if (key == console::keys::Esc) return Step::End;
   if (key == "S") {
     SaveEditedGolfer(program, saveTarget);
-    kit.CenterText(2, texts::BackToBrowseTitle);
+    kit.ShowTitle(texts::BackToBrowseTitle);
     return Step::End;
   }
   return Step::Date;
@@ -242,7 +242,7 @@ void EditGolfer(Birdmain& program, EditMode mode) {
     switch (step) {
       case Step::Restart:
         kit.ClearWorkArea();
-        kit.CenterText(2, "    A D D   O R   E D I T   R E C O R D S   ");
+        kit.ShowTitle("    A D D   O R   E D I T   R E C O R D S   ");
         DrawAddForm(program);
         league::ClearScoreSlots(program.golfers.record);
         step = Step::KeyName;
@@ -252,7 +252,7 @@ void EditGolfer(Birdmain& program, EditMode mode) {
         break;
       case Step::Date:
         if (mode == EditMode::Edit) {
-          kit.CenterText(2, "   E D I T  S C O R E  R E C O R D S  ");
+          kit.ShowTitle("   E D I T  S C O R E  R E C O R D S  ");
           BlanksAt(kit.con, 19, 2, 77);
           ShowGolferForm(program);
         }
@@ -282,7 +282,7 @@ void EnterExistingHandicap(Birdmain& program) {
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
-  kit.CenterText(2, " A D D  E X I S T I N G  H A N D I C A P  ");
+  kit.ShowTitle(" A D D  E X I S T I N G  H A N D I C A P  ");
   PutAt(con, 8, 3, texts::TeeOptions);
   con.MoveCursor(9, 3);
   std::string tee = TeeAnswer(con.AskText("Tees to be used to establish handicap are (default is W): "));
@@ -311,7 +311,7 @@ void EnterInitialScores(Birdmain& program) {
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
-  kit.CenterText(2, "P U T  S C O R E S  I N T O  N E W  R E C O R D");
+  kit.ShowTitle("P U T  S C O R E S  I N T O  N E W  R E C O R D");
   BlanksAt(con, 5, 3, 75);
   BlanksAt(con, 6, 3, 75);
   PutAt(con, 5, 7, "  Key Name: " + golfer.KeyName);

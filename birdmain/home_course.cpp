@@ -17,7 +17,7 @@ namespace {
 void DrawHomeCourseMenu(kit::Kit& kit) {
   console::Console& con = kit.con;
   kit.ClearWorkArea();
-  kit.CenterText(2, " H O M E  C O U R S E  S T A T S  M E N U  ");
+  kit.ShowTitle(" H O M E  C O U R S E  S T A T S  M E N U  ");
   kit.CenterText(4, "Enter a Selection (1 - 6) or press <Esc> or <CR> to quit");
   PutAt(con, 5, 2, std::string(78, '='));
   const char* const lines[] = {
@@ -79,7 +79,7 @@ void EnterHomeCourse(Birdmain& program) {
   console::Console& con = kit.con;
   kit.SetColorScheme();
   kit.ClearWorkArea();
-  kit.CenterText(2, "E N T E R  H O M E  C O U R S E  S T A T S");
+  kit.ShowTitle("E N T E R  H O M E  C O U R S E  S T A T S");
   PutAt(con, 4, 3, "Press Enter or <CR> if a parameter is not available.");
   PutAt(con, 5, 3, "If a course SLOPE RATING is not available, please enter 113.");
   PutAt(con, 6, 3, "Enter COURSE RATING as (for example), 71.4, or 72.0 etc.");
@@ -135,7 +135,7 @@ void ViewHomeCourse(Birdmain& program) {
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "V I E W  H O M E  C O U R S E  D A T A ");
+  kit.ShowTitle("V I E W  H O M E  C O U R S E  D A T A ");
   league::CourseRatings home = league::ReadHomeCourse(con.files());
   program.HomeCourseName = home.Name;
   PutAt(con, 5, 3, "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");

@@ -15,7 +15,7 @@ void DrawMainMenu(Birdmain& program) {
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, " C A D D O R A ");
+  kit.ShowTitle(" C A D D O R A ");
   con.MoveCursor(4, 20);
   con.PutText("There are currently", kStayOnLine);
   con.PutNumber(program.golfers.GolferCount, kStayOnLine);

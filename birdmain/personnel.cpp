@@ -97,7 +97,7 @@ void PrintGolfers(Birdmain& program) {
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "P R I N T  A  R E C O R D  O R  R E C O R D S");
+  kit.ShowTitle("P R I N T  A  R E C O R D  O R  R E C O R D S");
   PutAt(con, 5, 3, "Press <S> to print the selected record");
   con.MoveCursor(6, 3);
   if (UpperText(con.AskText("Press <A> to print all records in file. ")) == "A") {
@@ -117,7 +117,7 @@ void PrintGolferList(Birdmain& program) {
   con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
-  kit.CenterText(2, "  P R I N T  E N T I R E  L I S T  ");
+  kit.ShowTitle("  P R I N T  E N T I R E  L I S T  ");
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
   // The screen offers Esc to return: at either question too, nothing is printed.

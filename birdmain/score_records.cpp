@@ -68,7 +68,7 @@ void AddScores(Birdmain& program) {
   console::Console& con = kit.con;
   league::GolferRecord& golfer = program.golfers.record;
   kit.SetColorScheme();
-  kit.CenterText(2, "  A D D  S C O R E S  T O  R E C O R D  ");
+  kit.ShowTitle("  A D D  S C O R E S  T O  R E C O R D  ");
   program.SlotsFromRecord();
   const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
   for (;;) {
@@ -135,7 +135,7 @@ void AddScores(Birdmain& program) {
     PutAt(con, 21, 7, "Enter another Score ? (Y/N)");
     const std::string again = kit.WaitKeyShowClock();
     if (again == "N" || again == console::keys::Esc) {
-      kit.CenterText(2, "  B R O W S E  S C O R E  R E C O R D S ");
+      kit.ShowTitle("  B R O W S E  S C O R E  R E C O R D S ");
       return;
     }
   }
@@ -175,7 +175,7 @@ void DrawCorrectScreen(Birdmain& program) {
   kit::Kit& kit = program.kit;
   kit.BlankRows(21, 23, 1, 80);
   kit.DrawMainFrame();
-  kit.CenterText(2, kCorrectTitle);
+  kit.ShowTitle(kCorrectTitle);
   ShowHandicapScreen(program);
 }
 
@@ -231,7 +231,7 @@ void CorrectScores(Birdmain& program) {
     if (key == "S") {
       ComputeHandicap(program);
       SaveBrowsedGolfer(program);
-      kit.CenterText(2, texts::BackToBrowseTitle);
+      kit.ShowTitle(texts::BackToBrowseTitle);
       return;
     }
   }
@@ -243,7 +243,7 @@ void SetTeeType(Birdmain& program) {
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "S E T  T E E  T Y P E  F O R  P L A Y E R");
+  kit.ShowTitle("S E T  T E E  T Y P E  F O R  P L A Y E R");
   PutAt(con, 10, 3, "Select the tee type which the player uses to establish his home course");
   PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
   PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
@@ -257,7 +257,7 @@ void SetTeeType(Birdmain& program) {
   }
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, texts::BackToBrowseTitle);
+  kit.ShowTitle(texts::BackToBrowseTitle);
 }
 
 }  // namespace birdmain

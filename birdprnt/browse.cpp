@@ -112,7 +112,7 @@ void BrowseScoreRecords(Birdprnt& program) {
   kit.SetColorScheme();
   for (;;) {
     kit.ClearWorkArea();
-    kit.CenterText(2, "  B R O W S E  S C O R E  R E C O R D S   ");
+    kit.ShowTitle("  B R O W S E  S C O R E  R E C O R D S   ");
     kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
     con.MoveCursor(5, 7);
     console::AskForm wholeLine;

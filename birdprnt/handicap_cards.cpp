@@ -24,7 +24,7 @@ void ShowCardScreen(kit::Kit& kit, const char* title, const char* howToPrint) {
   kit.con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
-  kit.CenterText(2, title);
+  kit.ShowTitle(title);
   kit.CenterText(4, howToPrint);
   kit.CenterText(5, texts::ReturnToMainMenu);
 }

@@ -11,7 +11,7 @@ void DrawPrintMenu(kit::Kit& kit) {
   console::Console& con = kit.con;
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "   G O L F  P R I N T  M E N U   ");
+  kit.ShowTitle("   G O L F  P R I N T  M E N U   ");
   kit.CenterText(4, "Enter a Selection (1 - 6) or press <Esc> to quit");
   const char* const items[] = {
       "1 - Print a list of score data on all players.",

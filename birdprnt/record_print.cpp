@@ -87,7 +87,7 @@ void PrintScoreRecord(Birdprnt& program) {
     const bool partial = choice == "P" || choice == "p";
     PrintRecordHead(con, program.golfers, home);
     kit.DrawMainFrame();
-    kit.CenterText(2, "  P R I N T  A  R E C O R D  ");
+    kit.ShowTitle("  P R I N T  A  R E C O R D  ");
     kit.ClearWorkArea();
     if (!partial) PrintSlotLines(con, golfer);
     con.MoveCursor(10, 10);
@@ -101,7 +101,7 @@ void PrintScoreRecord(Birdprnt& program) {
     }
   }
   kit.DrawMainFrame();
-  kit.CenterText(2, " B  R  O  W  S  E   R  E  C  O  R  D  S ");
+  kit.ShowTitle(" B  R  O  W  S  E   R  E  C  O  R  D  S ");
 }
 
 }  // namespace birdprnt

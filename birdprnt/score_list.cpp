@@ -57,7 +57,7 @@ void PrintScoreList(Birdprnt& program) {
   con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
-  kit.CenterText(2, "  P R I N T  E N T I R E  L I S T  ");
+  kit.ShowTitle("  P R I N T  E N T I R E  L I S T  ");
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, texts::ReturnToMainMenu);
   con.MoveCursor(7, 7);

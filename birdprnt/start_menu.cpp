@@ -21,7 +21,7 @@ void DrawStartMenu(Birdprnt& program) {
   console::Console& con = kit.con;
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, " G O L F  L E A G U E  P R I N T  M E N U  ");
+  kit.ShowTitle(" G O L F  L E A G U E  P R I N T  M E N U  ");
   con.MoveCursor(4, 10);
   con.PutText("There are currently", kStayOnLine);
   con.PutNumber(program.golfers.GolferCount, kStayOnLine);

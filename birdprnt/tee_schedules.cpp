@@ -111,7 +111,7 @@ void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
   std::string league = league::ReadLeagueConfig(con.files()).LeagueName;
   con.ClearScreen();
   if (kind == ScheduleKind::FirstTee) kit.DrawMainFrame();
-  kit.CenterText(2, TitleOf(kind));
+  kit.ShowTitle(TitleOf(kind));
   kit.CenterText(5, "Press Escape key to exit. Press any other key to continue.");
   if (twoTee) PutAt(con, 8, 3, texts::PrinterOnLine);
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;

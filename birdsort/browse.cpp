@@ -29,7 +29,7 @@ void BrowseByHandicap(Birdsort& program) {
   kit.SetColorScheme();
   for (;;) {  // each pass starts the browse again at position 1
     kit.ClearWorkArea();
-    kit.CenterText(2, "   B R O W S E  S O R T  R E C O R D S   ");
+    kit.ShowTitle("   B R O W S E  S O R T  R E C O R D S   ");
     kit.ClearWorkArea();
     program.CurrentPosition = 1;
     for (;;) {

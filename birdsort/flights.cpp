@@ -20,7 +20,7 @@ void DrawFlightsScreen(kit::Kit& kit) {
   kit.con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
-  kit.CenterText(2, "H A N D I C A P  L I S T  B Y  G R O U P");
+  kit.ShowTitle("H A N D I C A P  L I S T  B Y  G R O U P");
   kit.CenterText(4, "Press <Enter> to print a list of all Handicaps");
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
 }

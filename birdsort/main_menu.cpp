@@ -14,7 +14,7 @@ void DrawMenu(Birdsort& program) {
   console::Console& con = kit.con;
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, "     G O L F   H A N D I C A P     ");
+  kit.ShowTitle("     G O L F   H A N D I C A P     ");
   con.MoveCursor(4, 20);
   con.PutText("There are currently", kStayOnLine);
   con.PutNumber(program.GolferCount, kStayOnLine);

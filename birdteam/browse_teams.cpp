@@ -20,7 +20,7 @@ bool AskStartTeam(Birdteam& program) {
   for (;;) {
     kit.SetColorScheme();
     kit.ClearWorkArea();
-    kit.CenterText(2, "     V I E W   T E A M   R E C O R D S   ");
+    kit.ShowTitle("     V I E W   T E A M   R E C O R D S   ");
     kit.CenterText(4, "Enter TeamNumber or enter 01 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this Subroutine.");
     con.MoveCursor(6, 7);
@@ -91,7 +91,7 @@ void BrowseTeams(Birdteam& program) {
       MarkTeam(program, key);
     } else if (key == "E") {
       AddOrEditTeam(program, EntryMode::Edit);
-      kit.CenterText(2, "  E D I T  R E C O R D S  ");
+      kit.ShowTitle("  E D I T  R E C O R D S  ");
     } else {
       kit.PressAnyKey("Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
     }

@@ -9,7 +9,7 @@ namespace {
 
 void DrawConfigMenu(kit::Kit& kit) {
   console::Console& con = kit.con;
-  kit.CenterText(2, " I N I T I A L  C O N F I G  M E N U  ");
+  kit.ShowTitle(" I N I T I A L  C O N F I G  M E N U  ");
   kit.CenterText(5, " Press a Selection (1 - 4 ");
   kit.CenterText(6, " Press <Esc> to quit program ");
   for (int row : {7, 14}) {

@@ -48,7 +48,7 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
   con.ClearScreen();
   for (;;) {
     kit.DrawMainFrame();
-    kit.CenterText(2, " S E T U P    L E A G U E  ");
+    kit.ShowTitle(" S E T U P    L E A G U E  ");
     kit.CenterText(4, "Press ESCAPE to return to Main Menu");
     kit.CenterText(6, "Press ENTER to continue ");
     if (kit.WaitKeyShowClock() == console::keys::Esc) return false;
@@ -110,7 +110,7 @@ void ShowConfiguration(Birdteam& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
-  kit.CenterText(2, "  D I S P L A Y  C O N F I G  D A T A   ");
+  kit.ShowTitle("  D I S P L A Y  C O N F I G  D A T A   ");
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   auto textLine = [&](int row, const char* label, const std::string& value) {
     con.MoveCursor(row, 3);

@@ -17,7 +17,7 @@ void DrawMainMenu(Birdteam& program) {
   // Each visit to an entry screen from the menu starts in insert mode.
   kit.InsertMode = true;
   kit.DrawMainFrame();
-  kit.CenterText(2, "T E A M  D A T A  R E C O R D S  M E N U");
+  kit.ShowTitle("T E A M  D A T A  R E C O R D S  M E N U");
   kit.CenterText(4, "There are" + console::NumberToText(program.teams.TeamCount) + " records in the " +
                         texts::FileLabel + " file");
   kit.CenterText(5, " Press a Selection (1 - 8 or <LETTER> of selection) ");

@@ -93,7 +93,7 @@ void ShowMatchFigures(Birdteam& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
-  kit.CenterText(2, " D I S P L A Y  /  E D I T  R E C O R D S  ");
+  kit.ShowTitle(" D I S P L A Y  /  E D I T  R E C O R D S  ");
   kit.CenterText(4, "These figures are the accumulated total through match number indicated.");
   auto line = [&](int row, const char* label, const std::string& value, int width) {
     con.MoveCursor(row, 3);
@@ -144,7 +144,7 @@ void PostMatches(Birdteam& program) {
   TeamFile& teams = program.teams;
   kit.SetColorScheme();
   kit.ClearWorkArea();
-  kit.CenterText(2, "V I E W  A N D  P O S T  R E C O R D S");
+  kit.ShowTitle("V I E W  A N D  P O S T  R E C O R D S");
   teams.TeamPosition = 1;
   for (;;) {
     teams.ReadTeamAt(teams.TeamPosition);

@@ -22,7 +22,7 @@ void ShowSchedule(Birdteam& program) {
   kit.DrawMainFrame();
   kit.SetColorScheme();
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
-  kit.CenterText(2, "S C H E D U L E  F O R  1 6  M A T C H E S");
+  kit.ShowTitle("S C H E D U L E  F O R  1 6  M A T C H E S");
   std::optional<std::string> name = ScheduleFileName(config.NumberOfTeams);
   if (!name) return;
   console::SeqReader schedule = con.files().OpenInput(*name);

@@ -112,7 +112,7 @@ bool RunForm(Birdteam& program, EntryMode mode) {
 // Waits on the start screen for Enter (true) or Esc (false).
 bool AddStartScreen(kit::Kit& kit) {
   kit.ClearWorkArea();
-  kit.CenterText(2, "     A D D  O R   E D I T  R E C O R D S   ");
+  kit.ShowTitle("     A D D  O R   E D I T  R E C O R D S   ");
   kit.CenterText(4, "Press <Enter> to add or edit a record");
   kit.CenterText(5, texts::EscToMainMenu);
   for (;;) {
@@ -167,7 +167,7 @@ void AddTeams(Birdteam& program) {
 void EditTeam(Birdteam& program) {
   kit::Kit& kit = program.kit;
   kit.SetColorScheme();
-  kit.CenterText(2, " E D I T   R E C O R D S ");
+  kit.ShowTitle(" E D I T   R E C O R D S ");
   kit.con.MoveCursor(19, 2);
   kit.con.PutText(std::string(77, ' '), kEndLine);
   for (;;) {

@@ -33,7 +33,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
-  kit.CenterText(2, "   D E L E T E   T E A M   R E C O R D S   ");
+  kit.ShowTitle("   D E L E T E   T E A M   R E C O R D S   ");
   kit.CenterText(16, "Press <Enter> to delete files.");
   kit.CenterText(17, "Press <Esc> to return to Main Menu  ");
   for (;;) {

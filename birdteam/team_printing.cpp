@@ -59,7 +59,7 @@ void PrintStandings(Birdteam& program) {
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   con.ClearScreen();
   kit.DrawMainFrame();
-  kit.CenterText(2, " P R I N T  S T A N D I N G S  /  S K E D ");
+  kit.ShowTitle(" P R I N T  S T A N D I N G S  /  S K E D ");
   kit.CenterText(4, texts::EscToMainMenu);
   PrinterReminder(kit);
   if (!WaitToPrint(kit)) return;
@@ -125,7 +125,7 @@ void PrintOneTeam(Birdteam& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
-  kit.CenterText(2, "  P R I N T   A   T E A M  R E C O R D ");
+  kit.ShowTitle("  P R I N T   A   T E A M  R E C O R D ");
   PrinterReminder(kit);
   kit.WaitKeyShowClock();
   kit.BlankRows(21, 23, 1, 80);
@@ -162,7 +162,7 @@ void PrintTeamList(Birdteam& program) {
   TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
-  kit.CenterText(2, "  L I S T   T E A M   P E R S O N N E L    ");
+  kit.ShowTitle("  L I S T   T E A M   P E R S O N N E L    ");
   kit.CenterText(5, texts::EscToMainMenu);
   PrinterReminder(kit);
   if (!WaitToPrint(kit)) return;

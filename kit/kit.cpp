@@ -7,6 +7,11 @@ namespace kit {
 using console::kEndLine;
 using console::kStayOnLine;
 
+namespace {
+// The header's title cell, between the frame's bars at columns 18 and 63.
+constexpr int kTitleCellColumn = 19, kTitleCellWidth = 44;
+}  // namespace
+
 
 void Kit::SetColorScheme() {
   if (con.IsMonochrome())
@@ -78,6 +83,11 @@ void Kit::CenterText(int row, std::string_view text) {
   if (text.size() > 80) text = text.substr(0, 80);
   con.MoveCursor(row, (80 - int(text.size())) / 2 + 1);
   con.PutText(text, kEndLine);
+}
+
+void Kit::ShowTitle(std::string_view title) {
+  BlankRows(2, 2, kTitleCellColumn, kTitleCellWidth);
+  CenterText(2, title);
 }
 
 void Kit::BlankRows(int top, int bottom, int left, int width) {

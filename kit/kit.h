@@ -54,6 +54,9 @@ class Kit {
   void DrawSingleBox(int top, int left, int bottom, int right);
   void DrawBannerBox(int top, int left, int bottom, int right);
   void CenterText(int row, std::string_view text);
+  // The screen's title, centred in the header's title cell, which is emptied
+  // first so no letters of a longer title stay beside it.
+  void ShowTitle(std::string_view title);
   void BlankRows(int top, int bottom, int left, int width);
   void ClearWorkArea();
   void WaitAnyKey();

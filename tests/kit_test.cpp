@@ -50,6 +50,15 @@ TEST_F(KitTest, MainFrameCells) {
   EXPECT_EQ(At(10, 40), ' ');
 }
 
+TEST_F(KitTest, AShorterTitleLeavesNothingOfTheLongerOne) {
+  kit.DrawMainFrame();
+  kit.ShowTitle(" E D I T  C O U R S E  P A R A M E T E R S ");
+  kit.ShowTitle("E D I T");
+  EXPECT_EQ(sc.Text(2, 19, 44), std::string(18, ' ') + "E D I T" + std::string(19, ' '));
+  EXPECT_EQ(At(2, 18), 186);
+  EXPECT_EQ(At(2, 63), 186);
+}
+
 TEST_F(KitTest, SingleBoxOfTheNotice) {
   kit.DrawSingleBox(21, 10, 23, 71);
   EXPECT_EQ(At(21, 10), 218);
