@@ -1,6 +1,7 @@
 #include "birdmain/golfer_browse.h"
 
 #include "birdmain/screen_text.h"
+#include "console/keys.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
@@ -40,6 +41,32 @@ bool ReadCurrentGolfer(Birdmain& program) {
 void WrapCurrentEntry(league::GolferFile& golfers) {
   if (golfers.CurrentEntry > golfers.GolferCount) golfers.CurrentEntry = 1;
   if (golfers.CurrentEntry < 1) golfers.CurrentEntry = golfers.GolferCount;
+}
+
+void BrowseGolfers(Birdmain& program, std::string_view title, void (*show)(Birdmain&),
+                   const std::array<const char*, 3>& help,
+                   const std::function<bool(const std::string& key)>& screenKeys) {
+  kit::Kit& kit = program.kit;
+  league::GolferFile& golfers = program.golfers;
+  while (AskForGolfer(program, title)) {
+    for (bool browsing = true; browsing;) {
+      if (golfers.GolferCount == 0) return;
+      if (ReadCurrentGolfer(program)) show(program);
+      for (int line = 0; line < 3; ++line) kit.CenterText(21 + line, help[std::size_t(line)]);
+      std::string key = kit.WaitKeyShowClock();
+      if (key == console::keys::Esc) return;
+      if (key == console::keys::PgDn) {
+        kit.ClearWorkArea();
+        ++golfers.CurrentEntry;
+      } else if (key == console::keys::PgUp) {
+        kit.ClearWorkArea();
+        --golfers.CurrentEntry;
+      } else {
+        browsing = screenKeys(key);
+      }
+      WrapCurrentEntry(golfers);
+    }
+  }
 }
 
 }  // namespace birdmain

@@ -60,35 +60,21 @@ void PrintGolferBlock(Birdmain& program, int position) {
 }  // namespace
 
 void BrowsePersonnel(Birdmain& program) {
-  kit::Kit& kit = program.kit;
-  league::GolferFile& golfers = program.golfers;
-  while (AskForGolfer(program, " B R O W S E  P E R S O N N E L  D A T A ")) {
-    for (bool browsing = true; browsing;) {
-      if (golfers.GolferCount == 0) return;
-      if (ReadCurrentGolfer(program)) ShowPersonnel(program);
-      kit.CenterText(21, " <PgUp> = Previous Record, <PgDn> = Next Record.");
-      kit.CenterText(22, " <P>rint a Record or Records, <D> = Mark a record for deletion.");
-      kit.CenterText(23, " <E>dit a Record, <Esc> = go to MAIN MENU.");
-      std::string key = kit.WaitKeyShowClock();
-      if (key == console::keys::Esc) return;
-      if (key == console::keys::PgDn) {
-        kit.ClearWorkArea();
-        ++golfers.CurrentEntry;
-      } else if (key == console::keys::PgUp) {
-        kit.ClearWorkArea();
-        --golfers.CurrentEntry;
-      } else if (key == "D") {
-        DeleteGolfer(program);
-      } else if (key == "E") {
-        EditGolfer(program, EditMode::Edit);
-      } else if (key == "P") {
-        PrintGolfers(program);
-      } else {
-        browsing = false;
-      }
-      WrapCurrentEntry(golfers);
-    }
-  }
+  BrowseGolfers(program, " B R O W S E  P E R S O N N E L  D A T A ", ShowPersonnel,
+                {" <PgUp> = Previous Record, <PgDn> = Next Record.",
+                 " <P>rint a Record or Records, <D> = Mark a record for deletion.",
+                 " <E>dit a Record, <Esc> = go to MAIN MENU."},
+                [&](const std::string& key) {
+                  if (key == "D")
+                    DeleteGolfer(program);
+                  else if (key == "E")
+                    EditGolfer(program, EditMode::Edit);
+                  else if (key == "P")
+                    PrintGolfers(program);
+                  else
+                    return false;
+                  return true;
+                });
 }
 
 void PrintGolfers(Birdmain& program) {

@@ -29,38 +29,22 @@ void BlankMessageRows(kit::Kit& kit) { kit.BlankRows(21, 23, 1, 80); }
 }  // namespace
 
 void BrowseScores(Birdmain& program) {
-  kit::Kit& kit = program.kit;
-  league::GolferFile& golfers = program.golfers;
-  while (AskForGolfer(program, texts::BrowseScoresTitle)) {
-    for (bool browsing = true; browsing;) {
-      if (golfers.GolferCount == 0) return;
-      if (ReadCurrentGolfer(program)) ShowHandicapScreen(program);
-      kit.CenterText(21, " <PgUp> = Previous Record, <PgDn> = Next Record.");
-      kit.CenterText(22, " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ");
-      kit.CenterText(23, " <S>et tee type used (B,W,R), <Esc> = go to MAIN MENU.");
-      std::string key = kit.WaitKeyShowClock();
-      if (key == console::keys::Esc) return;
-      if (key == console::keys::PgDn) {
-        kit.ClearWorkArea();
-        ++golfers.CurrentEntry;
-      } else if (key == console::keys::PgUp) {
-        kit.ClearWorkArea();
-        --golfers.CurrentEntry;
-      } else if (key == "C") {
-        CorrectScores(program);
-      } else if (key == "D") {
-        DeleteGolfer(program);
-        browsing = false;
-      } else if (key == "A") {
-        AddScores(program);
-      } else if (key == "S") {
-        SetTeeType(program);
-      } else {
-        browsing = false;
-      }
-      WrapCurrentEntry(golfers);
-    }
-  }
+  BrowseGolfers(program, texts::BrowseScoresTitle, ShowHandicapScreen,
+                {" <PgUp> = Previous Record, <PgDn> = Next Record.",
+                 " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ",
+                 " <S>et tee type used (B,W,R), <Esc> = go to MAIN MENU."},
+                [&](const std::string& key) {
+                  if (key == "C")
+                    CorrectScores(program);
+                  else if (key == "D")
+                    DeleteGolfer(program);
+                  else if (key == "A")
+                    AddScores(program);
+                  else if (key == "S")
+                    SetTeeType(program);
+                  // After a deletion the golfer is asked for again.
+                  return key == "C" || key == "A" || key == "S";
+                });
 }
 
 void AddScores(Birdmain& program) {
