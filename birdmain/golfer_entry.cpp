@@ -107,6 +107,10 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   int exitKey = kit.EditField(answer, w::KeyName);
   answer = UpperText(answer);
   if (answer.empty()) {
+    // The add form's advice stands on these rows; the message replaces it
+    // rather than mixing with it (the form is drawn anew after the key).
+    BlanksAt(con, 4, 2, 78);
+    BlanksAt(con, 5, 2, 78);
     PutAt(con, 4, 10, "You MUST enter a KeyName, Press Escape to Exit");
     PutAt(con, 5, 10, "Press Carriage Return to continue with entry.");
     return kit.WaitKeyShowClock() == console::keys::Esc ? Step::End : retry;
@@ -121,7 +125,12 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
   if (!ownKey && golfers.FindGolfer(key)) {
+    // The golfer shown is the one found, so its own place is the record #;
+    // the browse's place comes back for whoever shows a golfer next.
+    const int browsed = golfers.CurrentEntry;
+    golfers.CurrentEntry = golfers.FoundEntry();
     ShowPersonnel(program);
+    golfers.CurrentEntry = browsed;
     kit.PressAnyKey(" KeyName exists - duplicates are not allowed");
     return Step::End;
   }

@@ -47,6 +47,12 @@ void BrowseScores(Birdmain& program) {
                 });
 }
 
+namespace {
+// The browse's title again when AddScores ends: the adjustment screen wrote
+// its own over the add title, and the browse does not redraw row 2.
+const char* const kAddScoresEndTitle = "  B R O W S E  S C O R E  R E C O R D S ";
+}  // namespace
+
 void AddScores(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
@@ -95,7 +101,10 @@ void AddScores(Birdmain& program) {
     con.MoveCursor(23, 40);
     float slope = float(con.AskLine("New Slope Value:", console::AskKind::Single, onLine).number);
     program.SlotSlopes[1] = slope == 0 ? program.HomeSlope : slope;
-    if (k1 == console::keys::Esc) return;
+    if (k1 == console::keys::Esc) {
+      kit.ShowTitle(kAddScoresEndTitle);
+      return;
+    }
 
     const int count = std::min(golfer.ScoreCountValue() + 1, league::kScoreSlots);
     golfer.SetScoreCount(count);
@@ -110,7 +119,10 @@ void AddScores(Birdmain& program) {
     PutAt(con, 21, 7, "Press <S> to save this record as shown.");
     PutAt(con, 22, 7, "Press <Esc> to quit without saving changes.");
     const std::string save = kit.WaitKeyShowClock();
-    if (save == console::keys::Esc) return;
+    if (save == console::keys::Esc) {
+      kit.ShowTitle(kAddScoresEndTitle);
+      return;
+    }
     if (save == "S") SaveBrowsedGolfer(program);
 
     kit.ClearWorkArea();
@@ -119,7 +131,7 @@ void AddScores(Birdmain& program) {
     PutAt(con, 21, 7, "Enter another Score ? (Y/N)");
     const std::string again = kit.WaitKeyShowClock();
     if (again == "N" || again == console::keys::Esc) {
-      kit.ShowTitle("  B R O W S E  S C O R E  R E C O R D S ");
+      kit.ShowTitle(kAddScoresEndTitle);
       return;
     }
   }

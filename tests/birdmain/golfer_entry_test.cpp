@@ -171,10 +171,13 @@ TEST_F(GolferEntryTest, KeyNameRefusals) {
   WriteGolfers({Golfer("PALMER", "Palmer", "Arnold")});
   sc.Type("2").Press(keys::Enter);  // empty
   EXPECT_FALSE(RunBirdmain());
-  EXPECT_EQ(At(4, 10, "You MUST enter a KeyName, Press Escape to Exit"),
-            "You MUST enter a KeyName, Press Escape to Exit");
-  EXPECT_EQ(At(5, 10, "Press Carriage Return to continue with entry."),
-            "Press Carriage Return to continue with entry.");
+  // The message stands alone on its rows, not over the form's advice.
+  EXPECT_EQ(sc.Text(4, 2, 78),
+            std::string(8, ' ') + "You MUST enter a KeyName, Press Escape to Exit" +
+                std::string(24, ' '));
+  EXPECT_EQ(sc.Text(5, 2, 78),
+            std::string(8, ' ') + "Press Carriage Return to continue with entry." +
+                std::string(25, ' '));
   sc.Type("2").Press(keys::Enter).Press(keys::Esc);  // Esc there ends the entry
   EXPECT_FALSE(RunBirdmain());
   EXPECT_TRUE(RowHas(2, " C A D D O R A "));
@@ -192,6 +195,7 @@ TEST_F(GolferEntryTest, KeyNameRefusals) {
   EXPECT_TRUE(RowHas(22, " KeyName exists - duplicates are not allowed"));
   EXPECT_EQ(At(4, 3, "Last Name: PALMER"), "Last Name: PALMER");
   EXPECT_EQ(At(4, 35, "First Name: ARNOLD"), "First Name: ARNOLD");
+  EXPECT_EQ(At(4, 61, "Record #: 1 of 1 "), "Record #: 1 of 1 ");  // the golfer found
   EXPECT_EQ(At(5, 3, "Street Address: 1 Palmer Lane"), "Street Address: 1 Palmer Lane");
   EXPECT_EQ(At(6, 3, "City, State, Zip: Springfield, IL 62701"),
             "City, State, Zip: Springfield, IL 62701");

@@ -110,6 +110,25 @@ TEST_F(ScoreRecordsTest, EscOnTheNoticeAsksTheAnswersAndDropsThem) {
   EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
   EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
   EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+  // Back on the browse, under the browse's title, not the adjustment's.
+  EXPECT_TRUE(RowHas(2, "  B R O W S E  S C O R E  R E C O R D S "));
+  EXPECT_FALSE(RowHas(2, "A D J U S T"));
+}
+
+TEST_F(ScoreRecordsTest, EscAtTheSaveQuestionLeavesUnderTheBrowseTitle) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("P");
+  sc.Type("A");
+  Line("").Line("n");
+  sc.Press(keys::Enter);  // the notice
+  Line("3102").Line("88").Line("").Line("");
+  sc.Press(keys::Esc);  // quit without saving
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
+  EXPECT_TRUE(RowHas(2, "  B R O W S E  S C O R E  R E C O R D S "));
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
 }
 
 TEST_F(ScoreRecordsTest, CorrectingASlopeChangesTheIndex) {
