@@ -4,6 +4,10 @@
 #include "console/text.h"
 #include "league/league_config.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace birdteam {
 
 using console::AskKind;
@@ -12,32 +16,83 @@ using console::kStayOnLine;
 
 namespace {
 
+// The questions of a setup screen, each at its place. A refused answer
+// ("Redo from start") pushes the next lines down the screen, or scrolls
+// it; the screen is then drawn again with what was answered so far, each
+// line where it belongs.
+class SetupScreen {
+ public:
+  SetupScreen(kit::Kit& kit, const char* title) : kit_(kit), title_(title) {}
+
+  void Show(int row, int column, std::string text) {
+    lines_.push_back({row, column, std::move(text)});
+    PutLine(lines_.back());
+  }
+
+  console::Answer Ask(int row, int column, const std::string& prompt, AskKind kind) {
+    console::Console& con = kit_.con;
+    con.MoveCursor(row, column);
+    console::Answer answer = con.AskLine(prompt, kind);
+    if (answer.IsEsc()) return answer;
+    lines_.push_back({row, column, prompt + "? " + answer.text});
+    if (con.CursorRow() != row + 1) Redraw(row + 1);
+    return answer;
+  }
+
+  // A clean frame, for the questions to be asked again.
+  void Clear() {
+    lines_.clear();
+    kit_.con.ClearScreen();
+    kit_.DrawMainFrame();
+    if (title_) kit_.ShowTitle(title_);
+  }
+
+ private:
+  struct Line {
+    int row, column;
+    std::string text;
+  };
+
+  void PutLine(const Line& line) {
+    kit_.con.MoveCursor(line.row, line.column);
+    kit_.con.PutText(line.text, kEndLine);
+  }
+
+  void Redraw(int nextRow) {
+    std::vector<Line> lines = std::move(lines_);
+    Clear();
+    lines_ = std::move(lines);
+    for (const Line& line : lines_) PutLine(line);
+    kit_.con.MoveCursor(nextRow, 1);
+  }
+
+  kit::Kit& kit_;
+  const char* title_;
+  std::vector<Line> lines_;
+};
+
+constexpr const char* kSetupTitle = " S E T U P    L E A G U E  ";
+
 // The league name, asked until it is confirmed; empty when the secretary
 // leaves (an "N" to proceeding, or Esc at any question).
 std::optional<std::string> AskLeagueName(kit::Kit& kit) {
-  console::Console& con = kit.con;
+  SetupScreen screen(kit, nullptr);
   for (;;) {
-    con.MoveCursor(4, 5);
-    con.PutText("Any entry here will replace the present configuration file.", kEndLine);
-    con.MoveCursor(5, 5);
-    console::Answer proceed = con.AskLine("Do you want to proceed with a new configuration:", AskKind::Text);
+    screen.Show(4, 5, "Any entry here will replace the present configuration file.");
+    console::Answer proceed =
+        screen.Ask(5, 5, "Do you want to proceed with a new configuration:", AskKind::Text);
     if (proceed.IsEsc() || console::UpperText(proceed.text) == "N") return std::nullopt;
-    con.MoveCursor(7, 5);
-    con.PutText("I suggest that the day and time of play of matches be included  ", kEndLine);
-    con.PutText("", kEndLine);
-    con.MoveCursor(9, 5);
-    con.PutText("in the title, e.g [KTB Men's Wednesday Night Golf League] ", kEndLine);
-    con.PutText("", kEndLine);
-    console::Answer name = con.AskLine("Name of League is: ", AskKind::Text);
+    screen.Show(7, 5, "I suggest that the day and time of play of matches be included  ");
+    screen.Show(9, 5, "in the title, e.g [KTB Men's Wednesday Night Golf League] ");
+    console::Answer name = screen.Ask(11, 1, "Name of League is: ", AskKind::Text);
     if (name.IsEsc()) return std::nullopt;
-    con.PutText("", kEndLine);
-    con.PutText("League name is: " + name.text, kEndLine);
-    console::Answer correct = con.AskLine("Is this Correct? ", AskKind::Text);
+    screen.Show(13, 1, "League name is: " + name.text);
+    console::Answer correct = screen.Ask(14, 1, "Is this Correct? ", AskKind::Text);
     if (correct.IsEsc()) return std::nullopt;
     if (correct.text != "N") return name.text;
-    // Asked again over the same rows: no earlier answer may show through,
+    // Asked again on a clean frame: no earlier answer may show through,
     // least of all a longer name after "League name is: ".
-    kit.BlankRows(5, 14, 2, 78);
+    screen.Clear();
   }
 }
 
@@ -45,10 +100,10 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
 // until they are ready for the file; false when the secretary leaves.
 bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
   console::Console& con = kit.con;
-  con.ClearScreen();
+  SetupScreen screen(kit, kSetupTitle);
   for (;;) {
-    kit.DrawMainFrame();
-    kit.ShowTitle(" S E T U P    L E A G U E  ");
+    // Asked again after N: the wait screen shows none of the old answers.
+    screen.Clear();
     kit.CenterText(4, "Press ESCAPE to return to Main Menu");
     kit.CenterText(6, "Press ENTER to continue ");
     if (kit.WaitKeyShowClock() == console::keys::Esc) return false;
@@ -66,8 +121,7 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
     };
     int row = 7;
     for (const Question& question : numbers) {
-      con.MoveCursor(row++, 20);
-      console::Answer answer = con.AskLine(question.prompt, AskKind::Whole);
+      console::Answer answer = screen.Ask(row++, 20, question.prompt, AskKind::Whole);
       if (answer.IsEsc()) return false;
       *question.value = int(answer.number);
     }
@@ -76,8 +130,7 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
         {"(7) Match schedule, days etc.: ", &config.ScheduleDescription},
     };
     for (const auto& [prompt, value] : texts) {
-      con.MoveCursor(row++, 20);
-      console::Answer answer = con.AskLine(prompt, AskKind::Text);
+      console::Answer answer = screen.Ask(row++, 20, prompt, AskKind::Text);
       if (answer.IsEsc()) return false;
       *value = answer.text;
     }

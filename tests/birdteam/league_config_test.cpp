@@ -125,3 +125,51 @@ TEST(BirdteamLeagueConfig, TheMenuComesBackOverAClearedScreenHoweverSetupEnds) {
     EXPECT_TRUE(inside(12, "     3 - Display and/or Print League match schedule.")) << answers;
   }
 }
+
+TEST(BirdteamLeagueConfig, ARefusedOrDeclinedAnswerIsAskedAgainOnACleanScreen) {
+  auto blankInside = [](const console::ScriptedConsole& sc, int from, int to) {
+    for (int row = from; row <= to; ++row)
+      if (!ShowsAt(sc, row, 1, "\xba" + std::string(78, ' ') + "\xba")) return ShowsAt(sc, row, 1, "");
+    return ::testing::AssertionSuccess();
+  };
+  // A comma in the name: "Redo from start", and the name is taken a line
+  // lower; the screen is drawn again with every line in its place.
+  console::ScriptedConsole comma;
+  comma.Type("11y\rKTB, Men\rKTB Men\r");
+  EXPECT_FALSE(comma.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(comma, 5, 5, "Do you want to proceed with a new configuration:? y"));
+  EXPECT_TRUE(ShowsAt(comma, 11, 1, Fit("Name of League is: ? KTB Men", 79)));
+  EXPECT_TRUE(blankInside(comma, 12, 12));
+  EXPECT_TRUE(ShowsAt(comma, 13, 1, Fit("League name is: KTB Men", 79)));
+  EXPECT_TRUE(ShowsAt(comma, 14, 1, Fit("Is this Correct? ? ", 79)));
+  EXPECT_TRUE(blankInside(comma, 15, 19));
+
+  // Refused so often that the screen scrolled, then declined: the question
+  // comes again in a whole frame with nothing of the first try below it.
+  console::ScriptedConsole declined;
+  std::string refusals;
+  for (int i = 0; i < 8; ++i) refusals += "a,b\r";
+  declined.Type("11\r" + refusals + "A Long League Name\rN\r");
+  EXPECT_FALSE(declined.Run(birdteam::Run));
+  EXPECT_EQ(declined.Char(1, 1), 0xC9);  // the frame's corner, not scrolled away
+  EXPECT_TRUE(ShowsAt(declined, 5, 5, "Do you want to proceed with a new configuration:? "));
+  EXPECT_TRUE(blankInside(declined, 6, 19));
+
+  // A refused number: the numbers after it stay on their own rows.
+  console::ScriptedConsole number;
+  number.Type("11\rKTB\r\r 8\r4\rabc\r3\r16\r5/6/92\r");
+  EXPECT_FALSE(number.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(number, 2, " S E T U P    L E A G U E  "));
+  EXPECT_TRUE(ShowsAt(number, 9, 1, Fit("\xba                  (4) Number of points per match (1, 3, 4 or more):? 3", 79)));
+  EXPECT_TRUE(ShowsAt(number, 10, 20, "(5) Number of matches to be played: ? 16 "));
+  EXPECT_TRUE(ShowsAt(number, 11, 20, "(6) Date of first match: ? 5/6/92 "));
+  EXPECT_TRUE(ShowsAt(number, 12, 1, "\xba                  (7) Match schedule, days etc.: ? "));
+  EXPECT_TRUE(blankInside(number, 13, 19));
+
+  // Not ready: the setup screen comes again without the old answers.
+  console::ScriptedConsole again;
+  again.Type("11\rKTB\r\r 8\r4\r3\r16\r5/6/92\rWednesdays\rN");
+  EXPECT_FALSE(again.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(again, 6, "Press ENTER to continue "));
+  EXPECT_TRUE(blankInside(again, 7, 19));
+}
