@@ -109,9 +109,9 @@ void ShowHandicapScreen(Birdmain& program) {
   BlanksAt(con, 5, 3, 75);
   PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
-  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(home.Name));
+  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
   PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", program.HomeCourseHandicap));
-  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(away.Ratings.Name));
+  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
   PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
   PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
   con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);

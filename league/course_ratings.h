@@ -45,6 +45,11 @@ struct CurrentAwayCourse {
   bool operator==(const CurrentAwayCourse&) const = default;
 };
 
+// The golfer screens show a course name from column 16 up to the blank
+// before the course handicap at column 52; a longer name (typed, or put in
+// the file with an editor) is cut there rather than run over the handicap.
+inline std::string CourseNameToShow(const std::string& name) { return name.substr(0, 35); }
+
 // A missing file ends the program with "File not found".
 CourseRatings ReadHomeCourse(const console::Files& files);
 void WriteHomeCourse(const console::Files& files, const CourseRatings& home);

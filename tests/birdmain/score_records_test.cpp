@@ -295,6 +295,19 @@ TEST_F(ScoreRecordsTest, OneFindsAKeyStartingWithOneFirst) {
   EXPECT_EQ(At(4, 3, "Record #: 2 of 3 "), "Record #: 2 of 3 ");
 }
 
+TEST_F(ScoreRecordsTest, ALongCourseNameStopsShortOfTheCourseHandicap) {
+  league::CourseRatings home = SunnyHills();
+  home.Name = "The Royal and Ancient Golf Club of St Andrews, Old Course, Scotland";
+  league::WriteHomeCourse(sc.files(), home);
+  WriteGolfers({Golfer("ADAMS", "Adams", "Al")});
+  Browse("A");
+  EXPECT_FALSE(RunBirdmain());
+  // Columns 16 to 50 hold the name's first 35 characters; 51 stays blank.
+  EXPECT_EQ(sc.Text(6, 3, 49), "HOME COURSE: THE ROYAL AND ANCIENT GOLF CLUB OF  ");
+  EXPECT_EQ(sc.Text(6, 52, 28), "HOME CSE HCAP:  0" + std::string(11, ' '));
+  EXPECT_EQ(sc.Text(7, 3, 24), "AWAY COURSE: BROOKSIDE  ");
+}
+
 TEST_F(ScoreRecordsTest, AnEmptyFileReturnsToTheMenu) {
   Browse("1");
   EXPECT_FALSE(RunBirdmain());

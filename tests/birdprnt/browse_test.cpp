@@ -88,6 +88,19 @@ TEST(BirdprntBrowse, ShowsTheGolferWithBothCourseHandicapsAndTwentySlots) {
   for (const auto& [row, text] : rows) EXPECT_EQ(sc.Text(row, 2, 78), text) << "row " << row;
 }
 
+TEST(BirdprntBrowse, ALongCourseNameStopsShortOfTheCourseHandicap) {
+  console::ScriptedConsole sc;
+  WriteLeague(sc, kThreeGolfers);
+  league::CourseRatings home{"The Royal and Ancient Golf Club of St Andrews, Old Course",
+                             {"72.1", "70.5", "68.2"}, {"130", "113", "120"}, {"72", "72", "73"}};
+  league::WriteHomeCourse(sc.files(), home);
+  sc.Type("2adams\r");
+  EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+  EXPECT_EQ(sc.Text(6, 2, 78),
+            Inside({{3, "HOME COURSE: THE ROYAL AND ANCIENT GOLF CLUB OF  "},
+                    {52, "HOME CSE HCAP: 12"}}));
+}
+
 TEST(BirdprntBrowse, PagesWrapAroundBothEnds) {
   struct Case {
     std::string reply;
