@@ -11,6 +11,10 @@ using console::kStayOnLine;
 
 namespace {
 
+constexpr const char* kViewTitle = "     V I E W   T E A M   R E C O R D S   ";
+// Once a team was edited, the browse goes on under this title.
+constexpr const char* kEditedTitle = "  E D I T  R E C O R D S  ";
+
 // The TeamNumber to start from, asked until one is found; false when the
 // secretary leaves with an empty line (or Esc).
 bool AskStartTeam(Birdteam& program) {
@@ -20,7 +24,7 @@ bool AskStartTeam(Birdteam& program) {
   for (;;) {
     kit.SetColorScheme();
     kit.ClearWorkArea();
-    kit.ShowTitle("     V I E W   T E A M   R E C O R D S   ");
+    kit.ShowTitle(kViewTitle);
     kit.CenterText(4, "Enter TeamNumber or enter 01 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this Subroutine.");
     con.MoveCursor(6, 7);
@@ -65,6 +69,7 @@ void BrowseTeams(Birdteam& program) {
   console::Console& con = kit.con;
   TeamFile& teams = program.teams;
   if (!AskStartTeam(program)) return;
+  const char* title = kViewTitle;
   for (;;) {
     teams.ClearTeamBuffer();
     teams.ReadTeamAt(teams.TeamPosition);
@@ -85,13 +90,16 @@ void BrowseTeams(Birdteam& program) {
       --teams.TeamPosition;
     } else if (key == "P") {
       PrintOneTeam(program);
-      // The printer reminder would show through beside the team.
+      // The printer reminder would show through beside the team, and its
+      // title above it.
       kit.ClearWorkArea();
+      kit.ShowTitle(title);
     } else if (key == "M" || key == "U") {
       MarkTeam(program, key);
     } else if (key == "E") {
       AddOrEditTeam(program, EntryMode::Edit);
-      kit.ShowTitle("  E D I T  R E C O R D S  ");
+      title = kEditedTitle;
+      kit.ShowTitle(title);
     } else {
       kit.PressAnyKey("Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
     }

@@ -115,6 +115,11 @@ TEST(BirdteamPrinting, OneTeamSheetAfterAnyKey) {
   EXPECT_EQ(sc.PrinterBytes(), expected);
   // Back on the browse screen, nothing of the printer reminder shows beside the team.
   EXPECT_TRUE(ShowsAt(sc, 10, 7, Fit("   Player Four Name: " + team.Players[3], 72)));
+  // ... and the browse keeps its own title, the edit title once a team was edited.
+  EXPECT_TRUE(ShowsCentered(sc, 2, "     V I E W   T E A M   R E C O R D S   "));
+  sc.Type("301\rE").Press(keys::PgDn).Type("\r").Press(keys::Esc).Type("P").Press(keys::Esc);
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsCentered(sc, 2, "  E D I T  R E C O R D S  "));
 }
 
 TEST(BirdteamPrinting, TheListOfAllPlayersAndItsStop) {
