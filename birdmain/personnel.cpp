@@ -60,19 +60,29 @@ void PrintGolferBlock(Birdmain& program, int position) {
 }  // namespace
 
 void BrowsePersonnel(Birdmain& program) {
-  BrowseGolfers(program, " B R O W S E  P E R S O N N E L  D A T A ", ShowPersonnel,
+  const char* const title = " B R O W S E  P E R S O N N E L  D A T A ";
+  // Deleting and printing draw screens of their own, and the golfer loop
+  // does not redraw the header: put the frame and this browse's title back.
+  auto backToBrowse = [&] {
+    program.kit.DrawMainFrame();
+    program.kit.ShowTitle(title);
+  };
+  BrowseGolfers(program, title, ShowPersonnel,
                 {" <PgUp> = Previous Record, <PgDn> = Next Record.",
                  " <P>rint a Record or Records, <D> = Mark a record for deletion.",
                  " <E>dit a Record, <Esc> = go to MAIN MENU."},
                 [&](const std::string& key) {
-                  if (key == "D")
+                  if (key == "D") {
                     DeleteGolfer(program);
-                  else if (key == "E")
+                    backToBrowse();
+                  } else if (key == "E") {
                     EditGolfer(program, EditMode::Edit);
-                  else if (key == "P")
+                  } else if (key == "P") {
                     PrintGolfers(program);
-                  else
+                    backToBrowse();
+                  } else {
                     return false;
+                  }
                   return true;
                 });
 }

@@ -177,7 +177,9 @@ void DrawCorrectScreen(Birdmain& program) {
 
 }  // namespace
 
-void CorrectScores(Birdmain& program) {
+namespace {
+
+void CorrectUntilDone(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
@@ -227,10 +229,17 @@ void CorrectScores(Birdmain& program) {
     if (key == "S") {
       ComputeHandicap(program);
       SaveBrowsedGolfer(program);
-      kit.ShowTitle(texts::BackToBrowseTitle);
       return;
     }
   }
+}
+
+}  // namespace
+
+void CorrectScores(Birdmain& program) {
+  CorrectUntilDone(program);
+  // Saved or not, the browse comes next, and it does not redraw row 2.
+  program.kit.ShowTitle(texts::BackToBrowseTitle);
 }
 
 void SetTeeType(Birdmain& program) {

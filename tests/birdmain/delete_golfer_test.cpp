@@ -123,6 +123,7 @@ TEST_F(DeleteGolferTest, FromThePersonnelBrowseTheFirstGolferShowsNext) {
   EXPECT_FALSE(RunBirdmain());
   EXPECT_EQ(At(4, 3, "Last Name: HOGAN"), "Last Name: HOGAN");
   EXPECT_EQ(At(4, 61, "Record #: 1 of 2 "), "Record #: 1 of 2 ");
+  EXPECT_TRUE(RowHas(2, " B R O W S E  P E R S O N N E L  D A T A "));
   sc.Type("4");
   Line("P");
   sc.Type("D");

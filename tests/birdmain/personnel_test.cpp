@@ -101,6 +101,10 @@ TEST_F(PersonnelTest, PrintingOneGolfer) {
   EXPECT_FALSE(RunBirdmain());
   EXPECT_EQ(sc.PrinterBytes(), Block("PALMER", "ARNOLD", 2, "1 Palmer Lane", "555-0100"));
   EXPECT_EQ(At(4, 3, "Last Name: PALMER"), "Last Name: PALMER");
+  // Back under the browse's own title, in a whole frame: the print title is
+  // wider than the title cell and had run over its left edge.
+  EXPECT_TRUE(RowHas(2, " B R O W S E  P E R S O N N E L  D A T A "));
+  EXPECT_EQ(sc.Char(2, 18), 0xBA);
 }
 
 TEST_F(PersonnelTest, EditingFromTheBrowse) {

@@ -178,6 +178,7 @@ TEST_F(ScoreRecordsTest, EscInACorrectionLeavesWithoutWriting) {
   EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
   EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
   EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+  EXPECT_TRUE(RowHas(2, "  B R O W S E  S C O R E  R E C O R D S  "));  // not the correction's title
 }
 
 TEST_F(ScoreRecordsTest, ASlotNumberOutsideOneToTwentyChangesNothing) {
