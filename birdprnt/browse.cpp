@@ -124,7 +124,12 @@ void BrowseScoreRecords(Birdprnt& program) {
     for (bool sameKeyName = true; sameKeyName;) {
       if (golfers.GolferCount == 0) return;
       const bool shown = ReadEntry(golfers, golfers.CurrentEntry);
-      if (shown) ShowScoreRecord(program);
+      // With no golfer to show, the Key Name question must not stay behind
+      // above the browse keys.
+      if (shown)
+        ShowScoreRecord(program);
+      else
+        kit.ClearWorkArea();
       kit.CenterText(21, "<PgUp> for Previous record, <PgDn> for Next record. ");
       kit.CenterText(22, "<H> to print a home course hcap card, <P> to print a record.");
       kit.CenterText(23, "<A> to print an away course hcap card. <Esc> to exit.");

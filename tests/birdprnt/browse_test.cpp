@@ -132,6 +132,8 @@ TEST(BirdprntBrowse, AnEmptyReplyAfterStartUpShowsNoGolferAndOtherKeysAskAgain) 
   none.Type("2\r ");
   EXPECT_FALSE(none.Run(birdprnt::Run).has_value());
   EXPECT_FALSE(Shows(none, "LAST NAME:"));
+  EXPECT_FALSE(Shows(none, "Key Name:"));  // the question does not stay behind
+  EXPECT_FALSE(Shows(none, "Enter the first characters of Key Name"));
   EXPECT_TRUE(Shows(none, "<A> to print an away course hcap card. <Esc> to exit."));
 
   console::ScriptedConsole again;
