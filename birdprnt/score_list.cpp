@@ -60,10 +60,14 @@ void PrintScoreList(Birdprnt& program) {
   kit.ShowTitle("  P R I N T  E N T I R E  L I S T  ");
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, texts::ReturnToMainMenu);
+  // Esc at either question leaves as the screen says, the way the lists of
+  // Birdmain and Birdsort do, instead of asking on and waiting for Esc again.
   con.MoveCursor(7, 7);
-  std::string group = UpperText(AskReply(con, "Input Name of your golf group:"));
+  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  if (group.IsEsc()) return;
   con.MoveCursor(8, 7);
-  std::string date = AskReply(con, "Enter Date to be put on list.");
+  const console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  if (date.IsEsc()) return;
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;
   con.MoveCursor(9, 3);
   con.PutText(texts::PaperBelowPerforation, kEndLine);
@@ -74,7 +78,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.WaitKeyShowClock();
   kit.ClearWorkArea();
 
-  PrintListHeading(con, group, date);
+  PrintListHeading(con, UpperText(group.text), date.text);
   PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.golfers.record, home); });
   PrintRule(con, 1, kWidth, '=');
 }

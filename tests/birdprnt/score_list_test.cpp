@@ -73,6 +73,16 @@ TEST(BirdprntScoreList, EscAtTheFirstWaitPrintsNothingAndAnEmptyFileGetsHeadingA
   EXPECT_FALSE(first.Run(birdprnt::Run).has_value());
   EXPECT_TRUE(first.PrinterBytes().empty());
 
+  // Esc at the group name or at the date leaves at once, back on the menu.
+  for (const char* typed : {"11", "11group\r"}) {
+    console::ScriptedConsole esc;
+    WriteLeague(esc, kThreeGolfers);
+    esc.Type(typed).Press(keys::Esc);
+    EXPECT_FALSE(esc.Run(birdprnt::Run).has_value()) << typed;
+    EXPECT_TRUE(esc.PrinterBytes().empty()) << typed;
+    EXPECT_NE(esc.Row(2).find("G O L F  P R I N T  M E N U"), std::string::npos) << typed;
+  }
+
   console::ScriptedConsole second;
   WriteLeague(second, {});
   second.Type("11").Type("group\rdate\r").Type(" ").Press(keys::Esc);
