@@ -22,6 +22,7 @@ namespace w = league::away_width;
 constexpr int kCoursesPerPage = 12;
 constexpr int kFirstTableRow = 8;
 const char* const kPressAnyKey = "Press any key to continue.";
+const char* const kWhichCourse = "Enter number of AWAY course to be used for AWAY course handicap.";
 
 void DrawHeadings(Birdaway& program) {
   kit::Kit& kit = program.kit;
@@ -65,7 +66,7 @@ void DrawCourseRow(Birdaway& program, int row) {
 }
 
 // One page of twelve positions; positions past the last course stay blank.
-void ShowPage(Birdaway& program, int firstPosition) {
+void DrawPage(Birdaway& program, int firstPosition) {
   CourseFile& courses = program.courses;
   DrawHeadings(program);
   int lastPosition = std::min(firstPosition + kCoursesPerPage - 1, courses.AwayCourseCount);
@@ -73,6 +74,10 @@ void ShowPage(Birdaway& program, int firstPosition) {
     courses.ReadCourse(position);
     DrawCourseRow(program, kFirstTableRow + position - firstPosition);
   }
+}
+
+void ShowPage(Birdaway& program, int firstPosition) {
+  DrawPage(program, firstPosition);
   PutAt(program.kit.con, 21, 3, kPressAnyKey);
   program.kit.WaitKeyShowClock();
 }
@@ -99,9 +104,16 @@ void ViewSelectAwayCourse(Birdaway& program) {
 
   for (;;) {
     con.MoveCursor(21, 3);
-    console::Answer answer = con.AskLine(
-        "Enter number of AWAY course to be used for AWAY course handicap.", console::AskKind::Text);
+    console::Answer answer = con.AskLine(kWhichCourse, console::AskKind::Text);
     if (answer.IsEsc()) break;  // leaves the current away course as it was
+    if (con.CursorRow() != 22) {
+      // "Redo from start" took the answer lower down, perhaps scrolling the
+      // screen: the last page and the answer are drawn again in their places.
+      con.ClearScreen();
+      kit.DrawMainFrame();
+      DrawPage(program, (pages - 1) * kCoursesPerPage + 1);
+      PutAt(con, 21, 3, std::string(kWhichCourse) + "? " + answer.text);
+    }
     courses.Reopen(con.files());
     if (courses.AwayCourseCount == 0) {
       kit.PressAnyKey(league::IndexMessages{}.empty);

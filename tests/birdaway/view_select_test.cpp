@@ -5,6 +5,7 @@
 #include "console/scripted.h"
 #include "course_files.h"
 #include "league/course_ratings.h"
+#include "league/record_bytes.h"
 
 namespace {
 
@@ -77,6 +78,28 @@ TEST(BirdawayView, SelectionWritesElevenItemsAtFullWidth) {
   EXPECT_EQ(sc.ReadFile(league::kCurrentAwayCourseFileName),
             "\"02 \",\"Oak Run             \",\"71.4\",\"70.2\",\"68.9\","
             "\"113\",\"118\",\"113\",\"70\",\"71\",\"70\"\r\n");
+}
+
+TEST(BirdawayView, AnAnswerTakenAgainAfterARefusalStandsInItsPlace) {
+  // A comma is refused with "Redo from start", once or so often that the
+  // screen scrolls; the answer then given stands on row 21 under the table.
+  for (int refusals : {1, 4}) {
+    console::ScriptedConsole sc;
+    ThreeCourses(sc);
+    sc.Type("2").Type("ab");
+    for (int i = 0; i < refusals; ++i) sc.Type("1,2\r");
+    sc.Type("2").Press(keys::Enter);
+    ASSERT_FALSE(sc.Run(birdaway::Run).has_value());
+    EXPECT_EQ(sc.Char(1, 1), 0xC9) << refusals;  // the frame is whole
+    EXPECT_EQ(sc.Text(6, 15, 20), "C O U R S E  N A M E") << refusals;  // the last page again
+    EXPECT_EQ(sc.Text(21, 1, 80),
+              league::Fit("  Enter number of AWAY course to be used for AWAY course handicap.? 2", 80))
+        << refusals;
+    EXPECT_EQ(sc.Text(22, 1, 80), std::string(80, ' ')) << refusals;
+    EXPECT_EQ(sc.Text(23, 1, 80), league::Fit("  Press Any Key to continue.", 80)) << refusals;
+    EXPECT_EQ(sc.Text(25, 1, 80), std::string(80, ' ')) << refusals;
+    EXPECT_EQ(league::ReadCurrentAwayCourse(sc.files()).CourseNumber, "02 ") << refusals;
+  }
 }
 
 TEST(BirdawayView, EmptyAnswerSelectsPositionOne) {
