@@ -4,6 +4,7 @@
 #include "console/text.h"
 #include "league/league_config.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +36,12 @@ class SetupScreen {
     console::Answer answer = con.AskLine(prompt, kind);
     if (answer.IsEsc()) return answer;
     lines_.push_back({row, column, prompt + "? " + answer.text});
-    if (con.CursorRow() != row + 1) Redraw(row + 1);
+    if (con.CursorRow() != row + RowsOf(lines_.back())) Redraw();
     return answer;
   }
+
+  // The row below everything shown: a long answer runs on to the next row.
+  int NextRow() const { return kit_.con.CursorRow(); }
 
   // A clean frame, for the questions to be asked again.
   void Clear() {
@@ -58,13 +62,19 @@ class SetupScreen {
     kit_.con.PutText(line.text, kEndLine);
   }
 
-  void Redraw(int nextRow) {
+  static int RowsOf(const Line& line) {
+    return int((std::size_t(line.column) - 1 + line.text.size()) / kScreenWidth) + 1;
+  }
+
+  // Leaves the cursor at the start of the row below the last line.
+  void Redraw() {
     std::vector<Line> lines = std::move(lines_);
     Clear();
     lines_ = std::move(lines);
     for (const Line& line : lines_) PutLine(line);
-    kit_.con.MoveCursor(nextRow, 1);
   }
+
+  static constexpr std::size_t kScreenWidth = 80;
 
   kit::Kit& kit_;
   const char* title_;
@@ -86,8 +96,8 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
     screen.Show(9, 5, "in the title, e.g [KTB Men's Wednesday Night Golf League] ");
     console::Answer name = screen.Ask(11, 1, "Name of League is: ", AskKind::Text);
     if (name.IsEsc()) return std::nullopt;
-    screen.Show(13, 1, "League name is: " + name.text);
-    console::Answer correct = screen.Ask(14, 1, "Is this Correct? ", AskKind::Text);
+    screen.Show(screen.NextRow() + 1, 1, "League name is: " + name.text);
+    console::Answer correct = screen.Ask(screen.NextRow(), 1, "Is this Correct? ", AskKind::Text);
     if (correct.IsEsc()) return std::nullopt;
     if (correct.text != "N") return name.text;
     // Asked again on a clean frame: no earlier answer may show through,
@@ -119,22 +129,25 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
         {"(4) Number of points per match (1, 3, 4 or more):", &config.PointsPerMatch},
         {"(5) Number of matches to be played: ", &config.NumberOfMatches},
     };
+    // Each question on its row, or below a long answer that ran on.
     int row = 7;
     for (const Question& question : numbers) {
-      console::Answer answer = screen.Ask(row++, 20, question.prompt, AskKind::Whole);
+      console::Answer answer = screen.Ask(row, 20, question.prompt, AskKind::Whole);
       if (answer.IsEsc()) return false;
       *question.value = int(answer.number);
+      row = std::max(row + 1, screen.NextRow());
     }
     const std::pair<const char*, std::string*> texts[] = {
         {"(6) Date of first match: ", &config.FirstMatchDate},
         {"(7) Match schedule, days etc.: ", &config.ScheduleDescription},
     };
     for (const auto& [prompt, value] : texts) {
-      console::Answer answer = screen.Ask(row++, 20, prompt, AskKind::Text);
+      console::Answer answer = screen.Ask(row, 20, prompt, AskKind::Text);
       if (answer.IsEsc()) return false;
       *value = answer.text;
+      row = std::max(row + 1, screen.NextRow());
     }
-    con.MoveCursor(14, 20);
+    con.MoveCursor(std::max(14, row), 20);
     con.PutText("Is this ready for entry into file? ", kStayOnLine);
     if (kit.WaitKeyShowClock() != "N") return true;
   }

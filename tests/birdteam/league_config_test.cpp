@@ -166,6 +166,18 @@ TEST(BirdteamLeagueConfig, ARefusedOrDeclinedAnswerIsAskedAgainOnACleanScreen) {
   EXPECT_TRUE(ShowsAt(number, 12, 1, "\xba                  (7) Match schedule, days etc.: ? "));
   EXPECT_TRUE(blankInside(number, 13, 19));
 
+  // A long answer runs on to the next row; the next question comes below it.
+  console::ScriptedConsole longer;
+  longer.Type("11\r" + std::string(75, 'L') + "\r\r 8\r4\r3\r16\r" + std::string(70, 'D') + "\r");
+  EXPECT_FALSE(longer.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(longer, 12, 1, std::string(36, 'D') + " "));
+  EXPECT_TRUE(ShowsAt(longer, 13, 20, "(7) Match schedule, days etc.: ? "));
+  console::ScriptedConsole longName;
+  longName.Type("11\r" + std::string(75, 'L') + "\r");
+  EXPECT_FALSE(longName.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(longName, 14, 1, "League name is: " + std::string(64, 'L')));
+  EXPECT_TRUE(ShowsAt(longName, 16, 1, "Is this Correct? ? "));
+
   // Not ready: the setup screen comes again without the old answers.
   console::ScriptedConsole again;
   again.Type("11\rKTB\r\r 8\r4\r3\r16\r5/6/92\rWednesdays\rN");
