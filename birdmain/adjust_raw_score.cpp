@@ -65,7 +65,9 @@ void AdjustRawScore(Birdmain& program) {
   }
   std::optional<int> adjusted = AdjustedRawScore(h, round);
   if (!adjusted) {
-    con.PutText("No strokes may be deducted because of lack of handicap.", kEndLine);
+    // On the row below the questions, inside the frame (the line start
+    // the answers leave the cursor at is the frame's own column).
+    PutAt(con, 19, 7, "No strokes may be deducted because of lack of handicap.");
     kit.WaitKeyShowClock();
     return;
   }

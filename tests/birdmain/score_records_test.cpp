@@ -31,7 +31,9 @@ TEST_F(ScoreRecordsTest, AFifthScoreGivesTheFirstIndex) {
   Line("y");      // adjust the raw score
   Line("95").Line("3").Line("2").Line("1").Line("0");
   EXPECT_FALSE(RunBirdmain());
-  EXPECT_TRUE(RowHas(19, "No strokes may be deducted because of lack of handicap."));
+  EXPECT_EQ(At(19, 7, "No strokes may be deducted because of lack of handicap."),
+            "No strokes may be deducted because of lack of handicap.");
+  EXPECT_EQ(sc.Char(19, 1), 0xBA);  // the frame stays whole
 
   Browse("pal");
   sc.Type("A");
