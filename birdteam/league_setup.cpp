@@ -178,10 +178,11 @@ void ShowConfiguration(Birdteam& program) {
   kit.SetColorScheme();
   kit.ShowTitle("  D I S P L A Y  C O N F I G  D A T A   ");
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
-  auto textLine = [&](int row, const char* label, const std::string& value) {
+  // A long text is shown up to the frame; the file keeps it whole.
+  auto textLine = [&](int row, const std::string& label, const std::string& value) {
     con.MoveCursor(row, 3);
     con.PutText(label, kStayOnLine);
-    con.PutText(value, kEndLine);
+    con.PutText(value.substr(0, 77 - label.size()), kEndLine);
   };
   auto numberLine = [&](int row, const char* label, int value) {
     con.MoveCursor(row, 3);

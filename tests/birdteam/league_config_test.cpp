@@ -185,3 +185,15 @@ TEST(BirdteamLeagueConfig, ARefusedOrDeclinedAnswerIsAskedAgainOnACleanScreen) {
   EXPECT_TRUE(ShowsCentered(again, 6, "Press ENTER to continue "));
   EXPECT_TRUE(blankInside(again, 7, 19));
 }
+
+TEST(BirdteamLeagueConfig, LongTextsAreShownUpToTheFrame) {
+  console::ScriptedConsole sc;
+  const std::string name(70, 'N'), date(70, 'D'), schedule(70, 'S');
+  sc.WriteFile("Configur.Dat", "\"" + name + "\",8,4,3,16,\"" + date + "\",\"" + schedule + "\"\r\n");
+  sc.Type("12");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_TRUE(ShowsAt(sc, 6, 1, "\xba League Name is: " + name.substr(0, 61) + "\xba"));
+  EXPECT_TRUE(ShowsAt(sc, 11, 1, "\xba First match date: " + date.substr(0, 59) + "\xba"));
+  EXPECT_TRUE(ShowsAt(sc, 12, 1, "\xba Match schedule, day of week, weekly, etc: " + schedule.substr(0, 35) + "\xba"));
+  EXPECT_TRUE(ShowsAt(sc, 13, 1, "\xba" + std::string(78, ' ') + "\xba"));
+}
