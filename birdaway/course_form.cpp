@@ -167,6 +167,12 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   }
 
   courses.record.Reserved.assign(std::size_t(w::Reserved), ' ');
+  // Fields passed over (PgDn) still hold the course the form started from:
+  // the question is asked over every value that would go into the file.
+  for (int shown = kCourseNumberField; shown <= kLastField; ++shown) {
+    con.MoveCursor(kFields[shown].row, kValueColumn);
+    con.PutText(league::Fit(FieldOf(courses.record, shown), kFields[shown].width), kEndLine);
+  }
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(21, "Is this correct and ready to put in file?  (Y/N)");
   if (kit.WaitKeyShowClock() == "N") return AddEnd::Left;

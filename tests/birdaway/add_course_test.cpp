@@ -54,6 +54,30 @@ TEST(BirdawayAdd, FirstCourseStartsFromTheLastRecordRead) {
   EXPECT_EQ(sc.console().CursorRow(), 10);
 }
 
+TEST(BirdawayAdd, TheQuestionShowsEveryValueThatGoesIntoTheFile) {
+  // Fields passed over with PgDn keep the values of the course last read.
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills", "71.4", "121", "72")});
+  sc.Type("1").Press(keys::Enter).Type("02").Press(keys::PgDn).Type("68").Press(keys::Enter);
+  RunUntilKeysEnd(sc);
+  EXPECT_EQ(sc.Text(21, 17, 48), "Is this correct and ready to put in file?  (Y/N)");
+  EXPECT_EQ(sc.Text(9, 3, 29), "     AWAY COURSE NUMBER: 02  ");
+  EXPECT_EQ(sc.Text(10, 3, 46), "    NAME of AWAY COURSE: Pine Hills           ");
+  EXPECT_EQ(sc.Text(11, 3, 30), " BLUE TEE COURSE RATING: 71.4 ");
+  EXPECT_EQ(sc.Text(14, 3, 29), "  BLUE TEE SLOPE RATING: 121 ");
+  EXPECT_EQ(sc.Text(17, 3, 28), "    BLUE TEE PAR RATING: 72 ");
+  EXPECT_EQ(sc.Text(19, 3, 28), "     RED TEE PAR RATING: 68 ");
+
+  console::ScriptedConsole saved;
+  WriteCourses(saved, {Course("01", "Pine Hills", "71.4", "121", "72")});
+  saved.Type("1").Press(keys::Enter).Type("02").Press(keys::PgDn).Type("68").Press(keys::Enter);
+  saved.Type("y").Press(keys::Esc).Press(keys::Esc);
+  ASSERT_TRUE(saved.Run(birdaway::Run).has_value());
+  league::AwayCourseRecord expected = Course("02", "Pine Hills");
+  expected.Ratings.Par[2] = "68";
+  EXPECT_EQ(CourseRecord(saved, 2), expected.Encode());
+}
+
 TEST(BirdawayAdd, AddedCourseIsIndexedAtOnce) {
   console::ScriptedConsole sc;
   WriteCourses(sc, {Course("01", "Pine Hills")});
