@@ -28,8 +28,11 @@ std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& r) {
   return R - Q - 2 * M;
 }
 
-void AdjustRawScore(Birdmain& program) {
-  kit::Kit& kit = program.kit;
+namespace {
+
+const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
+
+void DrawAdjustScreen(kit::Kit& kit) {
   console::Console& con = kit.con;
   kit.SetColorScheme();
   con.ClearScreen();
@@ -44,12 +47,24 @@ void AdjustRawScore(Birdmain& program) {
   };
   int row = 5;
   for (const char* line : advice) PutAt(con, row++, 7, line);
-  con.MoveCursor(11, 7);
-  if (UpperText(con.AskText("Press Y to accomplish this adjustment, any other key to exit.")) != "Y") return;
+}
 
-  const float h = program.golfers.record.HandicapIndex;
+void ShowIndex(console::Console& con, float h) {
   PutAt(con, 13, 7, "The current USGA Hcap Index is: ", kStayOnLine);
   con.PutNumber(h, kEndLine);
+}
+
+}  // namespace
+
+void AdjustRawScore(Birdmain& program) {
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
+  DrawAdjustScreen(kit);
+  con.MoveCursor(11, 7);
+  if (UpperText(con.AskText(kAdjustQuestion)) != "Y") return;
+
+  const float h = program.golfers.record.HandicapIndex;
+  ShowIndex(con, h);
   RawRound round;
   const std::pair<const char*, int*> questions[] = {
       {"The raw score is: ", &round.Raw},
@@ -58,10 +73,24 @@ void AdjustRawScore(Birdmain& program) {
       {"The number of quadruple bogeys is: ", &round.Quadruples},
       {"The number of scores greater than quadruple bogey is: ", &round.Worse},
   };
-  row = 14;
+  constexpr int kFirstQuestionRow = 14;
+  int row = kFirstQuestionRow;
+  bool askedAgain = false;
   for (const auto& [prompt, answer] : questions) {
-    con.MoveCursor(row++, 7);
+    con.MoveCursor(row, 7);
     *answer = con.AskWhole(prompt);
+    if (con.CursorRow() != ++row) askedAgain = true;
+  }
+  if (askedAgain) {
+    // An answer that was no number was asked again on the rows below, over
+    // the frame and perhaps scrolling the screen: all of it again, each
+    // answer taken on its own question's row.
+    DrawAdjustScreen(kit);
+    PutAt(con, 11, 7, std::string(kAdjustQuestion) + "? Y");
+    ShowIndex(con, h);
+    row = kFirstQuestionRow;
+    for (const auto& [prompt, answer] : questions)
+      PutAt(con, row++, 7, std::string(prompt) + "? " + std::to_string(*answer));
   }
   std::optional<int> adjusted = AdjustedRawScore(h, round);
   if (!adjusted) {

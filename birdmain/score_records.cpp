@@ -51,6 +51,7 @@ namespace {
 // The browse's title again when AddScores ends: the adjustment screen wrote
 // its own over the add title, and the browse does not redraw row 2.
 const char* const kAddScoresEndTitle = "  B R O W S E  S C O R E  R E C O R D S ";
+const char* const kAddScoresTitle = "  A D D  S C O R E S  T O  R E C O R D  ";
 }  // namespace
 
 void AddScores(Birdmain& program) {
@@ -58,7 +59,7 @@ void AddScores(Birdmain& program) {
   console::Console& con = kit.con;
   league::GolferRecord& golfer = program.golfers.record;
   kit.SetColorScheme();
-  kit.ShowTitle("  A D D  S C O R E S  T O  R E C O R D  ");
+  kit.ShowTitle(kAddScoresTitle);
   program.SlotsFromRecord();
   const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
   for (;;) {
@@ -91,16 +92,26 @@ void AddScores(Birdmain& program) {
     BlankMessageRows(kit);
     PutAt(con, 21, 7, "Adjusted score is: ", kStayOnLine);
     con.PutNumber(program.AdjustedScore, kEndLine);
-    con.MoveCursor(22, 7);
-    program.SlotDates[1] = int(con.AskLine("Date:", console::AskKind::Whole, onLine).number);
-    con.MoveCursor(22, 40);
-    program.SlotScores[1] = int(con.AskLine("New Adjusted Score:", console::AskKind::Whole, onLine).number);
-    con.MoveCursor(23, 7);
-    float rating = float(con.AskLine("New Course Rating:", console::AskKind::Single, onLine).number);
+    // An answer that is not a number is asked again on the rows below, and
+    // on these bottom rows that scrolls the whole screen up.
+    bool askedAgain = false;
+    auto ask = [&](int row, int column, const char* prompt, console::AskKind kind) {
+      con.MoveCursor(row, column);
+      const double number = con.AskLine(prompt, kind, onLine).number;
+      if (con.CursorRow() != row) askedAgain = true;
+      return number;
+    };
+    program.SlotDates[1] = int(ask(22, 7, "Date:", console::AskKind::Whole));
+    program.SlotScores[1] = int(ask(22, 40, "New Adjusted Score:", console::AskKind::Whole));
+    float rating = float(ask(23, 7, "New Course Rating:", console::AskKind::Single));
     program.SlotRatings[1] = rating == 0 ? program.HomeRating : rating;
-    con.MoveCursor(23, 40);
-    float slope = float(con.AskLine("New Slope Value:", console::AskKind::Single, onLine).number);
+    float slope = float(ask(23, 40, "New Slope Value:", console::AskKind::Single));
     program.SlotSlopes[1] = slope == 0 ? program.HomeSlope : slope;
+    if (askedAgain) {
+      con.ClearScreen();
+      kit.DrawMainFrame();
+      kit.ShowTitle(kAddScoresTitle);
+    }
     if (k1 == console::keys::Esc) {
       kit.ShowTitle(kAddScoresEndTitle);
       return;

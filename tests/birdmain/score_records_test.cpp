@@ -133,6 +133,45 @@ TEST_F(ScoreRecordsTest, EscAtTheSaveQuestionLeavesUnderTheBrowseTitle) {
   EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
 }
 
+TEST_F(ScoreRecordsTest, AnAnswerAskedAgainAtTheBottomLeavesAWholeScreen) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("P");
+  sc.Type("A");
+  Line("").Line("n");
+  sc.Press(keys::Enter);  // the notice
+  // Two ratings that are no numbers: asked again below row 23, twice, so
+  // the screen scrolls.
+  Line("3102").Line("88").Line("7l.4").Line("abc").Line("71.4").Line("");
+  EXPECT_FALSE(RunBirdmain());  // the save question waits
+  EXPECT_EQ(sc.Char(1, 1), 0xC9);  // the frame's corner is back on row 1
+  EXPECT_TRUE(RowHas(2, "  A D D  S C O R E S  T O  R E C O R D  "));
+  EXPECT_EQ(At(4, 3, "Record #: 1 of 1 "), "Record #: 1 of 1 ");
+  EXPECT_EQ(At(10, 2, "D 1: 3102  S 1: 88  C 1: 71.4 R 1: 121"), "D 1: 3102  S 1: 88  C 1: 71.4 R 1: 121");
+  EXPECT_EQ(sc.Char(20, 1), 0xC8);
+  EXPECT_EQ(At(21, 7, "Press <S> to save this record as shown."), "Press <S> to save this record as shown.");
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+}
+
+TEST_F(ScoreRecordsTest, AnAdjustmentAnswerAskedAgainIsShownOnItsOwnRow) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  palmer.HandicapIndex = 12.3f;
+  WriteGolfers({palmer});
+  Browse("P");
+  sc.Type("A");
+  Line("").Line("y");
+  Line("95").Line("3").Line("2").Line("1").Line("x").Line("none").Line("0");
+  sc.Type("k");  // the key after the answers
+  EXPECT_FALSE(RunBirdmain());  // the notice before the score waits
+  EXPECT_EQ(At(18, 7, "The number of scores greater than quadruple bogey is: ? 0 "),
+            "The number of scores greater than quadruple bogey is: ? 0 ");
+  EXPECT_EQ(At(17, 7, "The number of quadruple bogeys is: ? 1 "), "The number of quadruple bogeys is: ? 1 ");
+  EXPECT_EQ(At(19, 7, "Adjusted Raw Score is:  91 "), "Adjusted Raw Score is:  91 ");
+  EXPECT_EQ(sc.Char(20, 1), 0xC8);  // the frame's bottom is whole again
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+}
+
 TEST_F(ScoreRecordsTest, CorrectingASlopeChangesTheIndex) {
   league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
   PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
