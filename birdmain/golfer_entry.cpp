@@ -312,6 +312,10 @@ void EnterExistingHandicap(Birdmain& program) {
   ConfirmAndAppend(program);
 }
 
+namespace {
+const char* const kPutScoresTitle = "P U T  S C O R E S  I N T O  N E W  R E C O R D";
+}  // namespace
+
 void EnterInitialScores(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
@@ -320,7 +324,7 @@ void EnterInitialScores(Birdmain& program) {
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
-  kit.ShowTitle("P U T  S C O R E S  I N T O  N E W  R E C O R D");
+  kit.ShowTitle(kPutScoresTitle);
   BlanksAt(con, 5, 3, 75);
   BlanksAt(con, 6, 3, 75);
   PutAt(con, 5, 7, "  Key Name: " + golfer.KeyName);
@@ -356,21 +360,35 @@ void EnterInitialScores(Birdmain& program) {
   PutAt(con, 8, 2, std::string(77, '-'));
   ClearWorkingSlots(program);
   const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
+  // An answer that is no number is asked again at the start of the rows
+  // below, over the frame, and low down that scrolls the screen.
+  bool askedAgain = false;
+  auto ask = [&](int row, console::AskKind kind) {
+    const double number = con.AskLine(":", kind, onLine).number;
+    if (con.CursorRow() != row) askedAgain = true;
+    return number;
+  };
   for (int k = count; k >= 1; --k) {
     const int row = k <= 10 ? k + 8 : k - 2;
     const int column = k <= 10 ? 2 : 42;
     const std::size_t slot = std::size_t(k);
     PutAt(con, row, column, "Da", kStayOnLine);
     con.PutNumber(k, kStayOnLine);
-    program.SlotDates[slot] = int(con.AskLine(":", console::AskKind::Whole, onLine).number);
+    program.SlotDates[slot] = int(ask(row, console::AskKind::Whole));
     PutAt(con, row, column + 13, "Sc", kStayOnLine);
-    program.SlotScores[slot] = int(con.AskLine(":", console::AskKind::Whole, onLine).number);
+    program.SlotScores[slot] = int(ask(row, console::AskKind::Whole));
     PutAt(con, row, column + 19, "CR", kStayOnLine);
-    float rating = float(con.AskLine(":", console::AskKind::Single, onLine).number);
+    float rating = float(ask(row, console::AskKind::Single));
     program.SlotRatings[slot] = rating == 0 ? program.HomeRating : rating;
     PutAt(con, row, column + 27, "Sl", kStayOnLine);
-    float slope = float(con.AskLine(":", console::AskKind::Single, onLine).number);
+    float slope = float(ask(row, console::AskKind::Single));
     program.SlotSlopes[slot] = slope == 0 ? program.HomeSlope : slope;
+  }
+  if (askedAgain) {
+    // The golfer screen that follows fills only the work area.
+    con.ClearScreen();
+    kit.DrawMainFrame();
+    kit.ShowTitle(kPutScoresTitle);
   }
   golfer.TeeType = tee.substr(0, 1);
   program.SlotsToRecord();

@@ -154,6 +154,22 @@ TEST_F(GolferEntryTest, ScoreCountOutOfRangeIsAskedAgainAndSlotsGoToTheirPlaces)
   EXPECT_EQ(sc.console().CursorRow(), 9);
 }
 
+TEST_F(GolferEntryTest, AScoreAnswerAskedAgainLeavesAWholeGolferScreen) {
+  PersonalForm("hogan");
+  Line("").Line("w").Line("10");
+  // Slot 10 on row 18: its date refused three times, which takes the
+  // question down past the frame and scrolls the screen.
+  Line("x").Line("y").Line("z").Line("3122").Line("90").Line("").Line("");
+  for (int k = 9; k >= 1; --k) Line("3032").Line("95").Line("").Line("");
+  EXPECT_FALSE(RunBirdmain());  // the confirmation waits
+  EXPECT_EQ(sc.Char(1, 1), 0xC9);
+  EXPECT_TRUE(RowHas(2, "P U T  S C O R E S  I N T O  N E W  R E C O R D"));
+  EXPECT_EQ(At(19, 2, "D10: 3122  S10: 90 "), "D10: 3122  S10: 90 ");
+  EXPECT_EQ(sc.Char(20, 1), 0xC8);
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+  EXPECT_TRUE(RowHas(23, "Is this correct and ready to put in file?  (Y/N)"));
+}
+
 TEST_F(GolferEntryTest, AMissingCourseFileEndsTheProgramAndWritesNothing) {
   for (const char* missing : {league::kCurrentAwayCourseFileName, league::kHomeCourseFileName}) {
     WriteCourses();
