@@ -49,6 +49,19 @@ const FigureField kFormFields[] = {
 };
 constexpr int kFirstFigure = 0, kLastFigure = 6, kEndOfForm = -1;
 
+// The figures of the last match, rows 7 to 9: shown, not edited.
+const FigureField kLastMatchFields[] = {
+    {&TeamRecord::LastMatchNumber, 7, w::MatchNumber, 0, "    Number of last match: "},
+    {&TeamRecord::PreviousOpponent, 8, w::Opponent, 0, "Previous Opponent Number: "},
+    {&TeamRecord::PreviousPoints, 9, w::Points, 0, "     Previous Points Won: "},
+};
+
+void ShowFigure(console::Console& con, const TeamRecord& team, const FigureField& figure) {
+  con.MoveCursor(figure.row, 3);
+  con.PutText(figure.label, kStayOnLine);
+  con.PutText(league::Fit(team.*figure.field, figure.width), kEndLine);
+}
+
 // Where the form goes from a field on its ExitKey.
 int NextFigure(int field, int exitKey) {
   switch (exitKey) {
@@ -102,20 +115,20 @@ void ShowMatchFigures(Birdteam& program) {
   };
   line(5, "       T E A M   N A M E: ", team.TeamName, w::TeamName);
   line(6, "             Team Number: ", team.TeamNumber, w::TeamNumber);
-  line(7, "    Number of last match: ", team.LastMatchNumber, w::MatchNumber);
-  line(8, "Previous Opponent Number: ", team.PreviousOpponent, w::Opponent);
-  line(9, "     Previous Points Won: ", team.PreviousPoints, w::Points);
+  for (const FigureField& figure : kLastMatchFields) ShowFigure(con, team, figure);
   kit.CenterText(11, "Select <E>DIT to change figures below to post most recent matches. ");
-  for (const FigureField& figure : kFormFields) line(figure.row, figure.label, team.*figure.field, figure.width);
+  for (const FigureField& figure : kFormFields) ShowFigure(con, team, figure);
 }
 
 void EditMatchFigures(Birdteam& program) {
   kit::Kit& kit = program.kit;
   TeamRecord& team = program.teams.record;
   kit.SetColorScheme();
-  for (auto field : {&TeamRecord::LastMatchNumber, &TeamRecord::PreviousOpponent,
-                     &TeamRecord::PreviousPoints})
-    UseLastEntered(program, field);
+  // Taken from the team before when blank: shown, since they are saved too.
+  for (const FigureField& figure : kLastMatchFields) {
+    UseLastEntered(program, figure.field);
+    ShowFigure(kit.con, team, figure);
+  }
   for (;;) {
     for (int field = kFirstFigure; field != kEndOfForm;) {
       const FigureField& figure = kFormFields[field];

@@ -100,6 +100,10 @@ TEST(BirdteamMatchPosting, BlankFieldsAreOfferedTheLastEnteredFigures) {
   sc.Type(keys);
   EXPECT_FALSE(sc.Run(birdteam::Run));
   EXPECT_TRUE(ShowsAt(sc, 18, 28, "5/20/92 "));
+  // The last match's figures team 02 takes from team 01 show where it is edited.
+  EXPECT_TRUE(ShowsAt(sc, 7, 3, "    Number of last match: 3  "));
+  EXPECT_TRUE(ShowsAt(sc, 8, 3, "Previous Opponent Number: 05 "));
+  EXPECT_TRUE(ShowsAt(sc, 9, 3, "     Previous Points Won: 14   "));
   console::ScriptedConsole saved;
   WriteTeams(saved, {Posted("01"), Team("02", "Hawks")});
   saved.Type(keys + "\r\rS");  // field 7 of team 02 is offered team 01's next opponent
