@@ -198,6 +198,12 @@ void FinishAdd(Birdmain& program) {
   PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
   con.MoveCursor(22, 3);
   std::string answer = UpperText(con.AskText("Enter <Y> if Yes, else enter a Carriage Return:"));
+  if (con.CursorRow() != 23) {
+    // A comma was refused and the answer asked again below, perhaps
+    // scrolling the screen; the next screens fill only the work area.
+    con.ClearScreen();
+    program.kit.DrawMainFrame();
+  }
   if (!answer.empty())
     EnterExistingHandicap(program);
   else

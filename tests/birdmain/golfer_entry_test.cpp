@@ -170,6 +170,17 @@ TEST_F(GolferEntryTest, AScoreAnswerAskedAgainLeavesAWholeGolferScreen) {
   EXPECT_TRUE(RowHas(23, "Is this correct and ready to put in file?  (Y/N)"));
 }
 
+TEST_F(GolferEntryTest, AHandicapAnswerAskedAgainLeavesAWholeScreen) {
+  PersonalForm("hogan");
+  Line("y,es").Line("y,es").Line("y");  // a comma is refused, twice: the screen scrolls
+  EXPECT_FALSE(RunBirdmain());  // the tee question waits
+  EXPECT_EQ(sc.Char(1, 1), 0xC9);
+  EXPECT_TRUE(RowHas(2, " A D D  E X I S T I N G  H A N D I C A P  "));
+  EXPECT_EQ(sc.Char(20, 1), 0xC8);
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+  EXPECT_EQ(sc.console().CursorRow(), 9);
+}
+
 TEST_F(GolferEntryTest, AMissingCourseFileEndsTheProgramAndWritesNothing) {
   for (const char* missing : {league::kCurrentAwayCourseFileName, league::kHomeCourseFileName}) {
     WriteCourses();
