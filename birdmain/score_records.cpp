@@ -249,8 +249,13 @@ void CorrectUntilDone(Birdmain& program) {
 
 void CorrectScores(Birdmain& program) {
   CorrectUntilDone(program);
-  // Saved or not, the browse comes next, and it does not redraw row 2.
-  program.kit.ShowTitle(texts::BackToBrowseTitle);
+  // Saved or not, the browse comes next, and it redraws only the work area:
+  // the frame and its title are drawn here, whole even when a refused answer
+  // ("Redo from start") scrolled the screen.
+  kit::Kit& kit = program.kit;
+  kit.con.ClearScreen();
+  kit.DrawMainFrame();
+  kit.ShowTitle(texts::BackToBrowseTitle);
 }
 
 void SetTeeType(Birdmain& program) {

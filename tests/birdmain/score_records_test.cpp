@@ -222,6 +222,24 @@ TEST_F(ScoreRecordsTest, EscInACorrectionLeavesWithoutWriting) {
   EXPECT_TRUE(RowHas(2, "  B R O W S E  S C O R E  R E C O R D S  "));  // not the correction's title
 }
 
+TEST_F(ScoreRecordsTest, EscAfterRefusedAnswersLeavesAWholeBrowseScreen) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  WriteGolfers({palmer});
+  Browse("PA");
+  sc.Type("C");
+  Line("1").Line("4,0").Line("4,0").Line("4,0");  // commas refused: the screen scrolls
+  sc.Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.Char(1, 1), 0xC9);
+  EXPECT_TRUE(RowHas(2, "  B R O W S E  S C O R E  R E C O R D S  "));
+  EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
+  EXPECT_EQ(sc.Char(20, 1), 0xC8);
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+  EXPECT_TRUE(RowHas(21, " <PgUp> = Previous Record, <PgDn> = Next Record."));
+  EXPECT_EQ(ReadGolfers()[0].Encode(), palmer.Encode());
+}
+
 TEST_F(ScoreRecordsTest, ASlotNumberOutsideOneToTwentyChangesNothing) {
   league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
   PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
