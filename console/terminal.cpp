@@ -224,6 +224,8 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
     return std::nullopt;
   }
   state_->earlyReturns = 0;
+  // Keys typed while the screen cannot be shown would act unseen.
+  if (state_->tooSmall && !(kind == KEY_CODE_YES && ch == KEY_RESIZE)) return std::nullopt;
   if (kind == KEY_CODE_YES) {
     switch (ch) {
       case KEY_HOME: return std::string("\0G", 2);
