@@ -345,6 +345,12 @@ TEST_F(ScoreRecordsTest, FindingAndPagingWrapAround) {
   Line("");      // and an empty answer leaves
   EXPECT_FALSE(RunBirdmain());
   EXPECT_TRUE(RowHas(2, " C A D D O R A "));
+  for (const char* menuKey : {"3", "4"}) {  // so does Esc, from either browse
+    sc.Type(menuKey).Press(keys::Esc);
+    EXPECT_FALSE(RunBirdmain()) << menuKey;
+    EXPECT_TRUE(RowHas(2, " C A D D O R A ")) << menuKey;
+    EXPECT_FALSE(ScreenHas("That Key Name was not Found")) << menuKey;
+  }
 }
 
 TEST_F(ScoreRecordsTest, OneFindsAKeyStartingWithOneFirst) {
