@@ -75,7 +75,10 @@ void PrintFlights(Birdsort& program) {
   console::Console& con = kit.con;
   DrawFlightsScreen(kit);
   con.MoveCursor(8, 7);
-  std::string answer = con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text).text;
+  const console::Answer typed = con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
+  // Esc here returns to the menu as the screen says, not on to a list.
+  if (typed.IsEsc()) return;
+  const std::string& answer = typed.text;
   if (answer != "2") {
     if (answer.size() == 1 && answer[0] > '0' + kFewestGroups && answer[0] <= '0' + kMostGroups) {
       DrawFlightsScreen(kit);

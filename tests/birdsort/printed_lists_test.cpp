@@ -176,6 +176,14 @@ TEST(PrintFlightsTest, AnyOtherCountPrintsNothingThenLeadsToTwoGroupsUnlessEsc) 
   }
 }
 
+TEST(PrintFlightsTest, EscAtTheNumberOfFlightsReturnsToTheMenu) {
+  console::ScriptedConsole sc;
+  sc.Type("2").Press(keys::Esc);
+  EXPECT_FALSE(sc.Run(birdsort::Run).has_value());  // the menu waits
+  EXPECT_NE(sc.Row(2).find("G O L F   H A N D I C A P"), std::string::npos);
+  EXPECT_EQ(sc.PrinterBytes(), kSkipCommand);  // sent on entering, as always
+}
+
 TEST(PrintFlightsTest, AfterThreeToFiveGroupsAnyKeyGoesOnToTwoGroups) {
   console::ScriptedConsole sc;
   birdsort_test::WriteGolfers(sc, kFiveGolfers);
