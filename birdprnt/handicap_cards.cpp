@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/card_layouts.h"
 #include "birdprnt/dialogue.h"
@@ -46,11 +48,13 @@ void ShowReadyTexts(kit::Kit& kit, CardCourse course, bool everyGolfer) {
   }
 }
 
-CardSize AskCardSize(kit::Kit& kit) {
+// None when the answer is Esc: the user leaves, and no card is printed.
+std::optional<CardSize> AskCardSize(kit::Kit& kit) {
   kit.con.MoveCursor(5, 3);
-  std::string reply =
-      AskReply(kit.con, "Do you want <l>arge or <s>mall size labels to be printed? L or S.");
-  return reply == "S" || reply == "s" ? CardSize::Small : CardSize::Large;
+  const console::Answer reply = kit.con.AskLine(
+      "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
+  if (reply.IsEsc()) return std::nullopt;
+  return reply.text == "S" || reply.text == "s" ? CardSize::Small : CardSize::Large;
 }
 
 bool EscAtFirstWait(kit::Kit& kit) { return kit.WaitKeyShowClock() == console::keys::Esc; }
@@ -84,8 +88,9 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
   if (!ReadEntry(program.golfers, program.golfers.CurrentEntry)) return;
   kit.CenterText(14, texts::QuitPrinting);
   if (kit.con.PollKey() == console::keys::Esc) return;
-  CardSize size = AskCardSize(kit);
-  PrintCard(kit.con, program.golfers.record, course, CardKind{which, size, false}, 1);
+  const std::optional<CardSize> size = AskCardSize(kit);
+  if (!size) return;
+  PrintCard(kit.con, program.golfers.record, course, CardKind{which, *size, false}, 1);
 }
 
 }  // namespace
@@ -93,7 +98,9 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
 void PrintHomeCards(Birdprnt& program) {
   kit::Kit& kit = program.kit;
   BeginCardRoutine(kit);
-  if (AskCardSize(kit) == CardSize::Small) {
+  const std::optional<CardSize> size = AskCardSize(kit);
+  if (!size) return;
+  if (*size == CardSize::Small) {
     PrintSmallHomeCards(program);
     return;
   }
@@ -123,7 +130,9 @@ void PrintAwayCards(Birdprnt& program) {
   league::CourseRatings away = ReadCardCourse(kit.con, CardCourse::Away);
   ShowCardScreen(kit, "P R I N T  L A R G E  A W A Y  C A R D S", texts::PrintACard);
   if (EscAtFirstWait(kit)) return;
-  if (AskCardSize(kit) == CardSize::Small) {
+  const std::optional<CardSize> size = AskCardSize(kit);
+  if (!size) return;
+  if (*size == CardSize::Small) {
     PrintSmallAwayCards(program);
     return;
   }

@@ -107,6 +107,14 @@ TEST_F(PersonnelTest, PrintingOneGolfer) {
   EXPECT_EQ(sc.Char(2, 18), 0xBA);
 }
 
+TEST_F(PersonnelTest, EscAtThePrintChoicePrintsNothing) {
+  Browse("PAL");
+  sc.Type("P").Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(sc.PrinterBytes().empty());
+  EXPECT_EQ(At(4, 3, "Last Name: PALMER"), "Last Name: PALMER");  // back on the browse
+}
+
 TEST_F(PersonnelTest, EditingFromTheBrowse) {
   Browse("HO");
   sc.Type("E");

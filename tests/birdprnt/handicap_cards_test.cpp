@@ -74,6 +74,20 @@ TEST(BirdprntHomeCards, TheSizeReplyChoosesSmallOnlyForExactlySOrLowerS) {
   }
 }
 
+TEST(BirdprntHomeCards, EscAtTheSizeQuestionPrintsNoCard) {
+  // Home cards ask it first, away cards after the first wait, a browsed
+  // golfer's card last of all: Esc leaves each without a card.
+  for (const std::string script : {"12", "13 ", "2one\rh  "}) {
+    console::ScriptedConsole sc;
+    WriteLeague(sc, {{"ONE", "One", "Only", "W", 9.0f, Scores(5)}});
+    sc.Type(script);
+    if (script[0] == '2') sc.NoKey();
+    sc.Press(keys::Esc).Type("  ");
+    EXPECT_FALSE(sc.Run(birdprnt::Run).has_value()) << script;
+    EXPECT_TRUE(sc.PrinterBytes().empty()) << script;
+  }
+}
+
 TEST(BirdprntHomeCards, SmallCardsAndAFirstWaitEsc) {
   console::ScriptedConsole sc;
   WriteLeague(sc, {{"ONE", "One", "Only", "W", 9.0f, Scores(5)},
