@@ -17,7 +17,8 @@ bool AskForGolfer(Birdmain& program, std::string_view title) {
     kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
     con.MoveCursor(7, 7);
-    const console::Answer typed = con.AskLine("         Key Name: ", console::AskKind::Text, {.wholeLine = true});
+    const console::Answer typed =
+        con.AskLine("         Key Name: ", console::AskKind::Text, {.wholeLine = true});
     // Esc leaves like the empty line the screen asks for; it is no key to look for.
     if (typed.IsEsc()) return false;
     std::string answer = UpperText(typed.text);

@@ -96,7 +96,8 @@ void PrintGolfers(Birdmain& program) {
   kit.ShowTitle("P R I N T  A  R E C O R D  O R  R E C O R D S");
   PutAt(con, 5, 3, "Press <S> to print the selected record");
   con.MoveCursor(6, 3);
-  const console::Answer choice = con.AskLine("Press <A> to print all records in file. ", console::AskKind::Text);
+  const console::Answer choice =
+      con.AskLine("Press <A> to print all records in file. ", console::AskKind::Text);
   // Every other answer prints the selected record; Esc is the way out.
   if (choice.IsEsc()) return;
   if (UpperText(choice.text) == "A") {

@@ -75,7 +75,8 @@ void PrintFlights(Birdsort& program) {
   console::Console& con = kit.con;
   DrawFlightsScreen(kit);
   con.MoveCursor(8, 7);
-  const console::Answer typed = con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
+  const console::Answer typed =
+      con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
   // Esc here returns to the menu as the screen says, not on to a list.
   if (typed.IsEsc()) return;
   const std::string& answer = typed.text;
