@@ -34,11 +34,7 @@ void DrawMenu(Birdaway& program) {
   auto lines = [&](int ruleRow, const char* const (&texts)[5]) {
     con.MoveCursor(ruleRow, 2);
     con.PutText(std::string(78, '='), kEndLine);
-    int row = ruleRow + 1;
-    for (const char* text : texts) {
-      con.MoveCursor(row++, 7);
-      con.PutText(text, kEndLine);
-    }
+    console::PutLines(con, ruleRow + 1, 7, texts);
   };
   lines(5, about);
   lines(11, items);

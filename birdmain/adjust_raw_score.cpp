@@ -45,8 +45,7 @@ void DrawAdjustScreen(kit::Kit& kit) {
       "Enter only triple and quadruple bogeys for handicaps 19-36.",
       "Enter only quadruple bogeys for handicaps over 36.",
   };
-  int row = 5;
-  for (const char* line : advice) PutAt(con, row++, 7, line);
+  console::PutLines(con, 5, 7, advice);
 }
 
 void ShowIndex(console::Console& con, float h) {

@@ -92,8 +92,7 @@ void DrawAddForm(Birdmain& program) {
       "files and reenter. Or complete entry and then add scores using option # 5",
       " on the Main Menu. To exit now, press Escape key.",
   };
-  int row = 15;
-  for (const char* line : advice) PutAt(con, row++, 3, line);
+  console::PutLines(con, 15, 3, advice);
 }
 
 // The KeyName: upper-case, not empty, not blank-led, not taken. In an edit

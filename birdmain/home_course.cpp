@@ -26,8 +26,7 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
       "Options #2 displays the parameters for home courses.",
       "Option #3 goes to the AWAY course module for selection of AWAY courses.",
   };
-  int row = 6;
-  for (const char* line : lines) PutAt(con, row++, 7, line);
+  console::PutLines(con, 6, 7, lines);
   PutAt(con, 10, 2, std::string(78, '='));
   const char* const items[] = {
       "1 - Set HOME Course parameters.",
@@ -35,8 +34,7 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
       "3 - Go to AWAY course Module to view and select AWAY course stats.",
       "4 - Return to Main Menu.",
   };
-  row = 11;
-  for (const char* item : items) PutAt(con, row++, 7, item);
+  console::PutLines(con, 11, 7, items);
   PutAt(con, 15, 2, std::string(78, '='));
 }
 

@@ -34,11 +34,7 @@ void DrawMainMenu(Birdmain& program) {
       "7 - <G>o to Team Data Module.(Birdteam)",
       "8 - <X>it Program.",
   };
-  int row = 8;
-  for (const char* item : items) {
-    con.MoveCursor(row++, 7);
-    con.PutText(item, kEndLine);
-  }
+  console::PutLines(con, 8, 7, items);
   con.MoveCursor(16, 2);
   con.PutText(std::string(78, ' '), kEndLine);
   con.MoveCursor(17, 7);

@@ -22,11 +22,7 @@ void DrawPrintMenu(kit::Kit& kit) {
       "6 - Type your own schedule for shotgun starts.",
       "7 - Exit to Main Menu.",
   };
-  int row = 5;
-  for (const char* item : items) {
-    con.MoveCursor(row++, 10);
-    con.PutText(item, kEndLine);
-  }
+  console::PutLines(con, 5, 10, items);
   con.MoveCursor(12, 2);
   con.PutText(std::string(78, '='), kEndLine);
   con.MoveCursor(14, 10);

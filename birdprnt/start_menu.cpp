@@ -37,11 +37,7 @@ void DrawStartMenu(Birdprnt& program) {
       "5 - <R>eturn to Main Module(Birdmain).",
       "6 - <X>it Program.",
   };
-  int row = 8;
-  for (const char* item : items) {
-    con.MoveCursor(row++, 10);
-    con.PutText(item, kEndLine);
-  }
+  console::PutLines(con, 8, 10, items);
   con.MoveCursor(14, 2);
   con.PutText(std::string(78, '='), kEndLine);
 }

@@ -29,11 +29,7 @@ void DrawMenu(Birdsort& program) {
       "4 - <G>o back to Main Program Module.(Birdmain)",
       "5 - <E>xit Program.",
   };
-  int row = 9;
-  for (const char* item : items) {
-    con.MoveCursor(row++, 12);
-    con.PutText(item, kEndLine);
-  }
+  console::PutLines(con, 9, 12, items);
 }
 
 }  // namespace

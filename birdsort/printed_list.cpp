@@ -35,11 +35,7 @@ void ShowPrinterMessages(kit::Kit& kit) {
       "Make sure the printer power is on and printer is ON LINE!!",
       " Press <CR> to begin printing.",
   };
-  int row = 9;
-  for (const char* line : lines) {
-    con.MoveCursor(row++, 7);
-    con.PutText(line, kEndLine);
-  }
+  console::PutLines(con, 9, 7, lines);
 }
 
 void PrintListTitle(console::Console& con, const ListTitle& title) {

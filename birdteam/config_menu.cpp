@@ -23,11 +23,7 @@ void DrawConfigMenu(kit::Kit& kit) {
       "3 - Display and/or Print League match schedule.",
       "4 - Return to Main Menu.",
   };
-  int row = 9;
-  for (const char* item : items) {
-    con.MoveCursor(row++, 7);
-    con.PutText(item, kEndLine);
-  }
+  console::PutLines(con, 9, 7, items);
 }
 
 }  // namespace

@@ -33,11 +33,7 @@ void DrawMainMenu(Birdteam& program) {
       "7 - <R>eturn to Main Program.(Birdmain).",
       "8 - <X>it to Operating system.",
   };
-  int row = 8;
-  for (const char* item : items) {
-    kit.con.MoveCursor(row++, 10);
-    kit.con.PutText(item, kEndLine);
-  }
+  console::PutLines(kit.con, 8, 10, items);
 }
 
 Ending EndProgram(Birdteam& program) {

@@ -132,11 +132,7 @@ void DrawAddForm(kit::Kit& kit) {
       " Player Three Name: ", "  Player Four Name: ", "  Player Five Name: ", "   Player Six Name: ",
       " Player Seven Name: ", " Player Eight Name: ",
   };
-  int row = 5;
-  for (const char* label : labels) {
-    con.MoveCursor(row++, 7);
-    con.PutText(label, kEndLine);
-  }
+  console::PutLines(con, 5, 7, labels);
 }
 
 void AddTeams(Birdteam& program) {

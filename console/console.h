@@ -96,4 +96,10 @@ inline void PutAt(Console& console, int row, int column, std::string_view text,
   console.PutText(text, endLine);
 }
 
+// Writes the lines one to a row from the given row down, each at the column.
+template <class Lines>
+void PutLines(Console& console, int row, int column, const Lines& lines) {
+  for (const auto& line : lines) PutAt(console, row++, column, line);
+}
+
 }  // namespace console
