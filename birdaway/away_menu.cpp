@@ -32,8 +32,7 @@ void DrawMenu(Birdaway& program) {
       "5 - Exit Program.",
   };
   auto lines = [&](int ruleRow, const char* const (&texts)[5]) {
-    con.MoveCursor(ruleRow, 2);
-    con.PutText(std::string(78, '='), kEndLine);
+    kit.DrawRule(ruleRow);
     console::PutLines(con, ruleRow + 1, 7, texts);
   };
   lines(5, about);

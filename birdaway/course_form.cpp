@@ -210,8 +210,7 @@ void ShowAwayCourse(Birdaway& program) {
   con.MoveCursor(4, 2);
   con.PutText(std::string(78, ' '), kEndLine);
   HelpLines(program, "If a SLOPE RATING is not available, enter 113 as slope rating.");
-  con.MoveCursor(8, 2);
-  con.PutText(std::string(78, '='), kEndLine);
+  kit.DrawRule(8);
   for (int field = kCourseNumberField; field <= kLastField; ++field) {
     con.MoveCursor(kFields[field].row, kLabelColumn);
     con.PutText(kFields[field].label, kStayOnLine);

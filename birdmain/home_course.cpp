@@ -19,7 +19,7 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
   kit.ClearWorkArea();
   kit.ShowTitle(" H O M E  C O U R S E  S T A T S  M E N U  ");
   kit.CenterText(4, "Enter a Selection (1 - 6) or press <Esc> or <CR> to quit");
-  PutAt(con, 5, 2, std::string(78, '='));
+  kit.DrawRule(5);
   const char* const lines[] = {
       "Option #1 sets par, course rating and slope rating for a selected",
       "HOME course for each tee type, Blue, White and Red.",
@@ -27,7 +27,7 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
       "Option #3 goes to the AWAY course module for selection of AWAY courses.",
   };
   console::PutLines(con, 6, 7, lines);
-  PutAt(con, 10, 2, std::string(78, '='));
+  kit.DrawRule(10);
   const char* const items[] = {
       "1 - Set HOME Course parameters.",
       "2 - View HOME Course parameters.",
@@ -35,7 +35,7 @@ void DrawHomeCourseMenu(kit::Kit& kit) {
       "4 - Return to Main Menu.",
   };
   console::PutLines(con, 11, 7, items);
-  PutAt(con, 15, 2, std::string(78, '='));
+  kit.DrawRule(15);
 }
 
 // Moves right to the column with blanks; past it, goes on at that column of
@@ -111,7 +111,7 @@ void EnterHomeCourse(Birdmain& program) {
     }
     *question.field = answer.text;
   }
-  PutAt(con, 17, 2, std::string(78, '='));
+  kit.DrawRule(17);
   con.MoveCursor(18, 3);
   std::string answer =
       UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)"));

@@ -16,14 +16,10 @@ void DrawMainMenu(Birdmain& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle(" C A D D O R A ");
-  con.MoveCursor(4, 20);
-  con.PutText("There are currently", kStayOnLine);
-  con.PutNumber(program.golfers.GolferCount, kStayOnLine);
-  con.PutText("records in the file", kEndLine);
+  kit.PutRecordCount(4, 20, program.golfers.GolferCount, "records in the file");
   kit.CenterText(5, "Enter a Selection (1 - 8)  or <Letter> of selection");
   kit.CenterText(6, "Or press <Esc> to quit");
-  con.MoveCursor(7, 2);
-  con.PutText(std::string(78, '='), kEndLine);
+  kit.DrawRule(7);
   const char* const items[] = {
       "1 - Set and View HOME and AWAY Course parameters.",
       "2 - <P>ut a new golfer into data record.",

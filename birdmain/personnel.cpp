@@ -29,7 +29,7 @@ void ShowPersonnel(Birdmain& program) {
   PutAt(con, 5, 3, "Street Address: " + golfer.StreetAddress);
   PutAt(con, 5, 60, "Phone: " + golfer.Phone);
   PutAt(con, 6, 3, "City, State, Zip: " + golfer.CityStateZip);
-  PutAt(con, 8, 2, std::string(78, '='));
+  kit.DrawRule(8);
 }
 
 

@@ -23,8 +23,7 @@ void DrawPrintMenu(kit::Kit& kit) {
       "7 - Exit to Main Menu.",
   };
   console::PutLines(con, 5, 10, items);
-  con.MoveCursor(12, 2);
-  con.PutText(std::string(78, '='), kEndLine);
+  kit.DrawRule(12);
   con.MoveCursor(14, 10);
   con.PutText("To print individual data records or handicap cards", kEndLine);
   con.MoveCursor(15, 10);

@@ -22,13 +22,9 @@ void DrawStartMenu(Birdprnt& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle(" G O L F  L E A G U E  P R I N T  M E N U  ");
-  con.MoveCursor(4, 10);
-  con.PutText("There are currently", kStayOnLine);
-  con.PutNumber(program.golfers.GolferCount, kStayOnLine);
-  con.PutText("records in the file.", kEndLine);
+  kit.PutRecordCount(4, 10, program.golfers.GolferCount, "records in the file.");
   kit.CenterText(5, "Enter a Selection (1 - 7) or press <Esc> to quit");
-  con.MoveCursor(6, 2);
-  con.PutText(std::string(78, '='), kEndLine);
+  kit.DrawRule(6);
   const char* const items[] = {
       "1 - <J>ump to Print Menu.",
       "2 - (B>rowse score records, print a Hcap card, print a record.",
@@ -38,8 +34,7 @@ void DrawStartMenu(Birdprnt& program) {
       "6 - <X>it Program.",
   };
   console::PutLines(con, 8, 10, items);
-  con.MoveCursor(14, 2);
-  con.PutText(std::string(78, '='), kEndLine);
+  kit.DrawRule(14);
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ void DrawMenu(Birdsort& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle("     G O L F   H A N D I C A P     ");
-  con.MoveCursor(4, 20);
-  con.PutText("There are currently", kStayOnLine);
-  con.PutNumber(program.GolferCount, kStayOnLine);
-  con.PutText("records in the file", kEndLine);
+  kit.PutRecordCount(4, 20, program.GolferCount, "records in the file");
   kit.CenterText(6, "Enter a Selection (1 - 6), or press <Esc> to quit");
   con.MoveCursor(7, 2);
   con.PutText(std::string(77, '='), kEndLine);

@@ -13,8 +13,7 @@ void DrawConfigMenu(kit::Kit& kit) {
   kit.CenterText(5, " Press a Selection (1 - 4 ");
   kit.CenterText(6, " Press <Esc> to quit program ");
   for (int row : {7, 14}) {
-    con.MoveCursor(row, 2);
-    con.PutText(std::string(78, '='), kEndLine);
+    kit.DrawRule(row);
   }
   const char* const items[] = {
       "1 - Configure league, select league parameters such as name",

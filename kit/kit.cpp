@@ -90,6 +90,18 @@ void Kit::ShowTitle(std::string_view title) {
   CenterText(2, title);
 }
 
+void Kit::DrawRule(int row) {
+  con.MoveCursor(row, 2);
+  con.PutText(std::string(78, '='), kEndLine);
+}
+
+void Kit::PutRecordCount(int row, int column, int count, std::string_view tail) {
+  con.MoveCursor(row, column);
+  con.PutText("There are currently", kStayOnLine);
+  con.PutNumber(count, kStayOnLine);
+  con.PutText(tail, kEndLine);
+}
+
 void Kit::BlankRows(int top, int bottom, int left, int width) {
   for (int row = top; row <= bottom; ++row) {
     con.MoveCursor(row, left);

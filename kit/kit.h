@@ -58,6 +58,10 @@ class Kit {
   // first so no letters of a longer title stay beside it.
   void ShowTitle(std::string_view title);
   void BlankRows(int top, int bottom, int left, int width);
+  // A rule of "=" across the inside of the frame, columns 2 to 79.
+  void DrawRule(int row);
+  // "There are currently N records in the file", the menus' count sentence.
+  void PutRecordCount(int row, int column, int count, std::string_view tail);
   void ClearWorkArea();
   void WaitAnyKey();
   void PressAnyKey(std::string_view message);
