@@ -7,17 +7,13 @@
 
 namespace birdsort {
 
+bool ComesAfter(const HandicapEntry& a, const HandicapEntry& b) {
+  if (a.SortKey != b.SortKey) return a.SortKey > b.SortKey;
+  return a.RecordNumber > b.RecordNumber;
+}
+
 void SortHandicapOrder(std::vector<HandicapEntry>& order, int count) {
-  // Single precision throughout, so the keys are the same on every machine.
-  float amount = kTieStep;
-  for (int i = 1; i <= count; ++i) {
-    HandicapEntry& entry = order[std::size_t(i)];
-    entry.SortKey = entry.SortKey + amount;
-    amount = amount + kTieStep;
-  }
-  league::DiminishingGapSort(order, count, [](const HandicapEntry& a, const HandicapEntry& b) {
-    return a.SortKey > b.SortKey;
-  });
+  league::DiminishingGapSort(order, count, ComesAfter);
 }
 
 void BuildHandicapOrder(Birdsort& program) {
@@ -34,8 +30,8 @@ void BuildHandicapOrder(Birdsort& program) {
       program.file, fileOrder, kit::IndexReport(kit),
       [](const std::string&) { return std::string(); },
       [&](const std::string& bytes) {
-        float key = league::GolferRecord::Decode(bytes).HandicapIndex + kKeyOffset;
-        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, key});
+        float index = league::GolferRecord::Decode(bytes).HandicapIndex;
+        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, index});
       }));
   SortHandicapOrder(program.HandicapOrder, program.GolferCount);
   program.CurrentPosition = 1;

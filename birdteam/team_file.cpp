@@ -2,6 +2,7 @@
 
 #include "birdteam/texts.h"
 #include "console/failure.h"
+#include "console/numbers.h"
 #include "kit/index_report.h"
 #include "league/gap_sort.h"
 #include "league/record_bytes.h"
@@ -54,7 +55,9 @@ void TeamFile::SortTeamIndex() { TeamIndex.Sort(); }
 void TeamFile::SortPointsIndex() {
   league::DiminishingGapSort(
       PointsIndex, TeamCount,
-      [](const league::IndexEntry& a, const league::IndexEntry& b) { return a.Key < b.Key; });
+      [](const league::IndexEntry& a, const league::IndexEntry& b) {
+        return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
+      });
 }
 
 void IndexTeams(kit::Kit& kit, TeamFile& teams) {
