@@ -7,20 +7,12 @@
 
 namespace caddora {
 
-namespace {
-
-const league::Setting* const kAll[] = {&league::settings::HandicapMethod,
-                                       &league::settings::BackupsKept,
-                                       &league::settings::Printer, &league::settings::Paper};
-
-}  // namespace
-
 int RunSettings(Context& context) {
   if (!context.args.empty()) return UsageError(context, "settings takes no arguments");
   league::Settings settings(context.league);
   context.out << "league settings: " << league::LeagueSettingsPath(context.league).string() << "\n"
               << "user settings:   " << league::UserSettingsPath().string() << "\n";
-  for (const league::Setting* setting : kAll) {
+  for (const league::Setting* setting : league::settings::All) {
     std::string from = "default";
     const char* override = setting->environment ? std::getenv(setting->environment) : nullptr;
     if (override && *override)

@@ -39,6 +39,8 @@ inline constexpr Setting HandicapMethod{Scope::League, "handicap", "method", nul
 inline constexpr Setting BackupsKept{Scope::League, "backups", "keep", nullptr, "30"};
 inline constexpr Setting Printer{Scope::User, "printing", "printer", "CADDORA_PRINTER", ""};
 inline constexpr Setting Paper{Scope::User, "printing", "paper", "CADDORA_PAPER", ""};
+// In the order `caddora settings` shows them.
+inline constexpr const Setting* All[] = {&HandicapMethod, &BackupsKept, &Printer, &Paper};
 }  // namespace settings
 
 inline constexpr const char* kLeagueSettingsName = "Caddora.ini";
