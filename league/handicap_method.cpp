@@ -1,6 +1,7 @@
 #include "league/handicap_method.h"
 
 #include "console/numbers.h"
+#include "league/settings.h"
 #include "league/world_handicap.h"
 
 namespace league {
@@ -90,6 +91,12 @@ const HandicapMethod* HandicapMethodNamed(std::string_view name) {
   for (const HandicapMethod* method : {&ClassicHandicapMethod(), &WorldHandicapMethod()})
     if (method->Name() == name) return method;
   return nullptr;
+}
+
+const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFolder) {
+  const HandicapMethod* method =
+      HandicapMethodNamed(Settings(leagueFolder).Get(settings::HandicapMethod));
+  return method ? *method : ClassicHandicapMethod();
 }
 
 }  // namespace league

@@ -4,6 +4,7 @@
 // Handicap System. Every screen and printout asks the method for an index,
 // a course handicap or the text of either, never the arithmetic itself.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,5 +66,8 @@ const HandicapMethod& ClassicHandicapMethod();
 const HandicapMethod& WorldHandicapMethod();
 // The method a setting value names; none for another value.
 const HandicapMethod* HandicapMethodNamed(std::string_view name);
+// The method of the league in a folder, from its settings: the classic one
+// when the folder has no setting or the setting names no method.
+const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFolder);
 
 }  // namespace league
