@@ -15,20 +15,20 @@ namespace console {
 std::optional<std::string> TerminalProblem() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return "standard input and output must be a terminal";
-  const char* suggestion = "; set TERM to the type of your terminal (for example TERM=xterm-256color) and start again";
+  const char* suggestion = "; set TERM to your terminal's type (such as xterm-256color) and start again";
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return std::string("TERM is not set") + suggestion;
-  std::string named = std::string("the terminal type TERM=") + term;
+  std::string named = std::string("TERM=") + term;
   int error = 0;
   if (setupterm(term, STDOUT_FILENO, &error) != OK) {
-    if (error == 1) return named + " is a printing terminal, which cannot show screens" + suggestion;
-    return named + " is not known on this system" + suggestion;
+    if (error == 1) return named + " is a printing terminal" + suggestion;
+    return named + " is not a terminal type known here" + suggestion;
   }
   // Screens are drawn by moving the cursor to each cell that changes.
   const char* move = tigetstr("cup");
   bool canMove = move != nullptr && move != reinterpret_cast<char*>(-1);
   del_curterm(set_curterm(nullptr));
-  if (!canMove) return named + " cannot position the cursor, so the screens cannot be shown" + suggestion;
+  if (!canMove) return named + " cannot position the cursor" + suggestion;
   return std::nullopt;
 }
 

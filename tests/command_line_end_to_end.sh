@@ -16,9 +16,10 @@ done
 for term in dumb no-such-terminal; do
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$folder' && TERM=$term '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
-  expect "TERM=$term"
-  expect "set TERM to the type of your terminal"
   expect "ended with 1"
+  said=$(tmux capture-pane -pJ -t "$session")
+  echo "$said" | grep -qF "birdmain: TERM=$term" || fail "the terminal type is not named"
+  echo "$said" | grep -qF "set TERM to your terminal's type" || fail "nothing says what to set"
   tmux kill-session -t "$session"
 done
 [ -z "$(ls -A "$folder")" ] || fail "the refused start touched files: $(ls -A "$folder")"
