@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/record_bytes.h"
 #include "league/record_index.h"
@@ -116,7 +117,7 @@ void ViewSelectAwayCourse(Birdaway& program) {
     }
     courses.Reopen(con.files());
     if (courses.AwayCourseCount == 0) {
-      kit.PressAnyKey(league::IndexMessages{}.empty);
+      kit.PressAnyKey(kit::IndexMessages{}.empty);
       break;
     }
     int position = PositionOf(answer.text, courses.AwayCourseCount);

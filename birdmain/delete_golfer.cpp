@@ -4,6 +4,7 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_packing.h"
 #include "birdmain/screen_text.h"
+#include "kit/index_report.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
@@ -102,7 +103,7 @@ void DeleteGolfer(Birdmain& program) {
   if (UpperText(con.AskText(" Y or N ")) != "Y") return;
 
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
-  league::IndexGolfers(kit, golfers);
+  league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");
   kit.WaitKeyShowClock();
 }

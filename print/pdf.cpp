@@ -52,7 +52,14 @@ struct ContextDone {
   void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
+double FormScale(const PaperSize& sheet) {
+  return std::min({1.0, (sheet.width - 2 * kMargin) / kFormWidth,
+                   (sheet.height - 2 * kMargin) / kFormHeight});
+}
+
 }  // namespace
+
+double ColumnPitch(Paper paper) { return kColumnWidth * FormScale(SizeOf(paper)); }
 
 std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_view title) {
   cairo_font_face_t* face = MonospaceFace();
@@ -65,8 +72,7 @@ std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_v
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Caddora");
   std::unique_ptr<cairo_t, ContextDone> cr(cairo_create(surface.get()));
 
-  const double scale = std::min({1.0, (sheet.width - 2 * kMargin) / kFormWidth,
-                                 (sheet.height - 2 * kMargin) / kFormHeight});
+  const double scale = FormScale(sheet);
   cairo_translate(cr.get(), (sheet.width - kFormWidth * scale) / 2,
                   (sheet.height - kFormHeight * scale) / 2);
   cairo_scale(cr.get(), scale, scale);
