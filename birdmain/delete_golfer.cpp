@@ -100,7 +100,7 @@ void DeleteGolfer(Birdmain& program) {
       league::TrimRight(league::Fit(golfer.FirstName, league::golfer_width::FirstName) + lastName);
   PutAt(con, 10, 3, "Are you sure you want to delete the record of " + name + "?");
   con.MoveCursor(11, 3);
-  if (UpperText(con.AskText(" Y or N ")) != "Y") return;
+  if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
