@@ -39,5 +39,7 @@ int UsageError(Context& context, std::string_view message);
 
 int RunHelp(Context& context);
 int RunSettings(Context& context);
+int RunWhere(Context& context);
+int RunDemo(Context& context);
 
 }  // namespace caddora
