@@ -19,7 +19,7 @@ void BM_PackGolfers(benchmark::State& state) {
     state.PauseTiming();
     sc.WriteFile(league::kGolferFileName, bytes);
     birdmain::Birdmain program(sc.console());
-    league::IndexGolfers(program.kit, program.golfers);
+    league::IndexGolfers(sc.files(), program.golfers);
     state.ResumeTiming();
     birdmain::PackGolferFile(program, 1);
     state.PauseTiming();

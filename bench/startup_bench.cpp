@@ -15,10 +15,9 @@ namespace {
 void BM_IndexGolfers(benchmark::State& state) {
   console::ScriptedConsole sc;
   sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
-  kit::Kit kit(sc.console());
   league::GolferFile golfers;
   for (auto _ : state) {
-    league::IndexGolfers(kit, golfers);
+    league::IndexGolfers(sc.files(), golfers);
     benchmark::DoNotOptimize(golfers.GolferCount);
   }
   state.SetLabel(std::to_string(golfers.GolferCount) + " golfers read, indexed and sorted");
@@ -58,9 +57,8 @@ BENCHMARK(BM_BuildHandicapOrder)->Arg(500)->Arg(bench::kMostGolfers)->Unit(bench
 void BM_FindGolferByPrefix(benchmark::State& state) {
   console::ScriptedConsole sc;
   sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
-  kit::Kit kit(sc.console());
   league::GolferFile golfers;
-  league::IndexGolfers(kit, golfers);
+  league::IndexGolfers(sc.files(), golfers);
   const char* prefixes[] = {"AB", "M", "ZZ", "QX", "HEL"};
   int i = 0;
   for (auto _ : state) {
