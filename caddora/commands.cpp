@@ -13,6 +13,33 @@ const std::vector<Command>& Commands() {
        "Prints each setting of the league folder (Caddora.ini) and of the user\n"
        "(caddora.ini in the configuration folder) with its value in effect.\n",
        RunSettings},
+      {"handicap-method", "show or change the league's handicap method",
+       "usage: caddora handicap-method [classic|whs]\n"
+       "Without an argument, prints the league's handicap method.\n"
+       "classic: the lowest 10 of the last 20 differentials x 0.96, no index\n"
+       "  below 5 scores, course handicap = index x slope / 113.\n"
+       "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
+       "Changing the method first copies LeagData.Ran into Backups/, then\n"
+       "works out every golfer's index again from the stored scores, writes\n"
+       "the file and the league setting, and says how many indexes changed.\n",
+       RunHandicapMethod},
+      {"paper", "show or choose the paper printouts are laid on",
+       "usage: caddora paper [letter|a4|default]\n"
+       "Without a size, says the paper in effect. 'default' goes back to the\n"
+       "system's paper size (/etc/papersize, else the locale's). CADDORA_PAPER\n"
+       "overrides the choice for one run.\n",
+       RunPaper},
+      {"pdf", "turn a file of printer bytes (LPT1.PRN) into a PDF",
+       "usage: caddora pdf FILE [-o OUT.pdf]\n"
+       "Draws FILE as the printer's continuous forms would look, one page a form,\n"
+       "on the chosen paper. The PDF goes beside FILE with the extension .pdf\n"
+       "unless -o names it.\n",
+       RunPdf},
+      {"text", "print a file of printer bytes as plain text",
+       "usage: caddora text FILE\n"
+       "Writes FILE to standard output as UTF-8 text, printer commands taken out\n"
+       "and plain line ends, for reading or pasting into an email.\n",
+       RunText},
       {"where", "print the league folder",
        "usage: caddora where [--default | --demo]\n"
        "Prints the league folder caddora works on: the one named with --league,\n"
