@@ -44,6 +44,7 @@ int RunPaper(Context& context);
 int RunPdf(Context& context);
 int RunText(Context& context);
 int RunWhere(Context& context);
+int RunGuide(Context& context);
 int RunDemo(Context& context);
 
 }  // namespace caddora

@@ -40,6 +40,11 @@ const std::vector<Command>& Commands() {
        "Writes FILE to standard output as UTF-8 text, printer commands taken out\n"
        "and plain line ends, for reading or pasting into an email.\n",
        RunText},
+      {"guide", "how to set up a first league, step by step",
+       "usage: caddora guide\n"
+       "Prints the guide to a first league: the order of set-up, what a KeyName\n"
+       "is, how a score's date is typed, where printouts go, how to back up.\n",
+       RunGuide},
       {"where", "print the league folder",
        "usage: caddora where [--default | --demo]\n"
        "Prints the league folder caddora works on: the one named with --league,\n"
