@@ -43,5 +43,7 @@ int RunHandicapMethod(Context& context);
 int RunPaper(Context& context);
 int RunPdf(Context& context);
 int RunText(Context& context);
+int RunPrinter(Context& context);
+int RunPrint(Context& context);
 
 }  // namespace caddora
