@@ -45,5 +45,7 @@ int RunPdf(Context& context);
 int RunText(Context& context);
 int RunPrinter(Context& context);
 int RunPrint(Context& context);
+int RunWhere(Context& context);
+int RunDemo(Context& context);
 
 }  // namespace caddora
