@@ -23,6 +23,19 @@ const std::vector<Command>& Commands() {
        "works out every golfer's index again from the stored scores, writes\n"
        "the file and the league setting, and says how many indexes changed.\n",
        RunHandicapMethod},
+      {"printer", "show or choose the printer printouts are sent to",
+       "usage: caddora printer [NAME|default|none]\n"
+       "Without a name, lists the printers of the print service (CUPS), the\n"
+       "default marked with *, and the one chosen. 'default' follows the print\n"
+       "service's default printer; 'none' keeps printouts as PDFs in the league's\n"
+       "Printouts folder only (also what happens when no printer is chosen and the\n"
+       "service has no default). CADDORA_PRINTER overrides the choice for one run.\n",
+       RunPrinter},
+      {"print", "send a file of printer bytes (LPT1.PRN) to the chosen printer",
+       "usage: caddora print FILE\n"
+       "Draws FILE as the printer's continuous forms would look and sends it as\n"
+       "one PDF job to the printer 'caddora printer' chose.\n",
+       RunPrint},
       {"paper", "show or choose the paper printouts are laid on",
        "usage: caddora paper [letter|a4|default]\n"
        "Without a size, says the paper in effect. 'default' goes back to the\n"
