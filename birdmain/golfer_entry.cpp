@@ -198,6 +198,10 @@ void FinishAdd(Birdmain& program) {
     con.ClearScreen();
     kit.DrawMainFrame();
   });
+  // On a row the screen otherwise leaves empty.
+  if (program.handicapMethodChosen)
+    screen.Show(19, 3, "An existing handicap is taken as a " + std::string(program.handicaps.Title()) +
+                           " index.");
   screen.Show(21, 3, "Do you wish to use an existing handicap?");
   // Esc is the carriage return: no.
   std::string answer = UpperText(
@@ -314,15 +318,16 @@ void EnterExistingHandicap(Birdmain& program) {
   std::string existing =
       screen.Ask(10, 7, "Enter the EXISTING HANDICAP:", console::AskKind::Text).TextOr("");
   program.UseHomeTee(home, tee);
-  const int score = league::ScoreForExistingHandicap(console::TextToNumber(existing), program.HomeRating);
+  const league::ScoreSlot slot =
+      program.handicaps.ExistingHandicapSlot(console::TextToNumber(existing), program.HomeTee());
   ClearWorkingSlots(program);
-  for (int k = 1; k <= league::kFewestScores; ++k) {
-    program.SlotScores[std::size_t(k)] = score;
-    program.SlotRatings[std::size_t(k)] = program.HomeRating;
-    program.SlotSlopes[std::size_t(k)] = program.HomeSlope;
+  for (int k = 1; k <= league::kExistingHandicapScores; ++k) {
+    program.SlotScores[std::size_t(k)] = slot.Score;
+    program.SlotRatings[std::size_t(k)] = slot.Rating;
+    program.SlotSlopes[std::size_t(k)] = slot.Slope;
   }
   program.SlotsToRecord();
-  golfer.SetScoreCount(league::kFewestScores);
+  golfer.SetScoreCount(league::kExistingHandicapScores);
   ComputeHandicap(program);
   ConfirmAndAppend(program);
 }

@@ -8,6 +8,8 @@
 namespace birdsort {
 
 bool ComesAfter(const HandicapEntry& a, const HandicapEntry& b) {
+  if (a.NoIndex != b.NoIndex) return a.NoIndex;
+  if (a.NoIndex) return a.RecordNumber > b.RecordNumber;
   if (a.SortKey != b.SortKey) return a.SortKey > b.SortKey;
   return a.RecordNumber > b.RecordNumber;
 }
@@ -30,8 +32,9 @@ void BuildHandicapOrder(Birdsort& program) {
       program.file, fileOrder, kit::IndexReport(kit),
       [](const std::string&) { return std::string(); },
       [&](const std::string& bytes) {
-        float index = league::GolferRecord::Decode(bytes).HandicapIndex;
-        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, index});
+        const league::GolferRecord golfer = league::GolferRecord::Decode(bytes);
+        program.HandicapOrder.push_back(
+            HandicapEntry{++recordNumber, golfer.HandicapIndex, !program.handicaps.HasIndex(golfer)});
       }));
   SortHandicapOrder(program.HandicapOrder, program.GolferCount);
   program.CurrentPosition = 1;
