@@ -56,6 +56,8 @@ void ShowIndex(console::Console& con, float h) {
 }  // namespace
 
 void AdjustRawScore(Birdmain& program) {
+  if (program.handicaps.RawScoreAdjustment() == league::ScoreAdjustment::NetDoubleBogey)
+    return AdjustToNetDoubleBogey(program);
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   DrawAdjustScreen(kit);

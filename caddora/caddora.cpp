@@ -18,7 +18,7 @@ constexpr std::string_view kUsage =
     "--league FOLDER (or -C FOLDER) names the league folder; the default is\n"
     "the current folder when it holds a league, else the default league\n"
     "folder ('caddora where' prints it). 'caddora help COMMAND' says what a\n"
-    "command does; 'man caddora' has the guide to a first league.\n";
+    "command does; 'caddora guide' sets up a first league step by step.\n";
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 

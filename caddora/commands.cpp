@@ -23,6 +23,19 @@ const std::vector<Command>& Commands() {
        "works out every golfer's index again from the stored scores, writes\n"
        "the file and the league setting, and says how many indexes changed.\n",
        RunHandicapMethod},
+      {"printer", "show or choose the printer printouts are sent to",
+       "usage: caddora printer [NAME|default|none]\n"
+       "Without a name, lists the printers of the print service (CUPS), the\n"
+       "default marked with *, and the one chosen. 'default' follows the print\n"
+       "service's default printer; 'none' keeps printouts as PDFs in the league's\n"
+       "Printouts folder only (also what happens when no printer is chosen and the\n"
+       "service has no default). CADDORA_PRINTER overrides the choice for one run.\n",
+       RunPrinter},
+      {"print", "send a file of printer bytes (LPT1.PRN) to the chosen printer",
+       "usage: caddora print FILE\n"
+       "Draws FILE as the printer's continuous forms would look and sends it as\n"
+       "one PDF job to the printer 'caddora printer' chose.\n",
+       RunPrint},
       {"paper", "show or choose the paper printouts are laid on",
        "usage: caddora paper [letter|a4|default]\n"
        "Without a size, says the paper in effect. 'default' goes back to the\n"
@@ -40,6 +53,11 @@ const std::vector<Command>& Commands() {
        "Writes FILE to standard output as UTF-8 text, printer commands taken out\n"
        "and plain line ends, for reading or pasting into an email.\n",
        RunText},
+      {"guide", "how to set up a first league, step by step",
+       "usage: caddora guide\n"
+       "Prints the guide to a first league: the order of set-up, what a KeyName\n"
+       "is, how a score's date is typed, where printouts go, how to back up.\n",
+       RunGuide},
       {"where", "print the league folder",
        "usage: caddora where [--default | --demo]\n"
        "Prints the league folder caddora works on: the one named with --league,\n"
