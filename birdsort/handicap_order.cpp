@@ -1,6 +1,7 @@
 #include "birdsort/handicap_order.h"
 
 #include "birdsort/birdsort.h"
+#include "kit/index_report.h"
 #include "league/gap_sort.h"
 #include "league/record_index.h"
 
@@ -26,7 +27,7 @@ void BuildHandicapOrder(Birdsort& program) {
   league::KeyIndex fileOrder(0);
   int recordNumber = 0;
   program.GolferCount = int(league::BuildIndex(
-      kit, program.file, fileOrder, league::IndexMessages{},
+      program.file, fileOrder, kit::IndexReport(kit),
       [](const std::string&) { return std::string(); },
       [&](const std::string& bytes) {
         float index = league::GolferRecord::Decode(bytes).HandicapIndex;

@@ -166,17 +166,23 @@ void SeqWriter::Close() {
   if (append_) {
     WriteDurably(target_, O_APPEND, pending_);
   } else {
-    // Written beside the old file, made durable, then put in its place.
-    fs::path temp = target_;
-    temp += ".new";
-    WriteDurably(temp, O_TRUNC, pending_);
-    if (::rename(temp.c_str(), target_.c_str()) != 0) {
-      int error = errno;
-      ::unlink(temp.c_str());
-      FailWithErrno(error);
-    }
+    WriteFileAtomically(target_, pending_);
+    return;
   }
   SyncFolder(target_.parent_path());
+}
+
+void WriteFileAtomically(const fs::path& target, std::string_view bytes) {
+  // Written beside the old file, made durable, then put in its place.
+  fs::path temp = target;
+  temp += ".new";
+  WriteDurably(temp, O_TRUNC, bytes);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    FailWithErrno(error);
+  }
+  SyncFolder(target.parent_path());
 }
 
 // ---- random files

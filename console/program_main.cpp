@@ -1,5 +1,6 @@
-// A real program's start and end: the terminal, the current folder as the
-// league folder, the spool printer, and the hand-over to a sibling program.
+// A real program's start and end: its command line, the terminal, the
+// current folder as the league folder, the spool printer, the closing line
+// naming that folder, and the hand-over to a sibling program.
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/command_line.h"
 #include "console/run.h"
 #include "console/terminal.h"
 
@@ -40,9 +42,23 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
+// One line on the restored terminal, so the secretary knows where the
+// league just worked on lives.
+void SayLeagueFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (!error) std::printf("League folder: %s\n", folder.c_str());
+}
+
 }  // namespace
 
-int ProgramMain(const char* argv0, const ProgramBody& body) {
+int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& body) {
+  if (auto status = AnswerCommandLine(argc, argv, program)) return *status;
+  if (auto problem = TerminalProblem()) {
+    std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), problem->c_str());
+    return 1;
+  }
+  const char* argv0 = argv[0];
   Ending ending;
   try {
     Files files(".");
@@ -61,14 +77,18 @@ int ProgramMain(const char* argv0, const ProgramBody& body) {
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
+    SayLeagueFolder();
+    std::fflush(stdout);
     ::signal(interrupted.signal, SIG_DFL);
     ::raise(interrupted.signal);
     return 128 + interrupted.signal;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Caddora stopped: %s\n", error.what());
+    SayLeagueFolder();
     return 1;
   }
   if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  SayLeagueFolder();
   return 0;
 }
 

@@ -3,6 +3,8 @@
 // page 437, reads keys as the keyboard of the programs gives them.
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "console/frontend.h"
@@ -15,6 +17,11 @@ struct Interrupted : std::runtime_error {
   explicit Interrupted(int signal) : std::runtime_error("interrupted"), signal(signal) {}
   int signal;
 };
+
+// Why this terminal cannot show the suite (not a terminal, TERM unset or
+// unknown, no cursor positioning), or nothing when it can. Reads only the
+// terminal description; the terminal itself is left as it is.
+std::optional<std::string> TerminalProblem();
 
 class TerminalFrontend : public Frontend {
  public:
