@@ -108,7 +108,7 @@ TEST(TerminalTest, AFieldTakesHomeAndEndAndNoTextFromThem) {
   t.kit.InsertMode = true;
   t.con.MoveCursor(10, 20);
   std::string text = "ones";
-  EXPECT_EQ(t.kit.EditField(text, 15), 0);
+  EXPECT_EQ(t.kit.EditField(text, 15), kit::ExitKey::Done);
   EXPECT_EQ(text, "Joness");
 }
 
