@@ -278,11 +278,16 @@ void RandomFile::KeepTornTail(long n) {
 }
 
 void RandomFile::WriteRecord(long n, std::string_view bytes) {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
-  KeepTornTail(n);
   std::string record(bytes.substr(0, std::size_t(length_)));
   record.resize(std::size_t(length_), '\0');
+  WriteRecords(n, record);
+}
+
+void RandomFile::WriteRecords(long n, std::string_view record) {
+  if (fd_ < 0 || n < 1 || record.size() % std::size_t(length_) != 0) throw Failure(failures::BadFileName);
+  if (record.empty()) return;
+  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
+  KeepTornTail(n - 1 + long(record.size() / std::size_t(length_)));
   off_t at = off_t(n - 1) * length_;
   std::size_t done = 0;
   while (done < record.size()) {
@@ -310,6 +315,27 @@ void RandomFile::Close() {
   if (dirty_) Flush();
   ::close(fd_);
   fd_ = -1;
+}
+
+namespace {
+// A batch of about a megabyte: few writes, little memory.
+constexpr std::size_t kBatchBytes = 1 << 20;
+}  // namespace
+
+RecordAppender::RecordAppender(RandomFile& file) : file_(file), next_(file.RecordCount() + 1) {}
+
+void RecordAppender::Append(std::string_view record) {
+  const std::size_t length = std::size_t(file_.RecordLength());
+  std::size_t at = pending_.size();
+  pending_.append(record.substr(0, length));
+  pending_.resize(at + length, '\0');
+  if (pending_.size() >= kBatchBytes) Flush();
+}
+
+void RecordAppender::Flush() {
+  file_.WriteRecords(next_, pending_);
+  next_ += long(pending_.size() / std::size_t(file_.RecordLength()));
+  pending_.clear();
 }
 
 // ---- the folder
