@@ -223,21 +223,8 @@ long RandomFile::RecordCount() const {
 }
 
 std::string RandomFile::ReadRecord(long n) const {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  std::string bytes(std::size_t(length_), '\0');
-  off_t at = off_t(n - 1) * length_;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      FailWithErrno(errno);
-    }
-    if (got == 0) break;
-    done += std::size_t(got);
-  }
-  // A torn last record is never read: it reads as a record past the end.
-  if (done < bytes.size()) std::fill(bytes.begin(), bytes.end(), '\0');
+  std::string bytes;
+  ReadRecords(n, 1, bytes);
   return bytes;
 }
 
@@ -255,8 +242,10 @@ long RandomFile::ReadRecords(long first, long count, std::string& bytes) const {
     if (got == 0) break;
     done += std::size_t(got);
   }
+  // A torn last record is never read: it reads as a record past the end.
   long whole = long(done / std::size_t(length_));
   bytes.resize(std::size_t(whole) * std::size_t(length_));
+  bytes.resize(std::size_t(count) * std::size_t(length_), '\0');
   return whole;
 }
 
