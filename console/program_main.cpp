@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
 
@@ -40,10 +41,31 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
+// The suite's name of the program: "Birdmain" for .../birdmain.
+std::string ProgramName(const char* argv0) {
+  std::string name = std::filesystem::path(argv0).filename().string();
+  if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+void SayLocksUnsupported(Console& console) {
+  console.ClearScreen();
+  console.PutText("This league folder cannot be locked: make sure no one else uses it while", kEndLine);
+  console.PutText("Caddora runs here.", kEndLine);
+  console.PutText("Press any key to continue", kEndLine);
+  console.WaitKey();
+}
+
 }  // namespace
 
 int ProgramMain(const char* argv0, const ProgramBody& body) {
   Ending ending;
+  // Taken before anything else, so a second copy touches no file.
+  FolderLock lock = FolderLock::Take(".", ProgramName(argv0));
+  if (lock.state() == FolderLock::State::InUse) {
+    std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
+    return 1;
+  }
   try {
     Files files(".");
     // Files the suite ships (the match schedules) are read from beside the
@@ -58,6 +80,8 @@ int ProgramMain(const char* argv0, const ProgramBody& body) {
     auto printer = MakeSpoolPrinter(files);
     TerminalFrontend terminal;
     Console console(terminal, files, *printer);
+    if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
+      SayLocksUnsupported(console);
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
@@ -68,7 +92,10 @@ int ProgramMain(const char* argv0, const ProgramBody& body) {
     std::fprintf(stderr, "Caddora stopped: %s\n", error.what());
     return 1;
   }
-  if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  if (ending.kind == Ending::Kind::HandOver) {
+    lock.HandOver();
+    return StartProgram(argv0, ending.program);
+  }
   return 0;
 }
 
