@@ -28,10 +28,9 @@ std::string GolferFileOf(int n) {
 void BM_IndexGolfers(benchmark::State& state) {
   console::ScriptedConsole sc;
   sc.WriteFile(league::kGolferFileName, GolferFileOf(int(state.range(0))));
-  kit::Kit kit(sc.console());
   league::GolferFile golfers;
   for (auto _ : state) {
-    league::IndexGolfers(kit, golfers);
+    league::IndexGolfers(sc.files(), golfers);
     benchmark::DoNotOptimize(golfers.GolferCount);
   }
   state.SetLabel(std::to_string(golfers.GolferCount) + " golfers read, indexed and sorted");
@@ -41,9 +40,8 @@ BENCHMARK(BM_IndexGolfers)->Arg(500)->Arg(32767)->Unit(benchmark::kMillisecond);
 void BM_FindGolferByPrefix(benchmark::State& state) {
   console::ScriptedConsole sc;
   sc.WriteFile(league::kGolferFileName, GolferFileOf(int(state.range(0))));
-  kit::Kit kit(sc.console());
   league::GolferFile golfers;
-  league::IndexGolfers(kit, golfers);
+  league::IndexGolfers(sc.files(), golfers);
   const char* prefixes[] = {"AB", "M", "ZZ", "QX", "HEL"};
   int i = 0;
   for (auto _ : state) {

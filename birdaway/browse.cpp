@@ -56,9 +56,9 @@ void BrowseAwayCourses(Birdaway& program) {
     kit.CenterText(4, "Enter the number of course or enter 01 for first record");
     kit.CenterText(5, "Press Carriage Return to Exit this subroutine.");
     con.MoveCursor(7, 7);
-    console::AskForm asIs;
-    asIs.wholeLine = true;
-    std::string line = console::UpperText(con.AskLine("         Key Name: ", console::AskKind::Text, asIs).text);
+    const console::Answer typed = con.AskText("         Key Name: ", {.wholeLine = true});
+    // Esc leaves, as the empty line does.
+    std::string line = console::UpperText(typed.TextOr(""));
     if (line.empty()) return;
     if (courses.FindCourseByPrefix(line))
       courses.CurrentCourse = courses.CourseIndex.FoundEntry;

@@ -1,6 +1,7 @@
 #include "birdaway/course_file.h"
 
 #include "console/failure.h"
+#include "kit/index_report.h"
 #include "league/record_index.h"
 
 namespace birdaway {
@@ -47,10 +48,10 @@ void IndexAwayCourses(kit::Kit& kit, CourseFile& courses) {
   courses.file.Close();
   courses.file = kit.con.files().OpenRandom(league::kAwayCourseFileName,
                                             league::kAwayCourseRecordLength);
-  league::IndexMessages messages;
+  kit::IndexMessages messages;
   messages.sorting = "Sorting by Course Name and building the Index...";
   courses.AwayCourseCount = int(league::BuildIndex(
-      kit, courses.file, courses.CourseIndex, messages,
+      courses.file, courses.CourseIndex, kit::IndexReport(kit, messages),
       [](const std::string& bytes) { return bytes.substr(0, league::kCourseKeyWidth); },
       [&](const std::string& bytes) { courses.record = AwayCourseRecord::Decode(bytes); }));
 }

@@ -1,4 +1,6 @@
 #include "birdaway/birdaway.h"
 #include "console/run.h"
 
-int main(int, char** argv) { return console::ProgramMain(argv[0], birdaway::Run); }
+int main(int argc, char** argv) {
+  return console::ProgramMain(argc, argv, console::programs::Birdaway, birdaway::Run);
+}

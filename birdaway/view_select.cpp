@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/record_bytes.h"
 #include "league/record_index.h"
@@ -105,21 +106,21 @@ void ViewSelectAwayCourse(Birdaway& program) {
   for (;;) {
     con.MoveCursor(21, 3);
     console::Answer answer = con.AskLine(kWhichCourse, console::AskKind::Text);
-    if (answer.IsEsc()) break;  // leaves the current away course as it was
+    if (answer.Escaped()) break;  // leaves the current away course as it was
     if (con.CursorRow() != 22) {
       // "Redo from start" took the answer lower down, perhaps scrolling the
       // screen: the last page and the answer are drawn again in their places.
       con.ClearScreen();
       kit.DrawMainFrame();
       DrawPage(program, (pages - 1) * kCoursesPerPage + 1);
-      PutAt(con, 21, 3, std::string(kWhichCourse) + "? " + answer.text);
+      PutAt(con, 21, 3, std::string(kWhichCourse) + "? " + answer.TextOr(""));
     }
     courses.Reopen(con.files());
     if (courses.AwayCourseCount == 0) {
-      kit.PressAnyKey(league::IndexMessages{}.empty);
+      kit.PressAnyKey(kit::IndexMessages{}.empty);
       break;
     }
-    int position = PositionOf(answer.text, courses.AwayCourseCount);
+    int position = PositionOf(answer.TextOr(""), courses.AwayCourseCount);
     if (position == 0) {
       kit.PressAnyKey("Enter a number from 1 to " +
                       std::to_string(courses.AwayCourseCount) + ", as listed.");

@@ -60,7 +60,8 @@ void AdjustRawScore(Birdmain& program) {
   console::Console& con = kit.con;
   DrawAdjustScreen(kit);
   con.MoveCursor(11, 7);
-  if (UpperText(con.AskText(kAdjustQuestion)) != "Y") return;
+  // Esc answers no, like any answer but Y.
+  if (UpperText(con.AskText(kAdjustQuestion).TextOr("")) != "Y") return;
 
   const float h = program.golfers.record.HandicapIndex;
   ShowIndex(con, h);
@@ -77,7 +78,7 @@ void AdjustRawScore(Birdmain& program) {
   bool askedAgain = false;
   for (const auto& [prompt, answer] : questions) {
     con.MoveCursor(row, 7);
-    *answer = con.AskWhole(prompt);
+    *answer = int(con.AskWhole(prompt).NumberOr(0));
     if (con.CursorRow() != ++row) askedAgain = true;
   }
   if (askedAgain) {

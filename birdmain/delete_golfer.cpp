@@ -4,6 +4,7 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_packing.h"
 #include "birdmain/screen_text.h"
+#include "kit/index_report.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
@@ -99,10 +100,10 @@ void DeleteGolfer(Birdmain& program) {
       league::TrimRight(league::Fit(golfer.FirstName, league::golfer_width::FirstName) + lastName);
   PutAt(con, 10, 3, "Are you sure you want to delete the record of " + name + "?");
   con.MoveCursor(11, 3);
-  if (UpperText(con.AskText(" Y or N ")) != "Y") return;
+  if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
-  league::IndexGolfers(kit, golfers);
+  league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");
   kit.WaitKeyShowClock();
 }

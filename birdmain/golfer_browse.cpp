@@ -20,8 +20,8 @@ bool AskForGolfer(Birdmain& program, std::string_view title) {
     const console::Answer typed =
         con.AskLine("         Key Name: ", console::AskKind::Text, {.wholeLine = true});
     // Esc leaves like the empty line the screen asks for; it is no key to look for.
-    if (typed.IsEsc()) return false;
-    std::string answer = UpperText(typed.text);
+    if (typed.Escaped()) return false;
+    std::string answer = UpperText(typed.TextOr(""));
     if (answer.empty()) return false;
     if (golfers.FindGolferByPrefix(answer)) {
       golfers.CurrentEntry = golfers.FoundEntry();

@@ -196,7 +196,9 @@ void FinishAdd(Birdmain& program) {
   BlanksAt(con, 22, 1, 80);
   PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
   con.MoveCursor(22, 3);
-  std::string answer = UpperText(con.AskText("Enter <Y> if Yes, else enter a Carriage Return:"));
+  // Esc is the carriage return: no.
+  std::string answer =
+      UpperText(con.AskText("Enter <Y> if Yes, else enter a Carriage Return:").TextOr(""));
   if (con.CursorRow() != 23) {
     // A comma was refused and the answer asked again below, perhaps
     // scrolling the screen; the next screens fill only the work area.
@@ -299,10 +301,12 @@ void EnterExistingHandicap(Birdmain& program) {
   kit.ShowTitle(" A D D  E X I S T I N G  H A N D I C A P  ");
   PutAt(con, 8, 3, texts::TeeOptions);
   con.MoveCursor(9, 3);
-  std::string tee = TeeAnswer(con.AskText("Tees to be used to establish handicap are (default is W): "));
+  std::string tee = TeeAnswer(
+      con.AskText("Tees to be used to establish handicap are (default is W): ").TextOr(kDefaultTee));
   golfer.TeeType = tee.substr(0, 1);
   con.MoveCursor(10, 7);
-  std::string existing = con.AskText("Enter the EXISTING HANDICAP:");
+  // Esc is the empty answer: a handicap of 0.
+  std::string existing = con.AskText("Enter the EXISTING HANDICAP:").TextOr("");
   program.UseHomeTee(home, tee);
   const int score = league::ScoreForExistingHandicap(console::TextToNumber(existing), program.HomeRating);
   ClearWorkingSlots(program);
@@ -346,7 +350,8 @@ void EnterInitialScores(Birdmain& program) {
     PutAt(con, 7, 3, "Only adjusted scores should be entered below.");
     PutAt(con, 8, 3, texts::TeeOptions);
     con.MoveCursor(9, 3);
-    tee = TeeAnswer(con.AskText("Tees used for following scores were (default is W): "));
+    tee = TeeAnswer(
+        con.AskText("Tees used for following scores were (default is W): ").TextOr(kDefaultTee));
     PutAt(con, 10, 3, texts::SlopeAdvice);
     PutAt(con, 11, 3, "Enter a Carriage Return for both course rating and slope if score");
     PutAt(con, 12, 3, "is for home course and tees selected above.");
@@ -357,8 +362,10 @@ void EnterInitialScores(Birdmain& program) {
                                          {.noQuestionMark = true});
     for (int row = 8; row <= 15; ++row) BlanksAt(con, row, 3, 77);
     program.UseHomeTee(home, tee);
-    if (answer.text.empty() || answer.IsEsc()) return;
-    count = WholeNumberOf(console::TextToNumber(answer.text)).value_or(0);
+    // Esc leaves, as the empty answer does.
+    const std::string typed = answer.TextOr("");
+    if (typed.empty()) return;
+    count = WholeNumberOf(console::TextToNumber(typed)).value_or(0);
     if (count >= 1 && count <= league::kScoreSlots) break;
   }
 
@@ -369,7 +376,7 @@ void EnterInitialScores(Birdmain& program) {
   // below, over the frame, and low down that scrolls the screen.
   bool askedAgain = false;
   auto ask = [&](int row, console::AskKind kind) {
-    const double number = con.AskLine(":", kind, onLine).number;
+    const double number = con.AskLine(":", kind, onLine).NumberOr(0);
     if (con.CursorRow() != row) askedAgain = true;
     return number;
   };

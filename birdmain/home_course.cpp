@@ -104,17 +104,18 @@ void EnterHomeCourse(Birdmain& program) {
     con.MoveCursor(row++, 3);
     const console::Answer answer = con.AskLine(question.prompt, console::AskKind::Text);
     // Esc leaves the entry unwritten rather than store the Esc character.
-    if (answer.IsEsc()) {
+    if (answer.Escaped()) {
       kit.ClearWorkArea();
       kit.DrawMainFrame();
       return;
     }
-    *question.field = answer.text;
+    *question.field = answer.TextOr("");
   }
   kit.DrawRule(17);
   con.MoveCursor(18, 3);
   std::string answer =
-      UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)"));
+      UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)")
+                    .TextOr(""));
   if (answer == "Y") {
     league::WriteHomeCourse(con.files(), home);
     program.HomeCourseName = home.Name;

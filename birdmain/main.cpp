@@ -1,4 +1,6 @@
 #include "birdmain/birdmain.h"
 #include "console/run.h"
 
-int main(int, char** argv) { return console::ProgramMain(argv[0], birdmain::Run); }
+int main(int argc, char** argv) {
+  return console::ProgramMain(argc, argv, console::programs::Birdmain, birdmain::Run);
+}

@@ -1,5 +1,6 @@
 #include "birdmain/birdmain.h"
 #include "console/keys.h"
+#include "kit/index_report.h"
 
 namespace birdmain {
 
@@ -85,7 +86,7 @@ Ending Run(console::Console& console) {
   console.ClearScreen();
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, "Welcome to Caddora");
-  league::IndexGolfers(kit, program.golfers);
+  league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
   console.PauseSeconds(1);
   return MainMenu(program);
 }

@@ -99,8 +99,8 @@ void PrintGolfers(Birdmain& program) {
   const console::Answer choice =
       con.AskLine("Press <A> to print all records in file. ", console::AskKind::Text);
   // Every other answer prints the selected record; Esc is the way out.
-  if (choice.IsEsc()) return;
-  if (UpperText(choice.text) == "A") {
+  if (choice.Escaped()) return;
+  if (UpperText(choice.TextOr("")) == "A") {
     PrintGolferList(program);
     return;
   }
@@ -123,10 +123,10 @@ void PrintGolferList(Birdmain& program) {
   // The screen offers Esc to return: at either question too, nothing is printed.
   con.MoveCursor(7, 7);
   const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
-  if (group.IsEsc()) return;
+  if (group.Escaped()) return;
   con.MoveCursor(8, 7);
   const console::Answer listDate = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
-  if (listDate.IsEsc() || kit.WaitKeyShowClock() == console::keys::Esc) return;
+  if (listDate.Escaped() || kit.WaitKeyShowClock() == console::keys::Esc) return;
   PutAt(con, 9, 3, "Put paper in printer on first line below perforation.");
   PutAt(con, 10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
   PutAt(con, 11, 3, " Press <CR> to begin printing.");
@@ -135,9 +135,9 @@ void PrintGolferList(Birdmain& program) {
 
   con.PrinterText(std::string(78, '='), kEndLine);
   con.PrinterTab(20);
-  con.PrinterText(" * * * " + UpperText(group.text) + " * * * ", kEndLine);
+  con.PrinterText(" * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
   con.PrinterText(std::string(78, '-'), kEndLine);
-  con.PrinterText(" LIST DATE :" + listDate.text, kEndLine);
+  con.PrinterText(" LIST DATE :" + listDate.TextOr(""), kEndLine);
   for (int i = 1; i <= golfers.GolferCount; ++i) {
     golfers.CurrentEntry = i;
     if (golfers.FindGolfer(league::TrimRight(golfers.index[i].Key))) PrintGolferBlock(program, i);

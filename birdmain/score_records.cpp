@@ -79,7 +79,8 @@ void AddScores(Birdmain& program) {
     PutAt(con, 22, 3, texts::TeeOptions);
     con.MoveCursor(23, 3);
     const std::string tee =
-        TeeAnswer(con.AskText("Tees used for following scores were (B or W or R) (Default is W): "));
+        TeeAnswer(con.AskText("Tees used for following scores were (B or W or R) (Default is W): ")
+                      .TextOr(kDefaultTee));
     program.UseHomeTee(home, tee);
 
     for (int row = 21; row <= 23; ++row) BlanksAt(con, row, 2, 77);
@@ -97,7 +98,7 @@ void AddScores(Birdmain& program) {
     bool askedAgain = false;
     auto ask = [&](int row, int column, const char* prompt, console::AskKind kind) {
       con.MoveCursor(row, column);
-      const double number = con.AskLine(prompt, kind, onLine).number;
+      const double number = con.AskLine(prompt, kind, onLine).NumberOr(0);
       if (con.CursorRow() != row) askedAgain = true;
       return number;
     };
@@ -163,15 +164,15 @@ bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valueP
   BlanksAt(con, 21, 3, 77);
   con.MoveCursor(21, 7);
   const console::Answer slot = con.AskLine(slotPrompt, console::AskKind::Text);
-  if (slot.IsEsc()) return false;
+  if (slot.Escaped()) return false;
   con.MoveCursor(22, 7);
   const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
-  if (value.IsEsc()) return false;
-  if (!slot.text.empty() && !value.text.empty()) {
-    const int k = WholeNumberOf(console::TextToNumber(slot.text)).value_or(0);
+  if (value.Escaped()) return false;
+  if (!slot.TextOr("").empty() && !value.TextOr("").empty()) {
+    const int k = WholeNumberOf(console::TextToNumber(slot.TextOr(""))).value_or(0);
     if (k < 1 || k > league::kScoreSlots)
       kit.PressAnyKey(kSlotOutOfRange);
-    else if (!store(std::size_t(k), console::TextToNumber(value.text)))
+    else if (!store(std::size_t(k), console::TextToNumber(value.TextOr(""))))
       kit.PressAnyKey(kValueTooLarge);
   }
   kit.BlankRows(21, 23, 7, 70);
@@ -272,8 +273,8 @@ void SetTeeType(Birdmain& program) {
   const console::Answer answer =
       con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
   // The answer is written at once, with no question after it: Esc keeps the tee.
-  if (!answer.IsEsc()) {
-    program.golfers.record.TeeType = TeeAnswer(answer.text).substr(0, 1);
+  if (!answer.Escaped()) {
+    program.golfers.record.TeeType = TeeAnswer(answer.TextOr(kDefaultTee)).substr(0, 1);
     SaveBrowsedGolfer(program);
   }
   con.ClearScreen();

@@ -26,11 +26,11 @@ inline std::optional<int> WholeNumberOf(double value) {
   return console::RoundToWhole(value);
 }
 
-// An empty tee answer means the white tee; so does Esc, which would
-// otherwise become the tee letter and reach the cards' printer as a command.
+// The tee questions' default: an empty answer, and Esc, mean the white tee.
+inline const char* const kDefaultTee = "W";
 inline std::string TeeAnswer(std::string answer) {
   answer = UpperText(answer);
-  return answer.empty() || answer == "\x1b" ? "W" : answer;
+  return answer.empty() ? kDefaultTee : answer;
 }
 
 namespace texts {

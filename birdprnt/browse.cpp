@@ -115,9 +115,8 @@ void BrowseScoreRecords(Birdprnt& program) {
     kit.ShowTitle("  B R O W S E  S C O R E  R E C O R D S   ");
     kit.CenterText(4, "Enter the first characters of Key Name or enter 1 for first record");
     con.MoveCursor(5, 7);
-    console::AskForm wholeLine;
-    wholeLine.wholeLine = true;
-    std::string reply = AskReply(con, "         Key Name: ", wholeLine);
+    // Esc is the empty line, which is refused.
+    std::string reply = con.AskText("         Key Name: ", {.wholeLine = true}).TextOr("");
     BlankPersonalFields(golfers.record);
     ChoosePosition(program, UpperText(reply));
 

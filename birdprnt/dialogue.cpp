@@ -6,11 +6,6 @@
 
 namespace birdprnt {
 
-std::string AskReply(console::Console& con, std::string_view prompt, console::AskForm form) {
-  console::Answer answer = con.AskLine(prompt, console::AskKind::Text, form);
-  return answer.IsEsc() ? std::string() : answer.text;
-}
-
 bool PrintForEachGolfer(Birdprnt& program, const std::function<void()>& printGolfer) {
   league::GolferFile& golfers = program.golfers;
   if (golfers.GolferCount == 0) return true;

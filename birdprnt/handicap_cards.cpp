@@ -53,8 +53,9 @@ std::optional<CardSize> AskCardSize(kit::Kit& kit) {
   kit.con.MoveCursor(5, 3);
   const console::Answer reply = kit.con.AskLine(
       "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
-  if (reply.IsEsc()) return std::nullopt;
-  return reply.text == "S" || reply.text == "s" ? CardSize::Small : CardSize::Large;
+  if (reply.Escaped()) return std::nullopt;
+  const std::string size = reply.TextOr("");
+  return size == "S" || size == "s" ? CardSize::Small : CardSize::Large;
 }
 
 bool EscAtFirstWait(kit::Kit& kit) { return kit.WaitKeyShowClock() == console::keys::Esc; }

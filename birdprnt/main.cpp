@@ -1,4 +1,6 @@
 #include "birdprnt/birdprnt.h"
 #include "console/run.h"
 
-int main(int, char** argv) { return console::ProgramMain(argv[0], birdprnt::Run); }
+int main(int argc, char** argv) {
+  return console::ProgramMain(argc, argv, console::programs::Birdprnt, birdprnt::Run);
+}

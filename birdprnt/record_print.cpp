@@ -80,7 +80,8 @@ void PrintScoreRecord(Birdprnt& program) {
   con.PutText(texts::PrinterIsOnLine, kEndLine);
   con.PutText("Enter <A>ll to print all personal and score data.", kEndLine);
   con.PutText("Enter <P>artial to print only name and handicap data", kEndLine);
-  std::string choice = AskReply(con, "Enter choice");
+  // Esc is the empty choice: nothing is printed.
+  std::string choice = con.AskText("Enter choice").TextOr("");
   con.ClearScreen();
 
   if (!choice.empty()) {

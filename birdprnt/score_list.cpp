@@ -64,10 +64,10 @@ void PrintScoreList(Birdprnt& program) {
   // Birdmain and Birdsort do, instead of asking on and waiting for Esc again.
   con.MoveCursor(7, 7);
   const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
-  if (group.IsEsc()) return;
+  if (group.Escaped()) return;
   con.MoveCursor(8, 7);
   const console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
-  if (date.IsEsc()) return;
+  if (date.Escaped()) return;
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;
   con.MoveCursor(9, 3);
   con.PutText(texts::PaperBelowPerforation, kEndLine);
@@ -78,7 +78,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.WaitKeyShowClock();
   kit.ClearWorkArea();
 
-  PrintListHeading(con, UpperText(group.text), date.text);
+  PrintListHeading(con, UpperText(group.TextOr("")), date.TextOr(""));
   PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.golfers.record, home); });
   PrintRule(con, 1, kWidth, '=');
 }

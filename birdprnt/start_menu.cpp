@@ -1,5 +1,6 @@
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
+#include "kit/index_report.h"
 
 namespace birdprnt {
 
@@ -10,8 +11,8 @@ using console::kStayOnLine;
 namespace {
 
 // Birdprnt names its golfer file when it finds it empty.
-league::IndexMessages StartMessages() {
-  league::IndexMessages messages;
+kit::IndexMessages StartMessages() {
+  kit::IndexMessages messages;
   messages.empty = "There are no records in the LeagData.Ran file";
   return messages;
 }
@@ -74,7 +75,7 @@ Ending Run(console::Console& console) {
   kit::Kit& kit = program.kit;
   kit.SetColorScheme();
   console.ClearScreen();
-  league::IndexGolfers(kit, program.golfers, StartMessages());
+  league::IndexGolfers(kit.con.files(), program.golfers, kit::IndexReport(kit, StartMessages()));
   kit.DrawMainFrame();
   return PrintStartMenu(program);
 }

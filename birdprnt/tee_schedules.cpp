@@ -97,9 +97,10 @@ void PrintPageFoot(console::Console& con) {
   PrintBlankLines(con, 3);
 }
 
+// Esc at a heading question leaves that heading empty.
 std::string AskAt(console::Console& con, int row, std::string_view prompt) {
   con.MoveCursor(row, 2);
-  return AskReply(con, prompt);
+  return con.AskText(prompt).TextOr("");
 }
 
 void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
@@ -120,9 +121,10 @@ void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
   kit.BlankRows(5, 5, 2, kWidth);
   if (twoTee) kit.BlankRows(8, 8, 2, kWidth);
   con.MoveCursor(5, 7);
-  std::string date = AskReply(con, "TourNament Date is ");
+  // Esc at either heading leaves it empty.
+  std::string date = con.AskText("TourNament Date is ").TextOr("");
   con.MoveCursor(6, 7);
-  std::string location = AskReply(con, "TourNament Location is ");
+  std::string location = con.AskText("TourNament Location is ").TextOr("");
   PutAt(con, 7, 7, texts::PaperBelowPerforation);
   if (twoTee) {
     PutAt(con, 8, 7, texts::BeginPrintingSchedule);

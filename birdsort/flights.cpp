@@ -78,8 +78,8 @@ void PrintFlights(Birdsort& program) {
   const console::Answer typed =
       con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
   // Esc here returns to the menu as the screen says, not on to a list.
-  if (typed.IsEsc()) return;
-  const std::string& answer = typed.text;
+  if (typed.Escaped()) return;
+  const std::string answer = typed.TextOr("");
   if (answer != "2") {
     if (answer.size() == 1 && answer[0] > '0' + kFewestGroups && answer[0] <= '0' + kMostGroups) {
       DrawFlightsScreen(kit);

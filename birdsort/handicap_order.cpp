@@ -1,22 +1,19 @@
 #include "birdsort/handicap_order.h"
 
 #include "birdsort/birdsort.h"
+#include "kit/index_report.h"
 #include "league/gap_sort.h"
 #include "league/record_index.h"
 
 namespace birdsort {
 
+bool ComesAfter(const HandicapEntry& a, const HandicapEntry& b) {
+  if (a.SortKey != b.SortKey) return a.SortKey > b.SortKey;
+  return a.RecordNumber > b.RecordNumber;
+}
+
 void SortHandicapOrder(std::vector<HandicapEntry>& order, int count) {
-  // Single precision throughout, so the keys are the same on every machine.
-  float amount = kTieStep;
-  for (int i = 1; i <= count; ++i) {
-    HandicapEntry& entry = order[std::size_t(i)];
-    entry.SortKey = entry.SortKey + amount;
-    amount = amount + kTieStep;
-  }
-  league::DiminishingGapSort(order, count, [](const HandicapEntry& a, const HandicapEntry& b) {
-    return a.SortKey > b.SortKey;
-  });
+  league::DiminishingGapSort(order, count, ComesAfter);
 }
 
 void BuildHandicapOrder(Birdsort& program) {
@@ -30,11 +27,11 @@ void BuildHandicapOrder(Birdsort& program) {
   league::KeyIndex fileOrder(0);
   int recordNumber = 0;
   program.GolferCount = int(league::BuildIndex(
-      kit, program.file, fileOrder, league::IndexMessages{},
+      program.file, fileOrder, kit::IndexReport(kit),
       [](const std::string&) { return std::string(); },
       [&](const std::string& bytes) {
-        float key = league::GolferRecord::Decode(bytes).HandicapIndex + kKeyOffset;
-        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, key});
+        float index = league::GolferRecord::Decode(bytes).HandicapIndex;
+        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, index});
       }));
   SortHandicapOrder(program.HandicapOrder, program.GolferCount);
   program.CurrentPosition = 1;

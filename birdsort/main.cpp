@@ -1,4 +1,6 @@
 #include "birdsort/birdsort.h"
 #include "console/run.h"
 
-int main(int, char** argv) { return console::ProgramMain(argv[0], birdsort::Run); }
+int main(int argc, char** argv) {
+  return console::ProgramMain(argc, argv, console::programs::Birdsort, birdsort::Run);
+}

@@ -19,12 +19,12 @@ bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
   console::Console& con = kit.con;
   con.MoveCursor(nameRow, 7);
   console::Answer name = con.AskLine("Input name of your golf group:", console::AskKind::Text);
-  if (name.IsEsc()) return false;
+  if (name.Escaped()) return false;
   con.MoveCursor(nameRow + 1, 7);
   console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
-  if (date.IsEsc()) return false;
-  title.groupName = console::UpperText(name.text);
-  title.listDate = date.text;
+  if (date.Escaped()) return false;
+  title.groupName = console::UpperText(name.TextOr(""));
+  title.listDate = date.TextOr("");
   return true;
 }
 

@@ -30,17 +30,19 @@ bool AskStartTeam(Birdteam& program) {
     con.MoveCursor(6, 7);
     console::Answer answer = con.AskLine("                   TeamNumber : ", console::AskKind::Text,
                                          {.wholeLine = true});
-    if (answer.text.empty() || answer.IsEsc()) return false;
-    if (answer.text == "01") {
+    // Esc leaves, as the empty line does.
+    const std::string typed = answer.TextOr("");
+    if (typed.empty()) return false;
+    if (typed == "01") {
       teams.TeamPosition = 1;
       return true;
     }
-    if (teams.FindTeam(answer.text)) {
+    if (teams.FindTeam(typed)) {
       teams.TeamPosition = teams.FoundPosition();
       return true;
     }
     // A long line is cut so that the notice stays inside its box.
-    kit.PressAnyKey("There is no team with the TeamNumber " + answer.text.substr(0, 20));
+    kit.PressAnyKey("There is no team with the TeamNumber " + typed.substr(0, 20));
   }
 }
 

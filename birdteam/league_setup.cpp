@@ -34,8 +34,8 @@ class SetupScreen {
     console::Console& con = kit_.con;
     con.MoveCursor(row, column);
     console::Answer answer = con.AskLine(prompt, kind);
-    if (answer.IsEsc()) return answer;
-    lines_.push_back({row, column, prompt + "? " + answer.text});
+    if (answer.Escaped()) return answer;
+    lines_.push_back({row, column, prompt + "? " + answer.TextOr("")});
     if (con.CursorRow() != row + RowsOf(lines_.back())) Redraw();
     return answer;
   }
@@ -91,15 +91,15 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
     screen.Show(4, 5, "Any entry here will replace the present configuration file.");
     console::Answer proceed =
         screen.Ask(5, 5, "Do you want to proceed with a new configuration:", AskKind::Text);
-    if (proceed.IsEsc() || console::UpperText(proceed.text) == "N") return std::nullopt;
+    if (proceed.Escaped() || console::UpperText(proceed.TextOr("")) == "N") return std::nullopt;
     screen.Show(7, 5, "I suggest that the day and time of play of matches be included  ");
     screen.Show(9, 5, "in the title, e.g [KTB Men's Wednesday Night Golf League] ");
     console::Answer name = screen.Ask(11, 1, "Name of League is: ", AskKind::Text);
-    if (name.IsEsc()) return std::nullopt;
-    screen.Show(screen.NextRow() + 1, 1, "League name is: " + name.text);
+    if (name.Escaped()) return std::nullopt;
+    screen.Show(screen.NextRow() + 1, 1, "League name is: " + name.TextOr(""));
     console::Answer correct = screen.Ask(screen.NextRow(), 1, "Is this Correct? ", AskKind::Text);
-    if (correct.IsEsc()) return std::nullopt;
-    if (correct.text != "N") return name.text;
+    if (correct.Escaped()) return std::nullopt;
+    if (correct.TextOr("") != "N") return name.TextOr("");
     // Asked again on a clean frame: no earlier answer may show through,
     // least of all a longer name after "League name is: ".
     screen.Clear();
@@ -133,8 +133,8 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
     int row = 7;
     for (const Question& question : numbers) {
       console::Answer answer = screen.Ask(row, 20, question.prompt, AskKind::Whole);
-      if (answer.IsEsc()) return false;
-      *question.value = int(answer.number);
+      if (answer.Escaped()) return false;
+      *question.value = int(answer.NumberOr(0));
       row = std::max(row + 1, screen.NextRow());
     }
     const std::pair<const char*, std::string*> texts[] = {
@@ -143,8 +143,8 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
     };
     for (const auto& [prompt, value] : texts) {
       console::Answer answer = screen.Ask(row, 20, prompt, AskKind::Text);
-      if (answer.IsEsc()) return false;
-      *value = answer.text;
+      if (answer.Escaped()) return false;
+      *value = answer.TextOr("");
       row = std::max(row + 1, screen.NextRow());
     }
     con.MoveCursor(std::max(14, row), 20);

@@ -1,4 +1,6 @@
 #include "birdteam/birdteam.h"
 #include "console/run.h"
 
-int main(int, char** argv) { return console::ProgramMain(argv[0], birdteam::Run); }
+int main(int argc, char** argv) {
+  return console::ProgramMain(argc, argv, console::programs::Birdteam, birdteam::Run);
+}

@@ -2,6 +2,8 @@
 
 #include "birdteam/texts.h"
 #include "console/failure.h"
+#include "console/numbers.h"
+#include "kit/index_report.h"
 #include "league/gap_sort.h"
 #include "league/record_bytes.h"
 #include "league/record_index.h"
@@ -53,21 +55,23 @@ void TeamFile::SortTeamIndex() { TeamIndex.Sort(); }
 void TeamFile::SortPointsIndex() {
   league::DiminishingGapSort(
       PointsIndex, TeamCount,
-      [](const league::IndexEntry& a, const league::IndexEntry& b) { return a.Key < b.Key; });
+      [](const league::IndexEntry& a, const league::IndexEntry& b) {
+        return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
+      });
 }
 
 void IndexTeams(kit::Kit& kit, TeamFile& teams) {
   teams.file.Close();
   teams.file = kit.con.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength);
   teams.PointsIndex.resize(1);
-  const league::IndexMessages messages{
+  const kit::IndexMessages messages{
       .sorting = "Sorting by Key TeamNumber and building the index...",
       .empty = texts::NoRecords,
       .doneColumn = 12,
       .done = std::string("records in ") + texts::FileLabel + " have been sorted and indexed",
   };
   teams.TeamCount = int(league::BuildIndex(
-      kit, teams.file, teams.TeamIndex, messages,
+      teams.file, teams.TeamIndex, kit::IndexReport(kit, messages),
       [](const std::string& bytes) {
         return bytes.substr(league::team_key::TeamNumberAt, league::team_width::TeamNumber);
       },

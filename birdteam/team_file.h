@@ -37,7 +37,7 @@ struct TeamFile {
   // Appends the buffer as record TeamCount + 1 with an entry in each index.
   void AppendTeam();
   void SortTeamIndex();
-  // Highest point total first, compared as texts.
+  // Highest point total first, compared as numbers.
   void SortPointsIndex();
   void ClearTeamBuffer() { record = league::TeamRecord{}; }
   void Close() { file.Close(); }

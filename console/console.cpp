@@ -119,36 +119,24 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
     bool escaped = false;
     std::string line = ReadLine(escaped);
     if (!form.keepOnLine) PutText("", kEndLine);
-    if (escaped) return Answer{"\x1b", 0};
-    if (form.wholeLine) return Answer{line, TextToNumber(line)};
+    if (escaped) return Answer::Esc();
+    if (form.wholeLine) return Answer(line, TextToNumber(line));
 
     bool good = line.find(',') == std::string::npos;
-    Answer answer{Trim(line), 0};
+    double number = 0;
     if (good && kind != AskKind::Text) {
       good = IsNumberText(line);
-      answer.number = TextToNumber(line);
-      if (kind == AskKind::Single) answer.number = float(answer.number);
+      number = TextToNumber(line);
+      if (kind == AskKind::Single) number = float(number);
       if (kind == AskKind::Whole) {
-        good = good && answer.number >= -32768.5 && answer.number < 32767.5;
-        if (good) answer.number = RoundToWhole(answer.number);
+        good = good && number >= -32768.5 && number < 32767.5;
+        if (good) number = RoundToWhole(number);
       }
     }
-    if (good) return answer;
+    if (good) return Answer(Trim(line), number);
     if (CursorColumn() != 1) PutText("", kEndLine);
     PutText("?Redo from start", kEndLine);
   }
-}
-
-std::string Console::AskText(std::string_view prompt, AskForm form) {
-  return AskLine(prompt, AskKind::Text, form).text;
-}
-
-int Console::AskWhole(std::string_view prompt, AskForm form) {
-  return int(AskLine(prompt, AskKind::Whole, form).number);
-}
-
-float Console::AskSingle(std::string_view prompt, AskForm form) {
-  return float(AskLine(prompt, AskKind::Single, form).number);
 }
 
 void Console::Beep() { frontend_.Beep(); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/files.h"
 #include "console/frontend.h"
@@ -23,10 +24,31 @@ struct AskForm {
   bool wholeLine = false;  // text exactly as typed, never refused
 };
 
-struct Answer {
-  std::string text;   // as given back (trimmed in the item form)
-  double number = 0;  // for the number kinds
-  bool IsEsc() const { return text == "\x1b"; }
+// A typed answer. Esc on an empty line is no text: it is told apart, and
+// every question says what it stands for there — a way out, the empty
+// answer, the default — when it takes the answer.
+class Answer {
+ public:
+  Answer() = default;
+  Answer(std::string text, double number) : text_(std::move(text)), number_(number) {}
+  static Answer Esc() {
+    Answer answer;
+    answer.escaped_ = true;
+    return answer;
+  }
+
+  bool Escaped() const { return escaped_; }
+  // The text as given back (trimmed in the item form), or onEsc.
+  std::string TextOr(std::string_view onEsc) const {
+    return escaped_ ? std::string(onEsc) : text_;
+  }
+  // The number of a number kind, or onEsc.
+  double NumberOr(double onEsc) const { return escaped_ ? onEsc : number_; }
+
+ private:
+  std::string text_;
+  double number_ = 0;
+  bool escaped_ = false;
 };
 
 class Console {
@@ -53,9 +75,12 @@ class Console {
   // Blocks up to timeoutMs for a key without taking it; true if one waits.
   bool KeyWaiting(int timeoutMs);
   Answer AskLine(std::string_view prompt, AskKind kind, AskForm form = {});
-  std::string AskText(std::string_view prompt, AskForm form = {});
-  int AskWhole(std::string_view prompt, AskForm form = {});
-  float AskSingle(std::string_view prompt, AskForm form = {});
+  Answer AskText(std::string_view prompt, AskForm form = {}) {
+    return AskLine(prompt, AskKind::Text, form);
+  }
+  Answer AskWhole(std::string_view prompt, AskForm form = {}) {
+    return AskLine(prompt, AskKind::Whole, form);
+  }
 
   // Sound and display
   void Beep();

@@ -169,17 +169,23 @@ void SeqWriter::Close() {
   if (append_) {
     WriteDurably(*system_, target_, O_APPEND, pending_);
   } else {
-    // Written beside the old file, made durable, then put in its place.
-    fs::path temp = target_;
-    temp += ".new";
-    WriteDurably(*system_, temp, O_TRUNC, pending_);
-    if (system_->Rename(temp.c_str(), target_.c_str()) != 0) {
-      int error = errno;
-      system_->Unlink(temp.c_str());
-      FailWithErrno(error);
-    }
+    WriteFileAtomically(target_, pending_, *system_);
+    return;
   }
   SyncFolder(*system_, target_.parent_path());
+}
+
+void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSystem& system) {
+  // Written beside the old file, made durable, then put in its place.
+  fs::path temp = target;
+  temp += ".new";
+  WriteDurably(system, temp, O_TRUNC, bytes);
+  if (system.Rename(temp.c_str(), target.c_str()) != 0) {
+    int error = errno;
+    system.Unlink(temp.c_str());
+    FailWithErrno(error);
+  }
+  SyncFolder(system, target.parent_path());
 }
 
 // ---- random files

@@ -130,4 +130,9 @@ class Files {
 // Makes the folder's entries (renames, new files) durable.
 void SyncFolder(FileSystem& system, const std::filesystem::path& folder);
 
+// Replaces the file with these bytes: at every instant the old or the new
+// file is whole on disk. Fails as the other file operations do.
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileSystem& system = SystemFileSystem());
+
 }  // namespace console

@@ -1,5 +1,6 @@
-// A real program's start and end: the terminal, the current folder as the
-// league folder, the spool printer, and the hand-over to a sibling program.
+// A real program's start and end: its command line, the terminal, the
+// current folder as the league folder, the spool printer, the closing line
+// naming that folder, and the hand-over to a sibling program.
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/command_line.h"
 #include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
@@ -41,13 +43,6 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
-// The suite's name of the program: "Birdmain" for .../birdmain.
-std::string ProgramName(const char* argv0) {
-  std::string name = std::filesystem::path(argv0).filename().string();
-  if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
-
 void SayLocksUnsupported(Console& console) {
   console.ClearScreen();
   console.PutText("This league folder cannot be locked: make sure no one else uses it while", kEndLine);
@@ -56,12 +51,26 @@ void SayLocksUnsupported(Console& console) {
   console.WaitKey();
 }
 
+// One line on the restored terminal, so the secretary knows where the
+// league just worked on lives.
+void SayLeagueFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (!error) std::printf("League folder: %s\n", folder.c_str());
+}
+
 }  // namespace
 
-int ProgramMain(const char* argv0, const ProgramBody& body) {
+int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& body) {
+  if (auto status = AnswerCommandLine(argc, argv, program)) return *status;
+  if (auto problem = TerminalProblem()) {
+    std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), problem->c_str());
+    return 1;
+  }
+  const char* argv0 = argv[0];
   Ending ending;
   // Taken before anything else, so a second copy touches no file.
-  FolderLock lock = FolderLock::Take(".", ProgramName(argv0));
+  FolderLock lock = FolderLock::Take(".", program);
   if (lock.state() == FolderLock::State::InUse) {
     std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
     return 1;
@@ -85,17 +94,21 @@ int ProgramMain(const char* argv0, const ProgramBody& body) {
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
+    SayLeagueFolder();
+    std::fflush(stdout);
     ::signal(interrupted.signal, SIG_DFL);
     ::raise(interrupted.signal);
     return 128 + interrupted.signal;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Caddora stopped: %s\n", error.what());
+    SayLeagueFolder();
     return 1;
   }
   if (ending.kind == Ending::Kind::HandOver) {
     lock.HandOver();
     return StartProgram(argv0, ending.program);
   }
+  SayLeagueFolder();
   return 0;
 }
 

@@ -2,6 +2,8 @@
 // The real terminal, through ncursesw: draws the screen's changes, maps code
 // page 437, reads keys as the keyboard of the programs gives them.
 #include <memory>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 #include "console/frontend.h"
@@ -14,6 +16,11 @@ struct Interrupted : std::runtime_error {
   explicit Interrupted(int signal) : std::runtime_error("interrupted"), signal(signal) {}
   int signal;
 };
+
+// Why this terminal cannot show the suite (not a terminal, TERM unset or
+// unknown, no cursor positioning), or nothing when it can. Reads only the
+// terminal description; the terminal itself is left as it is.
+std::optional<std::string> TerminalProblem();
 
 class TerminalFrontend : public Frontend {
  public:

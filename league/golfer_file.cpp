@@ -33,11 +33,12 @@ void GolferFile::AppendGolfer() {
   index.Sort();
 }
 
-void IndexGolfers(kit::Kit& kit, GolferFile& golfers, const IndexMessages& messages) {
+void IndexGolfers(const console::Files& files, GolferFile& golfers,
+                  const IndexProgress& progress) {
   golfers.file.Close();
-  golfers.file = kit.con.files().OpenRandom(kGolferFileName, kGolferRecordLength);
+  golfers.file = files.OpenRandom(kGolferFileName, kGolferRecordLength);
   golfers.GolferCount = int(BuildIndex(
-      kit, golfers.file, golfers.index, messages,
+      golfers.file, golfers.index, progress,
       [](const std::string& bytes) { return bytes.substr(0, kKeyNameWidth); },
       [&](const std::string& bytes) { golfers.record = GolferRecord::Decode(bytes); }));
   // The build counts through the entries: it stops one past the last.

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "console/files.h"
-#include "kit/kit.h"
 #include "league/golfer_record.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
@@ -34,8 +33,9 @@ struct GolferFile {
   void Close() { file.Close(); }
 };
 
-// (Re)opens LeagData.Ran, counts and indexes it with the row-18 messages;
-// the last record read stays in the buffer.
-void IndexGolfers(kit::Kit& kit, GolferFile& golfers, const IndexMessages& messages = {});
+// (Re)opens LeagData.Ran, counts and indexes it; the last record read stays
+// in the buffer.
+void IndexGolfers(const console::Files& files, GolferFile& golfers,
+                  const IndexProgress& progress = {});
 
 }  // namespace league

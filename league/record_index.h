@@ -1,12 +1,12 @@
 #pragma once
-// Building an index from a random file at start-up, with the row-18
-// messages every program shows while it does.
+// Building an index from a random file at start-up. The build tells whoever
+// shows it how far it has come through a callback, so the record formats
+// know nothing of screens.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "console/files.h"
-#include "kit/kit.h"
 #include "league/key_index.h"
 
 namespace league {
@@ -15,19 +15,15 @@ namespace league {
 constexpr long kMostRecords = 32767;
 inline constexpr const char* kTooManyRecords = "Too many records: the file holds more than 32767";
 
-struct IndexMessages {
-  std::string sorting = "Sorting by Key Name and building the Index...";
-  std::string empty = "There are no records in the data file";
-  // After the count, at this column once the index is built.
-  int doneColumn = 20;
-  std::string done = "records have been sorted and Indexed";
-};
+// Called with done false before the first record is read (only when there
+// are records), and with done true once the index is sorted (count 0 for an
+// empty file).
+using IndexProgress = std::function<void(long count, bool done)>;
 
 // Counts the file's records, adds one entry per record (its key taken from
 // the record's bytes) and sorts the index. Gives the record count; every
 // record read is passed to lastRead, the last one last.
-long BuildIndex(kit::Kit& kit, const console::RandomFile& file, KeyIndex& index,
-                const IndexMessages& messages,
+long BuildIndex(const console::RandomFile& file, KeyIndex& index, const IndexProgress& progress,
                 const std::function<std::string(const std::string&)>& keyOf,
                 const std::function<void(const std::string&)>& lastRead = {});
 

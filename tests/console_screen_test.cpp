@@ -92,6 +92,7 @@ struct AskCase {
   std::string text;
   double number;
   int redos;
+  bool escaped = false;
 };
 
 class AskLineTest : public ::testing::TestWithParam<AskCase> {};
@@ -103,8 +104,9 @@ TEST_P(AskLineTest, AnswersAndRedos) {
   Console& con = sc.console();
   con.MoveCursor(10, 1);
   Answer answer = con.AskLine("Score", c.kind, c.form);
-  EXPECT_EQ(answer.text, c.text);
-  EXPECT_DOUBLE_EQ(answer.number, c.number);
+  EXPECT_EQ(answer.Escaped(), c.escaped);
+  EXPECT_EQ(answer.TextOr("<Esc>"), c.text);
+  EXPECT_DOUBLE_EQ(answer.NumberOr(-1), c.number);
   int redos = 0;
   for (int r = 1; r <= 25; ++r)
     if (sc.Row(r).rfind("?Redo from start", 0) == 0) ++redos;
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"EmptyIsZero", "\r", AskKind::Single, {}, "", 0, 0},
         AskCase{"Single", "71.4\r", AskKind::Single, {}, "71.4", double(71.4f), 0},
         AskCase{"BackspaceEdits", "73\b2\r", AskKind::Whole, {}, "72", 72, 0},
-        AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "\x1b", 0, 0},
+        AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "<Esc>", -1, 0, true},
+        AskCase{"EscFirstQuitsANumber", "\x1b", AskKind::Whole, {}, "<Esc>", -1, 0, true},
         AskCase{"EscLaterWipes", "ab\x1b" "c\r", AskKind::Text, {}, "c", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,11 +7,22 @@
 
 files() { ls -l --full-time "$folder" | grep -v '^total'; }
 
+said=$(mktemp /tmp/caddora-e2e-said-XXXXXX)
+trap 'tmux kill-session -t "$session" 2>/dev/null; tmux kill-session -t "$session-2" 2>/dev/null; rm -rf "$folder" "$said" "$said.status"' EXIT
+
+# A second copy in a terminal of its own; what it says goes to a file.
 second_copy() { # the program expected to hold the folder
   before=$(files)
-  message=$(cd "$folder" && "$bin/birdmain" 2>&1 </dev/null)
-  status=$?
-  [ $status -ne 0 ] || fail "a second copy ended with 0"
+  rm -f "$said.status"
+  tmux -f /dev/null new-session -d -s "$session-2" -x 80 -y 25 \
+    "cd '$folder' && '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
+  i=0
+  while [ ! -s "$said.status" ]; do
+    i=$((i + 1)); [ $i -lt 50 ] || fail "the second copy did not end"; sleep 0.1
+  done
+  status=$(cat "$said.status")
+  message=$(cat "$said")
+  [ "$status" -ne 0 ] || fail "a second copy ended with 0"
   echo "$message" | grep -qF "is in use by $1 (process " || fail "second copy said: $message"
   echo "$message" | grep -qF " since " || fail "no time in: $message"
   [ "$(files)" = "$before" ] || fail "a second copy touched the folder"

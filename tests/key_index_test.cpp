@@ -2,6 +2,7 @@
 
 #include "console/failure.h"
 #include "console/scripted.h"
+#include "kit/index_report.h"
 #include "league/gap_sort.h"
 #include "league/golfer_file.h"
 #include "league/record_bytes.h"
@@ -88,14 +89,15 @@ class IndexGolfersTest : public ::testing::Test {
 };
 
 TEST_F(IndexGolfersTest, AnEmptyOrMissingFile) {
-  IndexGolfers(kit, golfers);
+  IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
   EXPECT_EQ(golfers.GolferCount, 0);
   EXPECT_EQ(sc.Text(18, 22, 37), "There are no records in the data file");
   EXPECT_FALSE(golfers.FindGolfer("SMITH"));
   EXPECT_FALSE(golfers.FindGolferByPrefix("S"));
   EXPECT_EQ(golfers.CurrentEntry, 0);
 
-  IndexGolfers(kit, golfers, IndexMessages{"", "There are no records in the LeagData.Ran file"});
+  IndexGolfers(sc.files(), golfers,
+               kit::IndexReport(kit, {"", "There are no records in the LeagData.Ran file"}));
   EXPECT_EQ(sc.Row(18).find("There are no records in the LeagData.Ran file"), 17u);
 }
 
@@ -105,7 +107,7 @@ TEST_F(IndexGolfersTest, IndexesEveryWholeRecordAndReportsOnRow18) {
                         "MILLER", "DAVIS", "WILSON", "MOORE", "CLARK", "LEWIS"};
   for (const char* key : keys) file += GolferBytes(key);
   sc.WriteFile("LEAGDATA.RAN", file + "torn");
-  IndexGolfers(kit, golfers);
+  IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
   EXPECT_EQ(golfers.GolferCount, 12);
   EXPECT_EQ(golfers.CurrentEntry, 13);
   EXPECT_EQ(sc.Text(18, 20, 40), " 12 records have been sorted and Indexed");
@@ -126,7 +128,7 @@ TEST_F(IndexGolfersTest, GrowsPast500AndAppends) {
   std::string file;
   for (int i = 600; i >= 1; --i) file += GolferBytes("G" + std::to_string(1000 + i));
   sc.WriteFile("LeagData.Ran", file);
-  IndexGolfers(kit, golfers);
+  IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
   EXPECT_EQ(golfers.GolferCount, 600);
   EXPECT_EQ(TrimRight(golfers.index[1].Key), "G1001");
   EXPECT_EQ(TrimRight(golfers.index[600].Key), "G1600");
@@ -144,5 +146,5 @@ TEST_F(IndexGolfersTest, AFilePastTheRecordNumberLimitIsRefused) {
   }
   std::filesystem::resize_file(sc.files().Resolve("LeagData.Ran"),
                                std::uintmax_t(kGolferRecordLength) * (kMostRecords + 1));
-  EXPECT_THROW(IndexGolfers(kit, golfers), console::Failure);
+  EXPECT_THROW(IndexGolfers(sc.files(), golfers, kit::IndexReport(kit)), console::Failure);
 }

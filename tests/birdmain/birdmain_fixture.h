@@ -11,6 +11,7 @@
 #include "birdmain/birdmain.h"
 #include "console/keys.h"
 #include "console/scripted.h"
+#include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
 
@@ -83,7 +84,7 @@ class BirdmainTest : public ::testing::Test {
   std::optional<console::Ending> RunScreen(const std::function<void(Birdmain&)>& screen) {
     return sc.Run([&](console::Console& con) {
       Birdmain program(con);
-      league::IndexGolfers(program.kit, program.golfers);
+      league::IndexGolfers(con.files(), program.golfers, kit::IndexReport(program.kit));
       screen(program);
       return console::Ending::Exit();
     });

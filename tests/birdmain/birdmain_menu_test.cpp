@@ -3,6 +3,7 @@
 #include "birdmain/birdmain.h"
 #include "console/keys.h"
 #include "console/scripted.h"
+#include "kit/index_report.h"
 
 using console::Ending;
 namespace keys = console::keys;
@@ -33,7 +34,7 @@ TEST_F(MainMenuTest, TheBannerAndTheIndexMessageShowBeforeTheMenu) {
     birdmain::Birdmain program(con);
     program.kit.DrawBannerBox(10, 20, 14, 61);
     program.kit.CenterText(12, "Welcome to Caddora");
-    league::IndexGolfers(program.kit, program.golfers);
+    league::IndexGolfers(con.files(), program.golfers, kit::IndexReport(program.kit));
     banner = sc.Row(12) + sc.Row(18);
     return Ending::Exit();
   });

@@ -31,18 +31,35 @@ TEST(HandicapOrderTest, EqualHandicapsKeepFileOrder) {
   std::vector<HandicapEntry> order(1);
   const float handicaps[] = {10, 3, 10, 10, 25, 10, 10, -2, 10, 10, 10, 4, 10};
   for (float h : handicaps)
-    order.push_back(HandicapEntry{int(order.size()), h + birdsort::kKeyOffset});
+    order.push_back(HandicapEntry{int(order.size()), h});
   int count = int(order.size()) - 1;
   birdsort::SortHandicapOrder(order, count);
 
   std::vector<int> records;
   for (int i = 1; i <= count; ++i) records.push_back(order[std::size_t(i)].RecordNumber);
   EXPECT_EQ(records, (std::vector<int>{8, 2, 12, 1, 3, 4, 6, 7, 9, 10, 11, 13, 5}));
-  // The offset and about i steps of tie-break, in single precision.
-  EXPECT_FLOAT_EQ(order[1].SortKey, -2.0f + 20.0f + 8 * 0.0001f);
+  EXPECT_EQ(order[1].SortKey, -2.0f);
 }
 
-TEST(HandicapOrderTest, TheFileIsOnlyReadAndTheOffsetStaysInTheIndex) {
+TEST(HandicapOrderTest, NearlyEqualIndexesComeOutByValueWhereverTheyAreInTheFile) {
+  // 10.01 first in the file and 10.00 last of 200: a tie-break growing with
+  // the record number would list them the wrong way round.
+  std::vector<HandicapEntry> order(1);
+  order.push_back(HandicapEntry{1, 10.01f});
+  for (int i = 2; i < 200; ++i) order.push_back(HandicapEntry{i, i % 2 ? 10.005f : 9.995f});
+  order.push_back(HandicapEntry{200, 10.0f});
+  birdsort::SortHandicapOrder(order, 200);
+  for (int i = 2; i <= 200; ++i) {
+    const HandicapEntry& a = order[std::size_t(i - 1)];
+    const HandicapEntry& b = order[std::size_t(i)];
+    EXPECT_TRUE(a.SortKey < b.SortKey || (a.SortKey == b.SortKey && a.RecordNumber < b.RecordNumber))
+        << "position " << i;
+  }
+  EXPECT_EQ(order[100].RecordNumber, 200);
+  EXPECT_EQ(order[200].RecordNumber, 1);
+}
+
+TEST(HandicapOrderTest, TheFileIsOnlyReadAndTheIndexNamesItsRecords) {
   console::ScriptedConsole sc;
   std::vector<birdsort_test::Golfer> golfers{{"PAR", "AL", 8.5f}, {"BOGEY", "BO", -1.2f}};
   birdsort_test::WriteGolfers(sc, golfers);

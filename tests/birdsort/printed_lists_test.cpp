@@ -81,7 +81,7 @@ TEST(PrintAllHandicapsTest, TwoGolfersToALineInHandicapOrder) {
             {42, " 12.35"}, {51, "GREEN          "}, {68, "TOM       "}}) +
       Line({{2, " 85.00"}, {11, "JONES          "}, {28, "MARY      "}}) + Rule(79);
   EXPECT_EQ(sc.PrinterBytes(), expected);
-  // Only read: the offset and tie-break never reach the file.
+  // Only read.
   EXPECT_EQ(sc.ReadFile(league::kGolferFileName), birdsort_test::GolferFileBytes(kFiveGolfers));
 }
 
@@ -133,6 +133,23 @@ TEST(PrintFlightsTest, ThreeGroupsThenEscBackToTheMenu) {
                          FlightGolfer(" 12.35", "GREEN", "TOM") + FlightHeading('C') +
                          FlightGolfer(" 85.00", "JONES", "MARY");
   EXPECT_EQ(sc.PrinterBytes(), expected);
+}
+
+TEST(PrintFlightsTest, TheFlightBoundaryFollowsTheIndexesOf200Golfers) {
+  // 99 golfers below 10, 99 above; 10.01 first in the file and 10.00 last:
+  // 10.00 closes group A and 10.01 opens group B.
+  std::vector<birdsort_test::Golfer> golfers{{"FIRST", "IN", 10.01f}};
+  for (int i = 1; i <= 198; ++i)
+    golfers.push_back({"G" + std::to_string(i), "X", i % 2 ? 5.0f + float(i) / 100 : 20.0f + float(i) / 100});
+  golfers.push_back({"LAST", "IN", 10.0f});
+  console::ScriptedConsole sc;
+  birdsort_test::WriteGolfers(sc, golfers);
+  sc.Type("22\r");
+  AnswerTitle(sc, false).Press(keys::Esc);
+  EXPECT_EQ(sc.Run(birdsort::Run), Ending::Exit());
+  EXPECT_NE(sc.PrinterBytes().find(FlightGolfer(" 10.00", "LAST", "IN") + FlightHeading('B') +
+                                   FlightGolfer(" 10.01", "FIRST", "IN")),
+            std::string::npos);
 }
 
 TEST(PrintFlightsTest, TheFlightsScreen) {

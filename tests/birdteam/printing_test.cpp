@@ -47,7 +47,7 @@ std::string PlayerLines(const league::TeamRecord& t) {
 
 }  // namespace
 
-TEST(BirdteamPrinting, StandingsListTheTotalsAsTextsHighestFirst) {
+TEST(BirdteamPrinting, StandingsListTheTotalsAsNumbersHighestFirst) {
   console::ScriptedConsole sc;
   sc.WriteFile("Configur.Dat", kKtbConfig);
   auto teams = League();
@@ -64,11 +64,27 @@ TEST(BirdteamPrinting, StandingsListTheTotalsAsTextsHighestFirst) {
       Line({{1, "Match schedule, days etc.: Wednesdays 5 PM"}}) + Line({{1, "This Match Number: 5  "}}) +
       Line({{1, "Next Match Date:5/20/92 "}}) + Line({{2, kEquals}}) +
       Line({{1, "TEAM NUMBER"}, {15, "TEAM NAME"}, {40, "TOTAL POINTS"}, {55, "NEXT OPPONENT"}}) +
-      // 9 above 12 (texts), the two 12s in file order, the blank total last.
-      StandingsLine(teams[1]) + StandingsLine(teams[0]) + StandingsLine(teams[2]) + StandingsLine(teams[3]) +
+      // The two 12s in file order, then 9, the blank total last.
+      StandingsLine(teams[0]) + StandingsLine(teams[2]) + StandingsLine(teams[1]) + StandingsLine(teams[3]) +
       Line({{1, kEquals}});
   EXPECT_EQ(sc.PrinterBytes(), expected);
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 4 "));  // back on the posting screen
+}
+
+TEST(BirdteamPrinting, SixTeamsRankByTheValueOfTheirTotals) {
+  // As texts 9 and 2 would stand above 12 and 10.
+  console::ScriptedConsole sc;
+  sc.WriteFile("Configur.Dat", kKtbConfig);
+  WriteTeams(sc, {Scored("01", "Eagles", "9", "02"), Scored("02", "Hawks", "2", "01"),
+                  Scored("03", "Condors", "12", "04"), Scored("04", "Owls", "10", "03"),
+                  Scored("05", "Larks", "7", "06"), Scored("06", "Wrens", "9.5", "05")});
+  sc.Type("5S").Press(keys::Esc).Type("\r");
+  sc.Run(birdteam::Run);
+  std::string ranked;
+  const std::string& printed = sc.PrinterBytes();
+  for (auto at = printed.find("\n|"); at != std::string::npos; at = printed.find("\n|", at + 1))
+    ranked += printed.substr(at + 3, 2) + " ";
+  EXPECT_EQ(ranked, "03 04 06 01 05 02 ");
 }
 
 TEST(BirdteamPrinting, TheSecondKeyMustBeEnterOrEsc) {

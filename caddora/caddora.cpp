@@ -1,0 +1,85 @@
+// The command line: global options, then a subcommand and its arguments.
+#include <iostream>
+#include <string_view>
+
+#include "caddora/command.h"
+#include "console/failure.h"
+
+namespace caddora {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: caddora [--league FOLDER] COMMAND [ARGS]\n"
+    "The companion of the Caddora programs: what their screens do not hold.\n"
+    "--league FOLDER (or -C FOLDER) names the league folder; the default is\n"
+    "the current folder. 'caddora help COMMAND' says what a command does.\n";
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
+int Fail(Context& context, std::string_view message) {
+  context.err << "caddora: " << message << "\n";
+  return 1;
+}
+
+int UsageError(Context& context, std::string_view message) {
+  context.err << "caddora: " << message << "\n";
+  return 2;
+}
+
+int RunHelp(Context& context) {
+  if (context.args.empty()) {
+    context.out << kUsage << "\ncommands:\n";
+    for (const Command& command : Commands()) {
+      std::string name(command.name);
+      name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
+      context.out << "  " << name << command.summary << "\n";
+    }
+    return 0;
+  }
+  const Command* command = FindCommand(context.args[0]);
+  if (!command) return UsageError(context, "no command '" + context.args[0] + "'; see 'caddora help'");
+  context.out << command->help;
+  return 0;
+}
+
+int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  Context context{{}, ".", in, out, err};
+  int i = 1;
+  for (; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--league" || arg == "-C") {
+      if (i + 1 == argc) return UsageError(context, std::string(arg) + " needs a folder");
+      context.league = argv[++i];
+    } else if (IsHelp(arg)) {
+      return RunHelp(context);
+    } else if (arg == "--version") {
+      out << "caddora " CADDORA_VERSION "\n";
+      return 0;
+    } else {
+      break;
+    }
+  }
+  if (i == argc) return RunHelp(context);
+  const Command* command = FindCommand(argv[i]);
+  if (!command)
+    return UsageError(context, "'" + std::string(argv[i]) + "' is not a command; see 'caddora help'");
+  for (++i; i < argc; ++i) {
+    if (IsHelp(argv[i])) {
+      out << command->help;
+      return 0;
+    }
+    context.args.push_back(argv[i]);
+  }
+  try {
+    return command->run(context);
+  } catch (const console::Failure& failure) {
+    return Fail(context, failure.what());
+  } catch (const std::exception& error) {
+    return Fail(context, error.what());
+  }
+}
+
+}  // namespace caddora

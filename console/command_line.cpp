@@ -1,0 +1,68 @@
+#include "console/command_line.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/ending.h"
+
+namespace console {
+
+namespace {
+
+struct About {
+  const char* program;
+  const char* summary;
+};
+
+constexpr About kAbout[] = {
+    {programs::Birdmain, "golfers, scores, handicap indexes, the home course (start here)"},
+    {programs::Birdprnt, "printed score lists, handicap cards and labels, tee-time sheets"},
+    {programs::Birdteam, "the team league: configuration, teams, match points, standings"},
+    {programs::Birdsort, "golfers in handicap order, handicap lists and flights"},
+    {programs::Birdaway, "the away courses and the choice of the current one"},
+};
+
+void PrintHelp(const char* program) {
+  const char* summary = "";
+  for (const About& about : kAbout)
+    if (std::string_view(about.program) == program) summary = about.summary;
+  std::string name = CommandName(program);
+  std::printf(
+      "usage: %s [--help | --version]\n"
+      "%s: %s.\n"
+      "\n"
+      "One of the five programs of Caddora, a league secretary's suite for golf.\n"
+      "It runs full screen in a terminal of at least 80 columns by 25 rows and\n"
+      "keeps the league in the current folder: start it in the league folder.\n"
+      "The five programs start one another from their menus. The companion\n"
+      "command 'caddora' holds the rest: 'caddora help', 'man caddora'.\n",
+      name.c_str(), program, summary);
+}
+
+}  // namespace
+
+std::string CommandName(const char* program) {
+  std::string name = program;
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, const char* program) {
+  if (argc < 2) return std::nullopt;
+  std::string_view arg = argv[1];
+  if (arg == "--help" || arg == "-h") {
+    PrintHelp(program);
+    return 0;
+  }
+  if (arg == "--version") {
+    std::printf("%s (Caddora) %s\n", CommandName(program).c_str(), CADDORA_VERSION);
+    return 0;
+  }
+  std::fprintf(stderr, "%s: '%s' is not an option; see '%s --help'\n", CommandName(program).c_str(),
+               argv[1], CommandName(program).c_str());
+  return 2;
+}
+
+}  // namespace console

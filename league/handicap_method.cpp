@@ -1,0 +1,102 @@
+#include "league/handicap_method.h"
+
+#include "console/numbers.h"
+#include "league/settings.h"
+#include "league/world_handicap.h"
+
+namespace league {
+
+TeeRatings TeeRatingsOf(const CourseRatings& course, Tee tee) {
+  return {course.RatingOf(tee), course.SlopeOf(tee), course.ParOf(tee)};
+}
+
+std::optional<int> HandicapMethod::CourseHandicapOf(const GolferRecord& golfer,
+                                                    const TeeRatings& tee) const {
+  if (!HasIndex(golfer)) return std::nullopt;
+  return CourseHandicap(golfer.HandicapIndex, tee);
+}
+
+std::string NoHandicapText(std::string_view picture) {
+  std::string text(kNoHandicapText);
+  if (picture.size() > text.size()) text.insert(0, picture.size() - text.size(), ' ');
+  return text;
+}
+
+std::string HandicapMethod::IndexText(const GolferRecord& golfer, std::string_view picture) const {
+  if (!HasIndex(golfer)) return NoHandicapText(picture);
+  return console::FormatUsing(picture, golfer.HandicapIndex);
+}
+
+namespace {
+
+class Classic final : public HandicapMethod {
+ public:
+  std::string_view Name() const override { return "classic"; }
+  std::string_view Title() const override { return "Classic USGA"; }
+  HandicapComputation ComputeIndex(int scoreCount,
+                                   const std::array<ScoreSlot, kScoreSlots>& slots) const override {
+    return ComputeHandicapIndex(scoreCount, slots);
+  }
+  int CountedDifferentials(int scoresPosted) const override {
+    return league::CountedDifferentials(scoresPosted);
+  }
+  // Below five scores the index is 0 and shown as such.
+  bool HasIndex(int) const override { return true; }
+  int CourseHandicap(float handicapIndex, const TeeRatings& tee) const override {
+    return league::CourseHandicap(handicapIndex, tee.Slope);
+  }
+  ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const override {
+    return {0, ScoreForExistingHandicap(typed, homeTee.Rating), homeTee.Rating, homeTee.Slope};
+  }
+};
+
+class World final : public HandicapMethod {
+ public:
+  std::string_view Name() const override { return "whs"; }
+  std::string_view Title() const override { return "World Handicap System"; }
+  HandicapComputation ComputeIndex(int scoreCount,
+                                   const std::array<ScoreSlot, kScoreSlots>& slots) const override {
+    return whs::ComputeHandicapIndex(scoreCount, slots);
+  }
+  int CountedDifferentials(int scoresPosted) const override {
+    return whs::CountedDifferentials(scoresPosted).Counted;
+  }
+  bool HasIndex(int scoresPosted) const override { return scoresPosted >= whs::kFewestScores; }
+  int CourseHandicap(float handicapIndex, const TeeRatings& tee) const override {
+    return whs::CourseHandicap(handicapIndex, tee.Slope, tee.Rating, tee.Par);
+  }
+  // The typed figure is an index: rounds at the standard slope whose
+  // differential is exactly that index, the score the nearest whole one to
+  // the home course rating plus the index.
+  ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const override {
+    const long index = whs::RoundHalfUp(typed * 10.0);  // in tenths
+    const int score = int(whs::RoundHalfUp((whs::Tenths(homeTee.Rating) + index) / 10.0));
+    return {0, score, float((score * 10L - index) / 10.0), kStandardSlope};
+  }
+};
+
+}  // namespace
+
+const HandicapMethod& ClassicHandicapMethod() {
+  static const Classic method;
+  return method;
+}
+
+const HandicapMethod& WorldHandicapMethod() {
+  static const World method;
+  return method;
+}
+
+const HandicapMethod* HandicapMethodNamed(std::string_view name) {
+  for (const HandicapMethod* method : {&ClassicHandicapMethod(), &WorldHandicapMethod()})
+    if (method->Name() == name) return method;
+  return nullptr;
+}
+
+const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFolder) {
+  const HandicapMethod* method =
+      HandicapMethodNamed(Settings(leagueFolder).Get(settings::HandicapMethod));
+  return method ? *method : ClassicHandicapMethod();
+}
+
+}  // namespace league

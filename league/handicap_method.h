@@ -1,0 +1,73 @@
+#pragma once
+// The league's handicap method, chosen once per run from the league
+// settings: the classic method the files have always had, or the World
+// Handicap System. Every screen and printout asks the method for an index,
+// a course handicap or the text of either, never the arithmetic itself.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "league/course_ratings.h"
+#include "league/golfer_record.h"
+#include "league/handicap.h"
+
+namespace league {
+
+// What a course handicap needs of one tee of a course.
+struct TeeRatings {
+  float Rating = 0;
+  float Slope = 0;
+  int Par = 0;
+};
+TeeRatings TeeRatingsOf(const CourseRatings& course, Tee tee);
+
+// The number of equal score slots that stand for an existing handicap.
+constexpr int kExistingHandicapScores = 5;
+
+class HandicapMethod {
+ public:
+  virtual ~HandicapMethod() = default;
+
+  // "classic" or "whs", as the league setting holds it.
+  virtual std::string_view Name() const = 0;
+  // How a secretary reads it: "Classic USGA", "World Handicap System".
+  virtual std::string_view Title() const = 0;
+
+  virtual HandicapComputation ComputeIndex(int scoreCount,
+                                           const std::array<ScoreSlot, kScoreSlots>& slots) const = 0;
+  // How many of the lowest differentials count for a number of scores.
+  virtual int CountedDifferentials(int scoresPosted) const = 0;
+  // False when the golfer has no index yet and is shown as "NH".
+  virtual bool HasIndex(int scoresPosted) const = 0;
+  virtual int CourseHandicap(float handicapIndex, const TeeRatings& tee) const = 0;
+  // The score slot, repeated kExistingHandicapScores times, that brings in
+  // a handicap typed for a new golfer at the home tee.
+  virtual ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const = 0;
+
+  HandicapComputation ComputeIndex(const GolferRecord& golfer) const {
+    return ComputeIndex(golfer.ScoreCountValue(), golfer.Slots);
+  }
+  bool HasIndex(const GolferRecord& golfer) const { return HasIndex(golfer.ScoreCountValue()); }
+  // None for a golfer without an index.
+  std::optional<int> CourseHandicapOf(const GolferRecord& golfer, const TeeRatings& tee) const;
+  // The index through a picture such as "##.#", or "NH" right-aligned in
+  // the picture's width.
+  std::string IndexText(const GolferRecord& golfer, std::string_view picture) const;
+};
+
+// What is printed in place of an index or a course handicap not yet known.
+inline constexpr const char* kNoHandicapText = "NH";
+// Right-aligned in a picture's width.
+std::string NoHandicapText(std::string_view picture);
+
+const HandicapMethod& ClassicHandicapMethod();
+const HandicapMethod& WorldHandicapMethod();
+// The method a setting value names; none for another value.
+const HandicapMethod* HandicapMethodNamed(std::string_view name);
+// The method of the league in a folder, from its settings: the classic one
+// when the folder has no setting or the setting names no method.
+const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFolder);
+
+}  // namespace league
