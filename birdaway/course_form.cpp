@@ -66,31 +66,30 @@ void HelpLines(Birdaway& program, const char* firstLine) {
   }
 }
 
-constexpr int kExitUp = 72, kExitPgUp = 73, kExitDown = 80, kExitPgDn = 81;
-
 // The field the form goes to after the one just left.
 struct NextStep {
   int field;
   bool finished;  // left the last field by Enter or Esc
 };
 
-NextStep Next(int field, int exitKey, int firstField) {
+NextStep Next(int field, kit::ExitKey exitKey, int firstField) {
   switch (exitKey) {
-    case kExitUp: return {std::max(firstField, field - 1), false};
-    case kExitDown: return {std::min(kLastField, field + 1), false};
-    case kExitPgUp: return {firstField, false};
-    case kExitPgDn: return {kLastField, false};
-    default: return field == kLastField ? NextStep{field, true} : NextStep{field + 1, false};
+    case kit::ExitKey::Up: return {std::max(firstField, field - 1), false};
+    case kit::ExitKey::Down: return {std::min(kLastField, field + 1), false};
+    case kit::ExitKey::PgUp: return {firstField, false};
+    case kit::ExitKey::PgDn: return {kLastField, false};
+    case kit::ExitKey::Done: break;
   }
+  return field == kLastField ? NextStep{field, true} : NextStep{field + 1, false};
 }
 
 // Edits one of fields 2 to 11 in place in the buffer.
-int EditValue(Birdaway& program, int field) {
+kit::ExitKey EditValue(Birdaway& program, int field) {
   console::Console& con = program.kit.con;
   std::string& value = FieldOf(program.courses.record, field);
   std::string text = league::TrimRight(value);
   con.MoveCursor(kFields[field].row, kValueColumn);
-  int exitKey = program.kit.EditField(text, kFields[field].width);
+  const kit::ExitKey exitKey = program.kit.EditField(text, kFields[field].width);
   value = league::Fit(text, kFields[field].width);
   return exitKey;
 }
@@ -138,7 +137,7 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   ShowAddForm(program);
   int field = kCourseNumberField;
   for (;;) {
-    int exitKey;
+    kit::ExitKey exitKey;
     if (field == kCourseNumberField) {
       con.MoveCursor(kFields[field].row, kValueColumn);
       std::string text = lastTyped;

@@ -16,10 +16,6 @@ using league::GolferRecord;
 
 namespace {
 
-namespace exit_key {
-constexpr int Done = 0, Up = 72, PgUp = 73, Down = 80, PgDn = 81;
-}
-
 enum class Step { KeyName, Date, LastName, FirstName, Street, City, Phone, Finish, Restart, End };
 
 struct FormField {
@@ -61,15 +57,15 @@ const Moves kMoves[] = {
     {Step::Phone, Step::City, Step::Phone, Step::Phone, Step::KeyName, Step::Finish},
 };
 
-Step NextStep(Step from, int exitKey) {
+Step NextStep(Step from, kit::ExitKey exitKey) {
   for (const Moves& m : kMoves) {
     if (m.step != from) continue;
     switch (exitKey) {
-      case exit_key::Up: return m.up;
-      case exit_key::Down: return m.down;
-      case exit_key::PgDn: return m.pgDn;
-      case exit_key::PgUp: return m.pgUp;
-      default: return m.done;
+      case kit::ExitKey::Up: return m.up;
+      case kit::ExitKey::Down: return m.down;
+      case kit::ExitKey::PgDn: return m.pgDn;
+      case kit::ExitKey::PgUp: return m.pgUp;
+      case kit::ExitKey::Done: return m.done;
     }
   }
   return Step::Finish;
@@ -103,7 +99,7 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   const Step retry = mode == EditMode::Add ? Step::Restart : Step::KeyName;
   con.MoveCursor(7, kFieldColumn);
   std::string answer;
-  int exitKey = kit.EditField(answer, w::KeyName);
+  const kit::ExitKey exitKey = kit.EditField(answer, w::KeyName);
   answer = UpperText(answer);
   if (answer.empty()) {
     // The add form's advice stands on these rows; the message replaces it
@@ -135,8 +131,8 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   }
   PutAt(con, 7, kFieldColumn, answer, kStayOnLine);
   golfers.record.KeyName = league::Fit(answer, w::KeyName);
-  if (exitKey == exit_key::Up || exitKey == exit_key::PgDn) return Step::Phone;
-  if (exitKey == exit_key::PgUp) return Step::KeyName;
+  if (exitKey == kit::ExitKey::Up || exitKey == kit::ExitKey::PgDn) return Step::Phone;
+  if (exitKey == kit::ExitKey::PgUp) return Step::KeyName;
   return Step::Date;
 }
 
@@ -145,7 +141,7 @@ Step TakeField(Birdmain& program, Step step) {
   std::string& value = program.golfers.record.*f.field;
   program.kit.con.MoveCursor(f.row, kFieldColumn);
   std::string text = league::TrimRight(value);
-  int exitKey = program.kit.EditField(text, f.width);
+  const kit::ExitKey exitKey = program.kit.EditField(text, f.width);
   value = league::Fit(text, f.width);
   return NextStep(step, exitKey);
 }

@@ -1,7 +1,6 @@
 // Posting the matches: each team's figures advanced to the next match,
 // corrected in a form and saved.
 #include "birdteam/birdteam.h"
-#include "birdteam/form_keys.h"
 #include "birdteam/match_figures.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
@@ -63,13 +62,13 @@ void ShowFigure(console::Console& con, const TeamRecord& team, const FigureField
 }
 
 // Where the form goes from a field on its ExitKey.
-int NextFigure(int field, int exitKey) {
+int NextFigure(int field, kit::ExitKey exitKey) {
   switch (exitKey) {
-    case exit_key::Up:
+    case kit::ExitKey::Up:
       return field == kFirstFigure ? kFirstFigure : field - 1;
-    case exit_key::PgUp:
+    case kit::ExitKey::PgUp:
       return field == kLastFigure ? kEndOfForm : kFirstFigure;
-    case exit_key::PgDn:
+    case kit::ExitKey::PgDn:
       return kLastFigure;
     default:  // Enter, Esc, Down
       return field == kLastFigure ? kEndOfForm : field + 1;
@@ -136,7 +135,7 @@ void EditMatchFigures(Birdteam& program) {
       std::string text = TrimRight(team.*figure.field);
       kit.con.MoveCursor(figure.row, kFieldColumn);
       // A total grown past the form's width is offered whole, never cut.
-      int exitKey = kit.EditField(text, std::max(figure.editing, int(text.size())));
+      kit::ExitKey exitKey = kit.EditField(text, std::max(figure.editing, int(text.size())));
       team.*figure.field = text;
       program.lastEntered.*figure.field = text;
       field = NextFigure(field, exitKey);

@@ -1,6 +1,5 @@
 // The team form: a new team with its players, or the names of one shown.
 #include "birdteam/birdteam.h"
-#include "birdteam/form_keys.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/text.h"
@@ -30,16 +29,16 @@ int NameWidth(int field) {
 }
 
 // Where the form goes from a field on its ExitKey.
-int NextField(int field, int exitKey, int firstField) {
+int NextField(int field, kit::ExitKey exitKey, int firstField) {
   switch (exitKey) {
-    case exit_key::Up:
+    case kit::ExitKey::Up:
       if (field == kTeamNumberField) return kPlayerEightField;
       return field == kTeamNameField ? firstField : field - 1;
-    case exit_key::Down:
+    case kit::ExitKey::Down:
       return field == kPlayerEightField ? kPlayerEightField : field + 1;
-    case exit_key::PgUp:
+    case kit::ExitKey::PgUp:
       return firstField;
-    case exit_key::PgDn:
+    case kit::ExitKey::PgDn:
       return kPlayerEightField;
     default:
       return field == kPlayerEightField ? kEndOfForm : field + 1;
@@ -48,13 +47,13 @@ int NextField(int field, int exitKey, int firstField) {
 
 // A name field, offered the text last entered in it when the buffer's is
 // blank; what it ends with is the new last-entered text.
-int EditNameField(Birdteam& program, int field) {
+kit::ExitKey EditNameField(Birdteam& program, int field) {
   kit::Kit& kit = program.kit;
   std::string text = TrimRight(NameField(program.teams.record, field));
   std::string& last = NameField(program.lastEntered, field);
   if (text.empty()) text = last;
   kit.con.MoveCursor(field + 5, kFieldColumn);
-  int exitKey = kit.EditField(text, NameWidth(field));
+  kit::ExitKey exitKey = kit.EditField(text, NameWidth(field));
   last = text;
   NameField(program.teams.record, field) = text;
   return exitKey;
@@ -63,7 +62,7 @@ int EditNameField(Birdteam& program, int field) {
 enum class TeamNumberCheck { Refused, Accepted };
 
 // The TeamNumber field of a new team: refused when empty, blank-led or taken.
-TeamNumberCheck EditTeamNumber(Birdteam& program, int& exitKey) {
+TeamNumberCheck EditTeamNumber(Birdteam& program, kit::ExitKey& exitKey) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   TeamFile& teams = program.teams;
@@ -98,7 +97,7 @@ TeamNumberCheck EditTeamNumber(Birdteam& program, int& exitKey) {
 bool RunForm(Birdteam& program, EntryMode mode) {
   const int firstField = mode == EntryMode::Add ? kTeamNumberField : kTeamNameField;
   for (int field = firstField; field != kEndOfForm;) {
-    int exitKey = exit_key::Done;
+    kit::ExitKey exitKey = kit::ExitKey::Done;
     if (field == kTeamNumberField) {
       if (EditTeamNumber(program, exitKey) == TeamNumberCheck::Refused) return false;
     } else {

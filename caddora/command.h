@@ -39,5 +39,6 @@ int UsageError(Context& context, std::string_view message);
 
 int RunHelp(Context& context);
 int RunSettings(Context& context);
+int RunHandicapMethod(Context& context);
 
 }  // namespace caddora

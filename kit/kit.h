@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "kit/field_editor.h"
 
 namespace kit {
 
@@ -70,8 +71,8 @@ class Kit {
   // and a wait; the menu is redrawn afterwards.
   void WrongKey();
 
-  // The one-line field editor; gives the ExitKey (0, 72, 73, 80 or 81).
-  int EditField(std::string& text, int maximumLength);
+  // The one-line field editor at the cursor; gives how the edit ended.
+  ExitKey EditField(std::string& text, int maximumLength);
   // Insert or overwrite for the next EditField; lasts between calls.
   bool InsertMode = false;
 

@@ -16,6 +16,12 @@ constexpr int SlotDate = 0, SlotScore = 2, SlotRating = 4, SlotSlope = 8;
 
 std::string ScoreCountText(int count) { return Fit(console::NumberToText(count), golfer_width::ScoreCount); }
 
+std::string WithHandicapIndex(std::string_view recordBytes, float handicapIndex) {
+  RecordBytes r{std::string(recordBytes)};
+  r.SetSingle(at::HandicapIndex, handicapIndex);
+  return r.bytes();
+}
+
 int GolferRecord::ScoreCountValue() const {
   return console::RoundToWhole(console::TextToNumber(ScoreCount));
 }

@@ -55,6 +55,9 @@ struct GolferRecord {
 // The ScoreCount field for a number of scores: " 5 ", " 20".
 std::string ScoreCountText(int count);
 
+// A record's bytes with only its HandicapIndex replaced.
+std::string WithHandicapIndex(std::string_view recordBytes, float handicapIndex);
+
 // Every slot back to 0; nothing else changes.
 void ClearScoreSlots(GolferRecord& record);
 

@@ -1,0 +1,99 @@
+// Changing a league's handicap method: a copy of the golfer file first,
+// then every stored index worked out again, and only the indexes change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "league/golfer_record.h"
+#include "league/handicap_method.h"
+#include "tests/caddora/run_caddora.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::GolferRecord;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+GolferRecord Golfer(const std::string& key, const std::vector<int>& scores) {
+  GolferRecord g;
+  g.KeyName = key;
+  g.LastName = key;
+  g.TeeType = "W";
+  g.SetScoreCount(int(scores.size()));
+  for (std::size_t k = 0; k < scores.size(); ++k) g.Slots[k] = {3032, scores[k], 70.0f, 113.0f};
+  g.HandicapIndex = league::ClassicHandicapMethod().ComputeIndex(g).HandicapIndex;
+  return g;
+}
+
+class HandicapMethodCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("caddora-hm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  CaddoraResult Run(std::vector<std::string> words) {
+    words.insert(words.begin(), {"--league", folder_.string(), "handicap-method"});
+    return RunCaddora(words);
+  }
+  fs::path folder_;
+};
+
+TEST_F(HandicapMethodCommand, ChangesTheMethodAndEveryIndexAfterACopy) {
+  // Five scores: classic 18 × 0.96 = 17.28, WHS the lowest, 18.0. Two scores
+  // and none: 0 under both. A torn last record stays as it is.
+  const std::string classic = Golfer("ADAMS", {90, 92, 88, 95, 91}).Encode() +
+                              Golfer("BAKER", {99, 101}).Encode() + Golfer("COLE", {}).Encode() +
+                              std::string(37, 'x');
+  std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << classic;
+  EXPECT_EQ(Run({}).out, "classic (Classic USGA)\n");
+
+  CaddoraResult toWhs = Run({"whs"});
+  EXPECT_EQ(toWhs.status, 0) << toWhs.err;
+  EXPECT_NE(toWhs.out.find("1 of 3 golfers' handicap indexes changed\n"), std::string::npos) << toWhs.out;
+  const std::string whs = Read(folder_ / "LeagData.Ran");
+  ASSERT_EQ(whs.size(), classic.size());
+  EXPECT_FLOAT_EQ(GolferRecord::Decode(whs.substr(0, 369)).HandicapIndex, 18.0f);
+  for (std::size_t i = 0; i < whs.size(); ++i) {
+    if (i < 124 || i >= 128) ASSERT_EQ(whs[i], classic[i]) << "byte " << i;
+  }
+  EXPECT_EQ(Run({}).out, "whs (World Handicap System)\n");
+  EXPECT_NE(Read(folder_ / "Caddora.ini").find("method = whs"), std::string::npos);
+
+  // The copy holds the file as it was before the change.
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder_ / "Backups")) copies.push_back(entry.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Read(copies[0] / "LeagData.Ran"), classic);
+  EXPECT_NE(toWhs.out.find("LeagData.Ran copied to Backups/"), std::string::npos) << toWhs.out;
+
+  // And back: the very bytes the classic method stored.
+  CaddoraResult back = Run({"classic"});
+  EXPECT_NE(back.out.find("1 of 3 golfers' handicap indexes changed\n"), std::string::npos) << back.out;
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), classic);
+}
+
+TEST_F(HandicapMethodCommand, RefusesWhatIsNotAMethodAndTouchesNothing) {
+  std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << Golfer("ADAMS", {90, 92, 88}).Encode();
+  for (const auto& words : {std::vector<std::string>{"usga"}, {"whs", "classic"}}) {
+    CaddoraResult result = Run(words);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "Backups"));
+  EXPECT_FALSE(fs::exists(folder_ / "Caddora.ini"));
+}
+
+}  // namespace
