@@ -51,7 +51,7 @@ std::string ItemText(const Item& item) {
 
 }  // namespace
 
-void SyncFolder(FileSystem& system, const fs::path& folder) {
+void SyncFolder(const fs::path& folder, FileSystem& system) {
   int fd = system.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
   if (fd < 0) return;
   system.Sync(fd);
@@ -172,7 +172,7 @@ void SeqWriter::Close() {
     WriteFileAtomically(target_, pending_, *system_);
     return;
   }
-  SyncFolder(*system_, target_.parent_path());
+  SyncFolder(target_.parent_path(), *system_);
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSystem& system) {
@@ -185,7 +185,7 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
     system.Unlink(temp.c_str());
     FailWithErrno(error);
   }
-  SyncFolder(system, target.parent_path());
+  SyncFolder(target.parent_path(), system);
 }
 
 // ---- random files
@@ -351,14 +351,14 @@ RandomFile Files::OpenRandom(std::string_view name, int recordLength, RandomFile
 void Files::Delete(std::string_view name) const {
   fs::path path = Resolve(name);
   if (system_->Unlink(path.c_str()) != 0) FailWithErrno(errno);
-  SyncFolder(*system_, folder_);
+  SyncFolder(folder_, *system_);
 }
 
 void Files::Rename(std::string_view from, std::string_view to) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
   if (system_->Rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
-  SyncFolder(*system_, folder_);
+  SyncFolder(folder_, *system_);
 }
 
 }  // namespace console

@@ -128,7 +128,7 @@ class Files {
 };
 
 // Makes the folder's entries (renames, new files) durable.
-void SyncFolder(FileSystem& system, const std::filesystem::path& folder);
+void SyncFolder(const std::filesystem::path& folder, FileSystem& system = SystemFileSystem());
 
 // Replaces the file with these bytes: at every instant the old or the new
 // file is whole on disk. Fails as the other file operations do.
