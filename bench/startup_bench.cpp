@@ -1,33 +1,20 @@
-// Start-up indexing of the golfer file and a lookup by prefix.
+// Start-up of the programs on a large golfer file: LeagData.Ran opened,
+// every record read once, the index built and sorted, the first menu drawn.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "bench/league_files.h"
+#include "birdmain/birdmain.h"
+#include "birdprnt/birdprnt.h"
+#include "birdsort/birdsort.h"
+#include "console/keys.h"
 #include "console/scripted.h"
 #include "league/golfer_file.h"
 
 namespace {
 
-// A league folder holding n golfers in no particular key order.
-std::string GolferFileOf(int n) {
-  std::mt19937 random(42);
-  std::string bytes;
-  bytes.reserve(std::size_t(n) * league::kGolferRecordLength);
-  for (int i = 0; i < n; ++i) {
-    league::GolferRecord g;
-    std::string key;
-    for (int c = 0; c < 8; ++c) key += char('A' + random() % 26);
-    g.KeyName = key;
-    g.LastName = key;
-    g.HandicapIndex = float(random() % 400) / 10.0f;
-    bytes += g.Encode();
-  }
-  return bytes;
-}
-
 void BM_IndexGolfers(benchmark::State& state) {
   console::ScriptedConsole sc;
-  sc.WriteFile(league::kGolferFileName, GolferFileOf(int(state.range(0))));
+  sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
   league::GolferFile golfers;
   for (auto _ : state) {
     league::IndexGolfers(sc.files(), golfers);
@@ -35,11 +22,41 @@ void BM_IndexGolfers(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(golfers.GolferCount) + " golfers read, indexed and sorted");
 }
-BENCHMARK(BM_IndexGolfers)->Arg(500)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexGolfers)->Arg(500)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
+
+// A whole program run: its start-up, its first menu, and Esc at that menu
+// (the banner's pause ends at once on the waiting key).
+void RunToFirstMenu(benchmark::State& state, const console::ProgramBody& body) {
+  console::ScriptedConsole sc;
+  sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
+  for (auto _ : state) {
+    sc.Press(console::keys::Esc);
+    benchmark::DoNotOptimize(sc.Run(body));
+  }
+}
+
+void BM_BirdmainStart(benchmark::State& state) { RunToFirstMenu(state, birdmain::Run); }
+void BM_BirdprntStart(benchmark::State& state) { RunToFirstMenu(state, birdprnt::Run); }
+void BM_BirdsortStart(benchmark::State& state) { RunToFirstMenu(state, birdsort::Run); }
+BENCHMARK(BM_BirdmainStart)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirdprntStart)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirdsortStart)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
+
+// Birdsort's handicap order alone: read, keyed and sorted.
+void BM_BuildHandicapOrder(benchmark::State& state) {
+  console::ScriptedConsole sc;
+  sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
+  birdsort::Birdsort program(sc.console());
+  for (auto _ : state) {
+    birdsort::BuildHandicapOrder(program);
+    benchmark::DoNotOptimize(program.HandicapOrder.data());
+  }
+}
+BENCHMARK(BM_BuildHandicapOrder)->Arg(500)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
 
 void BM_FindGolferByPrefix(benchmark::State& state) {
   console::ScriptedConsole sc;
-  sc.WriteFile(league::kGolferFileName, GolferFileOf(int(state.range(0))));
+  sc.WriteFile(league::kGolferFileName, bench::GolferFileOf(int(state.range(0))));
   league::GolferFile golfers;
   league::IndexGolfers(sc.files(), golfers);
   const char* prefixes[] = {"AB", "M", "ZZ", "QX", "HEL"};
@@ -48,6 +65,6 @@ void BM_FindGolferByPrefix(benchmark::State& state) {
     benchmark::DoNotOptimize(golfers.FindGolferByPrefix(prefixes[i++ % 5]));
   }
 }
-BENCHMARK(BM_FindGolferByPrefix)->Arg(500)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindGolferByPrefix)->Arg(500)->Arg(bench::kMostGolfers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

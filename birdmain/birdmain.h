@@ -11,6 +11,7 @@
 #include "league/course_ratings.h"
 #include "league/golfer_file.h"
 #include "league/golfer_record.h"
+#include "league/handicap_method.h"
 
 namespace birdmain {
 
@@ -19,6 +20,10 @@ struct Birdmain {
   explicit Birdmain(console::Console& console) : kit(console) {}
   kit::Kit kit;
   league::GolferFile golfers;
+  // The league's method, read once when the program starts.
+  const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
+  // Screens name the method only for a league that chose one.
+  const bool handicapMethodChosen = league::LeagueChoseHandicapMethod(kit.con.files().folder());
 
   // The working copy of a golfer's score slots while scores are entered,
   // corrected or rated: slots 1 to 20 (room from 0), slot 1 the newest.
@@ -33,16 +38,18 @@ struct Birdmain {
   // The home course rating and slope rating of the tee last used.
   float HomeRating = 0;
   float HomeSlope = 0;
+  int HomePar = 0;
   int HomeCourseHandicap = 0;
   std::string HomeCourseName;  // as last read
   std::string FirstNameText;   // the first name last shown, upper-cased
   int AdjustedScore = 0;       // the last advice of AdjustRawScore
 
-  // The home course's rating and slope of a tee ("B", "W" or "R"); for
-  // another tee the last values stay.
+  // The home course's rating, slope and par of a tee ("B", "W" or "R");
+  // for another tee the last values stay.
   void UseHomeTee(const league::CourseRatings& home, std::string_view tee);
   void SlotsFromRecord();  // the buffer's slots into the working copy
   void SlotsToRecord();    // the working copy into the buffer's slots
+  league::TeeRatings HomeTee() const { return {HomeRating, HomeSlope, HomePar}; }
 };
 
 // Start-up, then the main menu until the user leaves or hands over.
@@ -85,5 +92,7 @@ void PrintGolferList(Birdmain& program);
 
 // The advisory raw-score calculator; keeps its answer in AdjustedScore.
 void AdjustRawScore(Birdmain& program);
+// The same under the World Handicap System: net double bogey.
+void AdjustToNetDoubleBogey(Birdmain& program);
 
 }  // namespace birdmain

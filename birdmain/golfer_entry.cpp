@@ -190,6 +190,9 @@ void FinishAdd(Birdmain& program) {
   BlanksAt(con, 19, 2, 77);
   BlanksAt(con, 21, 1, 80);
   BlanksAt(con, 22, 1, 80);
+  // On a row the screen otherwise leaves empty.
+  if (program.handicapMethodChosen)
+    PutAt(con, 19, 3, "An existing handicap is taken as a " + std::string(program.handicaps.Title()) + " index.");
   PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
   con.MoveCursor(22, 3);
   // Esc is the carriage return: no.
@@ -304,15 +307,16 @@ void EnterExistingHandicap(Birdmain& program) {
   // Esc is the empty answer: a handicap of 0.
   std::string existing = con.AskText("Enter the EXISTING HANDICAP:").TextOr("");
   program.UseHomeTee(home, tee);
-  const int score = league::ScoreForExistingHandicap(console::TextToNumber(existing), program.HomeRating);
+  const league::ScoreSlot slot =
+      program.handicaps.ExistingHandicapSlot(console::TextToNumber(existing), program.HomeTee());
   ClearWorkingSlots(program);
-  for (int k = 1; k <= league::kFewestScores; ++k) {
-    program.SlotScores[std::size_t(k)] = score;
-    program.SlotRatings[std::size_t(k)] = program.HomeRating;
-    program.SlotSlopes[std::size_t(k)] = program.HomeSlope;
+  for (int k = 1; k <= league::kExistingHandicapScores; ++k) {
+    program.SlotScores[std::size_t(k)] = slot.Score;
+    program.SlotRatings[std::size_t(k)] = slot.Rating;
+    program.SlotSlopes[std::size_t(k)] = slot.Slope;
   }
   program.SlotsToRecord();
-  golfer.SetScoreCount(league::kFewestScores);
+  golfer.SetScoreCount(league::kExistingHandicapScores);
   ComputeHandicap(program);
   ConfirmAndAppend(program);
 }

@@ -18,6 +18,7 @@ void Birdmain::UseHomeTee(const league::CourseRatings& home, std::string_view te
   if (auto t = league::TeeOf(tee)) {
     HomeRating = home.RatingOf(*t);
     HomeSlope = home.SlopeOf(*t);
+    HomePar = home.ParOf(*t);
   }
 }
 
@@ -46,7 +47,7 @@ void ComputeHandicap(Birdmain& program) {
                           program.SlotRatings[std::size_t(k)], program.SlotSlopes[std::size_t(k)]};
   }
   league::GolferRecord& golfer = program.golfers.record;
-  league::HandicapComputation result = league::ComputeHandicapIndex(golfer.ScoreCountValue(), slots);
+  league::HandicapComputation result = program.handicaps.ComputeIndex(golfer.ScoreCountValue(), slots);
   for (int k = 1; k <= league::kScoreSlots; ++k) {
     program.Differentials[std::size_t(k)] = result.Differentials[std::size_t(k - 1)];
     program.SlopedDifferentials[std::size_t(k)] = result.SlopedDifferentials[std::size_t(k - 1)];
@@ -92,29 +93,32 @@ void ShowHandicapScreen(Birdmain& program) {
   program.UseHomeTee(home, golfer.TeeType);
   const std::optional<league::Tee> tee = league::TeeOf(golfer.TeeType);
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
-  const float awaySlope = tee ? away.Ratings.SlopeOf(*tee) : 0.0f;
+  const league::TeeRatings awayTee = tee ? league::TeeRatingsOf(away.Ratings, *tee) : league::TeeRatings{};
 
   kit.ClearWorkArea();
+  const league::HandicapMethod& method = program.handicaps;
   const float h = golfer.HandicapIndex;
-  program.HomeCourseHandicap = league::CourseHandicap(h, program.HomeSlope);
-  const int awayHandicap = league::CourseHandicap(h, awaySlope);
+  program.HomeCourseHandicap = method.CourseHandicap(h, program.HomeTee());
+  auto handicapText = [&](int handicap) {
+    return method.HasIndex(golfer) ? console::FormatUsing("##", handicap) : league::NoHandicapText("##");
+  };
 
   BlanksAt(con, 19, 2, 77);
   PutAt(con, 4, 3, "Record #:", kStayOnLine);
   con.PutNumber(golfers.CurrentEntry, kStayOnLine);
   con.PutText("of", kStayOnLine);
   con.PutNumber(golfers.GolferCount, kEndLine);
-  PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", h));
+  PutAt(con, 4, 30, "USGA HCAP NDX: " + method.IndexText(golfer, "##.#"));
   PutAt(con, 4, 57, std::string("TEE TYPE: ") + league::TeeWord(tee));
   BlanksAt(con, 5, 3, 75);
   PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
   PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
-  PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", program.HomeCourseHandicap));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(program.HomeCourseHandicap));
   PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
-  PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
+  PutAt(con, 7, 52, "AWAY CSE HCAP: " + handicapText(method.CourseHandicap(h, awayTee)));
   PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
-  con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
+  con.PutNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
   con.PutText(" lowest scores.", kEndLine);
   PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
   kit.CenterText(9, "* * * D = Date | S = Score | C = Course Rating | R = Slope Rating * * *");

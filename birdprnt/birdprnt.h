@@ -5,6 +5,7 @@
 #include "console/ending.h"
 #include "kit/kit.h"
 #include "league/golfer_file.h"
+#include "league/handicap_method.h"
 
 namespace birdprnt {
 
@@ -14,6 +15,8 @@ struct Birdprnt {
   explicit Birdprnt(console::Console& console) : kit(console) {}
   kit::Kit kit;
   league::GolferFile golfers;
+  // The league's method, read once when the program starts.
+  const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
 };
 
 // Start-up, then the start menu until the user leaves or hands over.

@@ -76,25 +76,28 @@ void ShowScoreRecord(Birdprnt& program) {
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
   kit.ClearWorkArea();
   // A tee that selects no ratings shows zeros.
-  const int homeHandicap = CourseHandicapOn(golfer, home).value_or(0);
-  const int awayHandicap = CourseHandicapOn(golfer, away.Ratings).value_or(0);
+  const league::HandicapMethod& method = program.handicaps;
+  auto handicapText = [&](const league::CourseRatings& course) {
+    if (NoIndex(method, golfer)) return league::NoHandicapText("##");
+    return console::FormatUsing("##", CourseHandicapOn(method, golfer, course).value_or(0));
+  };
 
   PutAt(con, 19, 2, std::string(77, ' '));
   PutAt(con, 4, 3, "Record #:", kStayOnLine);
   con.PutNumber(golfers.CurrentEntry, kStayOnLine);
   con.PutText("of", kStayOnLine);
   con.PutNumber(golfers.GolferCount, kEndLine);
-  PutAt(con, 4, 30, "USGA HCAP NDX: " + console::FormatUsing("##.#", golfer.HandicapIndex));
+  PutAt(con, 4, 30, "USGA HCAP NDX: " + method.IndexText(golfer, "##.#"));
   PutAt(con, 4, 57, "TEE TYPE: " + TeeWord(golfer));
   PutAt(con, 5, 3, std::string(75, ' '));
   PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
   PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
-  PutAt(con, 6, 52, "HOME CSE HCAP: " + console::FormatUsing("##", homeHandicap));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(home));
   PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
-  PutAt(con, 7, 52, "AWAY CSE HCAP: " + console::FormatUsing("##", awayHandicap));
+  PutAt(con, 7, 52, "AWAY CSE HCAP: " + handicapText(away.Ratings));
   PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
-  con.PutNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
+  con.PutNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
   con.PutText(" lowest scores.", kEndLine);
   PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");

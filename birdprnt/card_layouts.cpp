@@ -20,25 +20,35 @@ void PrintScoreLines(console::Console& con, const league::GolferRecord& golfer) 
 
 }  // namespace
 
-void PrintCard(console::Console& con, const league::GolferRecord& golfer,
+void PrintCard(console::Console& con, const league::HandicapMethod& method,
+               const league::GolferRecord& golfer,
                const league::CourseRatings& course, const CardKind& kind, int cardNumber) {
   const bool home = kind.course == CardCourse::Home;
   const bool large = kind.size == CardSize::Large;
-  const std::optional<int> handicap = CourseHandicapOn(golfer, course);
+  // After the arrow: the course handicap, "NH" for a golfer without an
+  // index, nothing for a tee that selects no ratings.
+  const bool noIndex = NoIndex(method, golfer);
+  const std::optional<int> handicap = CourseHandicapOn(method, golfer, course);
+  const bool figure = noIndex || handicap.has_value();
 
   if (!large && !(home && kind.everyGolfer)) PrintBlankLines(con, 1);
   PrintAt(con, 1, " " + UpperText(Trim(golfer.FirstName)) + " " + UpperText(Trim(golfer.LastName)),
           kEndLine);
   PrintAt(con, 1, " DATE: " + con.TodayText() + " TEE: " + TeeLetter(golfer), kEndLine);
   if (home) {
-    PrintAt(con, 1, " HOME HANDICAP: -->", !handicap);
-    if (handicap) con.PrinterNumber(*handicap, kEndLine);
-    PrintAt(con, 1, " USGA INDEX:    --> " + console::FormatUsing("##.#", golfer.HandicapIndex),
-            kEndLine);
+    PrintAt(con, 1, " HOME HANDICAP: -->", !figure);
+    if (noIndex)
+      con.PrinterText(std::string(" ") + league::kNoHandicapText, kEndLine);
+    else if (handicap)
+      con.PrinterNumber(handicap.value(), kEndLine);
+    PrintAt(con, 1, " USGA INDEX:    --> " + method.IndexText(golfer, "##.#"), kEndLine);
   } else {
     PrintAt(con, 1, " AWAY CSE: " + course.Name, kEndLine);
-    PrintAt(con, 1, " AWAY CSE HCAP: --> ", !handicap);
-    if (handicap) con.PrinterText(console::FormatUsing("##.#", *handicap), kEndLine);
+    PrintAt(con, 1, " AWAY CSE HCAP: --> ", !figure);
+    if (noIndex)
+      con.PrinterText(league::NoHandicapText("##.#"), kEndLine);
+    else if (handicap)
+      con.PrinterText(console::FormatUsing("##.#", handicap.value()), kEndLine);
   }
   if (large) {
     PrintScoreLines(con, golfer);

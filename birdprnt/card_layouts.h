@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
+#include "league/handicap_method.h"
 
 namespace birdprnt {
 
@@ -19,7 +20,8 @@ struct CardKind {
 // One card for the golfer; cardNumber counts the cards of a run from 1
 // (large home runs leave one more blank line after every third card
 // counting from the second, to stay on the labels).
-void PrintCard(console::Console& con, const league::GolferRecord& golfer,
+void PrintCard(console::Console& con, const league::HandicapMethod& method,
+               const league::GolferRecord& golfer,
                const league::CourseRatings& course, const CardKind& kind, int cardNumber);
 
 }  // namespace birdprnt

@@ -20,11 +20,12 @@ std::string TeeName(const league::GolferRecord& golfer) {
   return Trim(letter).empty() ? "NONE" : letter;
 }
 
-std::optional<int> CourseHandicapOn(const league::GolferRecord& golfer,
+std::optional<int> CourseHandicapOn(const league::HandicapMethod& method,
+                                    const league::GolferRecord& golfer,
                                     const league::CourseRatings& course) {
   auto tee = league::TeeOf(golfer.TeeType);
   if (!tee) return std::nullopt;
-  return league::CourseHandicap(golfer.HandicapIndex, course.SlopeOf(*tee));
+  return method.CourseHandicap(golfer.HandicapIndex, league::TeeRatingsOf(course, *tee));
 }
 
 std::string SlotLabel(std::string_view name, int slot) {

@@ -69,7 +69,7 @@ void WaitToStartPrinting(kit::Kit& kit) {
 void PrintEveryCard(Birdprnt& program, const league::CourseRatings& course, CardKind kind) {
   kind.everyGolfer = true;
   PrintForEachGolfer(program, [&] {
-    PrintCard(program.kit.con, program.golfers.record, course, kind, program.golfers.CurrentEntry);
+    PrintCard(program.kit.con, program.handicaps, program.golfers.record, course, kind, program.golfers.CurrentEntry);
   });
 }
 
@@ -91,7 +91,7 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
   if (kit.con.PollKey() == console::keys::Esc) return;
   const std::optional<CardSize> size = AskCardSize(kit);
   if (!size) return;
-  PrintCard(kit.con, program.golfers.record, course, CardKind{which, *size, false}, 1);
+  PrintCard(kit.con, program.handicaps, program.golfers.record, course, CardKind{which, *size, false}, 1);
 }
 
 }  // namespace

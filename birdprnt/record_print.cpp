@@ -14,14 +14,17 @@ using console::kStayOnLine;
 
 namespace {
 
-void PrintRecordHead(console::Console& con, const league::GolferFile& golfers,
-                     const league::CourseRatings& home) {
+void PrintRecordHead(console::Console& con, const league::HandicapMethod& method,
+                     const league::GolferFile& golfers, const league::CourseRatings& home) {
   const league::GolferRecord& golfer = golfers.record;
   // The home values of the golfer's tee; none selected reads as zeros.
   auto tee = league::TeeOf(golfer.TeeType);
   const float rating = tee ? home.RatingOf(*tee) : 0.0f;
   const float slope = tee ? home.SlopeOf(*tee) : 0.0f;
-  const int handicap = league::CourseHandicap(golfer.HandicapIndex, slope);
+  const league::TeeRatings teeRatings{rating, slope, tee ? home.ParOf(*tee) : 0};
+  const std::string handicap = method.HasIndex(golfer)
+                                   ? console::FormatUsing("##", method.CourseHandicap(golfer.HandicapIndex, teeRatings))
+                                   : league::NoHandicapText("##");
 
   PrintRule(con, 1, 78, '=');
   PrintAt(con, 3, "RECORD #:");
@@ -29,7 +32,7 @@ void PrintRecordHead(console::Console& con, const league::GolferFile& golfers,
   con.PrinterText("OF", kStayOnLine);
   con.PrinterNumber(golfers.GolferCount, kStayOnLine);
   PrintAt(con, 24, "USGA HCAP NDX: ");
-  PrintAt(con, 40, console::FormatUsing("##.#", golfer.HandicapIndex));
+  PrintAt(con, 40, method.IndexText(golfer, "##.#"));
   PrintAt(con, 47, "TEE TYPE: " + TeeLetter(golfer));
   PrintAt(con, 61, "DATE: " + con.TodayText(), kEndLine);
   PrintAt(con, 3, "LAST NAME: " + UpperText(golfer.LastName));
@@ -37,13 +40,13 @@ void PrintRecordHead(console::Console& con, const league::GolferFile& golfers,
   PrintAt(con, 56, UpperText(golfer.FirstName), kEndLine);
   PrintAt(con, 3, "HOME COURSE: ");
   PrintAt(con, 16, UpperText(home.Name));
-  PrintAt(con, 52, "HOME CSE HCAP: " + console::FormatUsing("##", handicap), kEndLine);
+  PrintAt(con, 52, "HOME CSE HCAP: " + handicap, kEndLine);
   PrintAt(con, 3, "HOME COURSE RATING: ");
   con.PrinterNumber(rating, kStayOnLine);
   PrintAt(con, 41, "HOME COURSE SLOPE RATING: ");
   con.PrinterNumber(slope, kEndLine);
   PrintAt(con, 3, "Handicaps are based on ");
-  con.PrinterNumber(league::CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
+  con.PrinterNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
   con.PrinterText(" lowest scores.", kStayOnLine);
   PrintAt(con, 53, "TOTAL SCORES: " + golfer.ScoreCount, kEndLine);
   PrintRule(con, 2, 77, '=');
@@ -86,7 +89,7 @@ void PrintScoreRecord(Birdprnt& program) {
 
   if (!choice.empty()) {
     const bool partial = choice == "P" || choice == "p";
-    PrintRecordHead(con, program.golfers, home);
+    PrintRecordHead(con, program.handicaps, program.golfers, home);
     kit.DrawMainFrame();
     kit.ShowTitle("  P R I N T  A  R E C O R D  ");
     kit.ClearWorkArea();

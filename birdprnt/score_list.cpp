@@ -37,14 +37,17 @@ void PrintListHeading(console::Console& con, const std::string& group, const std
 }
 
 // One golfer's line; it stays open, so what follows ends it.
-void PrintGolferLine(console::Console& con, const league::GolferRecord& golfer,
-                     const league::CourseRatings& home) {
+void PrintGolferLine(console::Console& con, const league::HandicapMethod& method,
+                     const league::GolferRecord& golfer, const league::CourseRatings& home) {
   PrintAt(con, 1, league::TrimRight(golfer.LastName));
   PrintAt(con, 18, league::TrimRight(golfer.FirstName));
   PrintAt(con, 29, TeeName(golfer));
   PrintNumberAt(con, 47, golfer.ScoreCountValue());
-  if (auto handicap = CourseHandicapOn(golfer, home)) PrintNumberAt(con, 58, *handicap);
-  PrintAt(con, 70, console::FormatUsing("##.#", golfer.HandicapIndex));
+  if (NoIndex(method, golfer))
+    PrintAt(con, 58, std::string(" ") + league::kNoHandicapText);
+  else if (auto handicap = CourseHandicapOn(method, golfer, home))
+    PrintNumberAt(con, 58, *handicap);
+  PrintAt(con, 70, method.IndexText(golfer, "##.#"));
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.ClearWorkArea();
 
   PrintListHeading(con, UpperText(group.TextOr("")), date.TextOr(""));
-  PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.golfers.record, home); });
+  PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.handicaps, program.golfers.record, home); });
   PrintRule(con, 1, kWidth, '=');
 }
 

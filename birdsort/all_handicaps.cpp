@@ -19,7 +19,7 @@ constexpr Columns kRightGolfer{42, 51, 68};
 void PrintGolfer(Birdsort& program, int position, const Columns& at) {
   if (!FindHandicap(program, position)) return;
   console::Console& con = program.kit.con;
-  PrintAt(con, at.handicap, HandicapText(program.record));
+  PrintAt(con, at.handicap, HandicapText(program));
   PrintAt(con, at.lastName, program.record.LastName);
   PrintAt(con, at.firstName, program.record.FirstName);
 }

@@ -9,6 +9,7 @@
 #include "console/files.h"
 #include "kit/kit.h"
 #include "league/golfer_record.h"
+#include "league/handicap_method.h"
 
 namespace birdsort {
 
@@ -25,6 +26,15 @@ struct Birdsort {
   int GolferCount = 0;
   std::vector<HandicapEntry> HandicapOrder{1};  // entry 0 unused
   int CurrentPosition = 1;
+  // The league's method, read once when the program starts.
+  const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
+
+  // Those of the handicap order that have an index; the rest stand last.
+  int GolfersWithIndex() const {
+    int count = 0;
+    for (int i = 1; i <= GolferCount; ++i) count += HandicapOrder[std::size_t(i)].NoIndex ? 0 : 1;
+    return count;
+  }
 };
 
 // Start-up, then the menu until the user leaves or hands back to Birdmain.

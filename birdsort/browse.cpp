@@ -16,7 +16,7 @@ void ShowGolferHandicap(Birdsort& program) {
   con.MoveCursor(4, 7);
   con.PutText(std::string(65, ' '), kEndLine);
   con.MoveCursor(7, 7);
-  con.PutText("(1) Handicap: " + HandicapText(program.record), kEndLine);
+  con.PutText("(1) Handicap: " + HandicapText(program), kEndLine);
   con.MoveCursor(9, 7);
   con.PutText("(2) Last Name: " + program.record.LastName, kEndLine);
   con.MoveCursor(11, 7);

@@ -29,6 +29,13 @@ std::string GroupHeading(int group) {
   return std::string("* * * Group - ") + char('A' + group - 1) + " - Handicaps * * *";
 }
 
+// The golfers with an index are split into the flights; the last flight
+// also takes every golfer without one, who stand last in the order.
+int FlightEnd(const Birdsort& program, int group, int groups) {
+  if (group == groups) return program.GolferCount;
+  return GroupEnd(group, groups, program.GolfersWithIndex());
+}
+
 void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
   console::Console& con = program.kit.con;
   PrintListTitle(con, title);
@@ -42,11 +49,11 @@ void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
     PrintAt(con, 22, GroupHeading(group));
     con.PrinterText("", kEndLine);
     PrintRule(con, kWideRule);
-    int first = GroupEnd(group - 1, groups, program.GolferCount) + 1;
-    int last = GroupEnd(group, groups, program.GolferCount);
+    int first = FlightEnd(program, group - 1, groups) + 1;
+    int last = FlightEnd(program, group, groups);
     for (int position = first; position <= last; ++position) {
       if (!FindHandicap(program, position)) continue;
-      PrintAt(con, kHandicapColumn, HandicapText(program.record));
+      PrintAt(con, kHandicapColumn, HandicapText(program));
       PrintAt(con, kLastNameColumn, program.record.LastName);
       PrintAt(con, kFirstNameColumn, program.record.FirstName);
       con.PrinterText("", kEndLine);

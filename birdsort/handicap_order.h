@@ -8,9 +8,11 @@ namespace birdsort {
 struct HandicapEntry {
   int RecordNumber = 0;
   float SortKey = 0;  // the golfer's HandicapIndex
+  bool NoIndex = false;  // no index yet ("NH"): after every golfer with one
 };
 
-// Lowest index first; equal indexes in file order.
+// Lowest index first; equal indexes in file order; golfers without an
+// index last, in file order.
 bool ComesAfter(const HandicapEntry& a, const HandicapEntry& b);
 
 // Sorts entries 1 to count by ComesAfter.

@@ -58,8 +58,8 @@ void PrintAt(console::Console& con, int column, const std::string& text) {
   con.PrinterText(text, kStayOnLine);
 }
 
-std::string HandicapText(const league::GolferRecord& record) {
-  return console::FormatUsing(kHandicapPicture, record.HandicapIndex);
+std::string HandicapText(const Birdsort& program) {
+  return program.handicaps.IndexText(program.record, kHandicapPicture);
 }
 
 }  // namespace birdsort

@@ -9,6 +9,8 @@
 
 namespace birdsort {
 
+struct Birdsort;
+
 // Esc "N" 6: a skip of six lines over the perforation.
 void SendPerforationSkip(console::Console& con);
 
@@ -33,6 +35,7 @@ void PrintRule(console::Console& con, int length);
 // Text at a printer column.
 void PrintAt(console::Console& con, int column, const std::string& text);
 
-std::string HandicapText(const league::GolferRecord& record);
+// The index through the handicap picture, or "NH" for a golfer without one.
+std::string HandicapText(const Birdsort& program);
 
 }  // namespace birdsort

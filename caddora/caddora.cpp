@@ -4,16 +4,21 @@
 
 #include "caddora/command.h"
 #include "console/failure.h"
+#include "league/league_folder.h"
 
 namespace caddora {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kUsage =
     "usage: caddora [--league FOLDER] COMMAND [ARGS]\n"
     "The companion of the Caddora programs: what their screens do not hold.\n"
     "--league FOLDER (or -C FOLDER) names the league folder; the default is\n"
-    "the current folder. 'caddora help COMMAND' says what a command does.\n";
+    "the current folder when it holds a league, else the default league\n"
+    "folder ('caddora where' prints it). 'caddora help COMMAND' says what a\n"
+    "command does; 'caddora guide' sets up a first league step by step.\n";
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
@@ -46,7 +51,7 @@ int RunHelp(Context& context) {
 }
 
 int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
-  Context context{{}, ".", in, out, err};
+  Context context{{}, {}, in, out, err};
   int i = 1;
   for (; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -63,6 +68,8 @@ int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostrea
     }
   }
   if (i == argc) return RunHelp(context);
+  if (context.league.empty())
+    context.league = league::HoldsLeague(".") ? fs::path(".") : league::DefaultLeagueFolder();
   const Command* command = FindCommand(argv[i]);
   if (!command)
     return UsageError(context, "'" + std::string(argv[i]) + "' is not a command; see 'caddora help'");

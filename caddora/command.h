@@ -40,5 +40,13 @@ int UsageError(Context& context, std::string_view message);
 int RunHelp(Context& context);
 int RunSettings(Context& context);
 int RunHandicapMethod(Context& context);
+int RunPaper(Context& context);
+int RunPdf(Context& context);
+int RunText(Context& context);
+int RunPrinter(Context& context);
+int RunPrint(Context& context);
+int RunWhere(Context& context);
+int RunGuide(Context& context);
+int RunDemo(Context& context);
 
 }  // namespace caddora

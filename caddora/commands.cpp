@@ -21,8 +21,63 @@ const std::vector<Command>& Commands() {
        "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
        "Changing the method first copies LeagData.Ran into Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
-       "the file and the league setting, and says how many indexes changed.\n",
+       "the file and the league setting, and says how many indexes changed.\n"
+       "Change it while no program of the suite has the league open.\n",
        RunHandicapMethod},
+      {"printer", "show or choose the printer printouts are sent to",
+       "usage: caddora printer [NAME|default|none]\n"
+       "Without a name, lists the printers of the print service (CUPS), the\n"
+       "default marked with *, and the one chosen. 'default' follows the print\n"
+       "service's default printer; 'none' keeps printouts as PDFs in the league's\n"
+       "Printouts folder only (also what happens when no printer is chosen and the\n"
+       "service has no default). CADDORA_PRINTER overrides the choice for one run.\n",
+       RunPrinter},
+      {"print", "send a file of printer bytes (LPT1.PRN) to the chosen printer",
+       "usage: caddora print FILE\n"
+       "Draws FILE as the printer's continuous forms would look and sends it as\n"
+       "one PDF job to the printer 'caddora printer' chose.\n",
+       RunPrint},
+      {"paper", "show or choose the paper printouts are laid on",
+       "usage: caddora paper [letter|a4|default]\n"
+       "Without a size, says the paper in effect. 'default' goes back to the\n"
+       "system's paper size (/etc/papersize, else the locale's). CADDORA_PAPER\n"
+       "overrides the choice for one run.\n",
+       RunPaper},
+      {"pdf", "turn a file of printer bytes (LPT1.PRN) into a PDF",
+       "usage: caddora pdf FILE [-o OUT.pdf]\n"
+       "Draws FILE as the printer's continuous forms would look, one page a form,\n"
+       "on the chosen paper. The PDF goes beside FILE with the extension .pdf\n"
+       "unless -o names it.\n",
+       RunPdf},
+      {"text", "print a file of printer bytes as plain text",
+       "usage: caddora text FILE\n"
+       "Writes FILE to standard output as UTF-8 text, printer commands taken out\n"
+       "and plain line ends, for reading or pasting into an email.\n",
+       RunText},
+      {"guide", "how to set up a first league, step by step",
+       "usage: caddora guide\n"
+       "Prints the guide to a first league: the order of set-up, what a KeyName\n"
+       "is, how a score's date is typed, where printouts go, how to back up.\n",
+       RunGuide},
+      {"where", "print the league folder",
+       "usage: caddora where [--default | --demo]\n"
+       "Prints the league folder caddora works on: the one named with --league,\n"
+       "else the current folder when it holds a league, else the default league\n"
+       "folder. --default prints the default league folder, the one scripts/run\n"
+       "uses ($XDG_DATA_HOME/caddora/league, that is ~/.local/share/caddora/league);\n"
+       "--demo prints the default demo league folder beside it.\n",
+       RunWhere},
+      {"demo", "make a demo league to try the suite on",
+       "usage: caddora demo [--handicap-method METHOD] [FOLDER]\n"
+       "Makes a demo league in FOLDER (by default the demo folder beside the\n"
+       "default league folder; see 'caddora where --demo'), afresh each time:\n"
+       "a home course, six away courses with one selected, 24 golfers with their\n"
+       "scores of a season, and a six-team league with three matches posted. It is\n"
+       "the same every time. A folder that holds anything but a demo league is\n"
+       "never touched. METHOD (classic or whs) is the league's handicap method,\n"
+       "by which the golfers' indexes are worked out; the default is classic.\n"
+       "Start the suite in it with 'cd FOLDER && birdmain', or 'scripts/run --demo'.\n",
+       RunDemo},
   };
   return commands;
 }

@@ -245,6 +245,25 @@ std::string RandomFile::ReadRecord(long n) const {
   return bytes;
 }
 
+long RandomFile::ReadRecords(long first, long count, std::string& bytes) const {
+  if (fd_ < 0 || first < 1 || count < 0) throw Failure(failures::BadFileName);
+  bytes.resize(std::size_t(count) * std::size_t(length_));
+  off_t at = off_t(first - 1) * length_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
+    }
+    if (got == 0) break;
+    done += std::size_t(got);
+  }
+  long whole = long(done / std::size_t(length_));
+  bytes.resize(std::size_t(whole) * std::size_t(length_));
+  return whole;
+}
+
 void RandomFile::KeepTornTail(long n) {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) FailWithErrno(errno);

@@ -80,6 +80,9 @@ class RandomFile {
   long RecordCount() const;
   // Record n as bytes; a record past the end reads as zero bytes.
   std::string ReadRecord(long n) const;
+  // Records first to first + count - 1 in one read, into bytes (resized to
+  // whole records); fewer when the file ends sooner. Gives how many.
+  long ReadRecords(long first, long count, std::string& bytes) const;
   // Writes record n, extending the file when n is one past its end. A write
   // that fails leaves the file as it was: an extension is cut back.
   void WriteRecord(long n, std::string_view bytes);

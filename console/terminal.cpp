@@ -43,17 +43,22 @@ struct TerminalFrontend::State {
   bool utf8 = false;
   bool colour = false;
   bool sixteen = false;  // bright colours as colours, not by bold
+  bool defaultPairZero = false;  // pair 0 is the terminal's default colours
   bool cursorShapes = false;
   bool tooSmall = false;
   bool drawnOnce = false;
   Screen drawn;
   int shownShape = -1;  // 0 block, 1 bar
+  int shownVisibility = -1;  // as given to curs_set
   int earlyReturns = 0;  // waits that came back at once without a key
   struct sigaction oldInt {}, oldTerm {}, oldHup {};
 
   int PairFor(int fg, int bg) const {
     if (sixteen) return 1 + bg * 16 + fg;
     int index = bg * 8 + (fg & 7);
+    // Beside pair 0 there is room for 63 pairs: white on white, the one
+    // left over, is drawn as a blank on white (BlankOnWhite).
+    if (defaultPairZero) return 1 + (index == 63 ? 56 : index);
     // Pair 0 is white on black (assume_default_colors); (0,0) takes pair 7.
     if (index == 7) return 0;
     if (index == 0) return 7;
@@ -65,7 +70,11 @@ struct TerminalFrontend::State {
     if (!colour) return;
     start_color();
     sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    // With pair 0 left at the terminal's own colours, a terminal without
+    // back-colour erase is cleared by one sequence, not 2,000 blanks; every
+    // cell is then drawn in a pair of its own.
+    defaultPairZero = (sixteen || COLOR_PAIRS >= 64) && use_default_colors() == OK;
+    if (!defaultPairZero) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
         int pair = PairFor(fg, bg);
@@ -75,7 +84,14 @@ struct TerminalFrontend::State {
       }
   }
 
-  void PutCell(int row, int column, const Cell& cell) {
+  // White on white without a pair of its own (see PairFor).
+  bool BlankOnWhite(const Cell& cell) const {
+    return colour && !sixteen && defaultPairZero && cell.bg == 7 && (cell.fg & 7) == 7;
+  }
+
+  void PutCell(int row, int column, const Cell& given) {
+    Cell cell = given;
+    if (BlankOnWhite(cell)) cell = Cell{' ', 0, 7};
     attr_t attributes = A_NORMAL;
     short pair = 0;
     if (colour) {
@@ -117,12 +133,19 @@ struct TerminalFrontend::State {
     }
   }
 
+  // Into curses' own output, so it goes out with the next refresh.
   void SetCursorShape(bool block) {
     int shape = block ? 0 : 1;
     if (!cursorShapes || shape == shownShape) return;
     shownShape = shape;
-    std::fputs(block ? "\x1b[2 q" : "\x1b[4 q", stdout);
-    std::fflush(stdout);
+    putp(block ? "\x1b[2 q" : "\x1b[4 q");
+  }
+
+  // curs_set writes at once: only when the visibility changes.
+  void SetVisibility(int visibility) {
+    if (visibility == shownVisibility) return;
+    shownVisibility = visibility;
+    curs_set(visibility);
   }
 };
 
@@ -153,6 +176,10 @@ TerminalFrontend::TerminalFrontend() : state_(std::make_unique<State>()) {
   const char* term = std::getenv("TERM");
   std::string name = term ? term : "";
   state_->cursorShapes = name != "linux" && name != "dumb" && !name.empty();
+  // Until its first endwin, curses writes out at every cursor move (dozens
+  // of writes a screen); after it, each refresh goes out in one write. The
+  // refresh below takes the terminal back before anything is drawn.
+  endwin();
   erase();
   refresh();
 }
@@ -184,7 +211,7 @@ void TerminalFrontend::Show(const Screen& screen) {
       erase();
       attrset(A_NORMAL);
       mvaddnstr(0, 0, kTooSmall, COLS);
-      curs_set(0);
+      s.SetVisibility(0);
       refresh();
     }
     return;
@@ -202,9 +229,9 @@ void TerminalFrontend::Show(const Screen& screen) {
   const Cursor& cursor = screen.cursor();
   move(cursor.row - 1, cursor.column - 1);
   bool block = cursor.startLine <= 6;
-  curs_set(cursor.visible ? (block ? 2 : 1) : 0);
-  refresh();
+  s.SetVisibility(cursor.visible ? (block ? 2 : 1) : 0);
   if (cursor.visible) s.SetCursorShape(block);
+  refresh();
 }
 
 std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {

@@ -15,7 +15,8 @@ namespace console {
 std::optional<std::string> TerminalProblem() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return "standard input and output must be a terminal";
-  const char* suggestion = "; set TERM to your terminal's type (such as xterm-256color) and start again";
+  const char* suggestion =
+      "; set TERM to your terminal's type (such as xterm-256color) and start again";
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return std::string("TERM is not set") + suggestion;
   std::string named = std::string("TERM=") + term;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # A newcomer's first day from a clean clone: scripts/run builds and starts
-# the suite in the default league folder, then in a folder of one's own; each
-# time the program names the folder it used when it ends.
+# the suite in the default league folder, then in a folder of one's own, then
+# in the demo league; each time the program names the folder it used when it
+# ends.
 # Usage: first_day_end_to_end.sh BIN SOURCE
 . "$(dirname "$0")/tmux_session.sh"
 source=$(cd "$2" && pwd)
@@ -50,4 +51,11 @@ expect "League folder: $folder/club"
 expect "ended with 0"
 tmux kill-session -t "$session"
 [ -f "$folder/club/LeagData.Ran" ] || fail "the folder given holds no golfer file"
+
+run --demo
+expect_after_build "There are currently 24 records in the file"
+tmux send-keys -t "$session" Escape
+expect "League folder: $home/.local/share/caddora/demo"
+expect "ended with 0"
+tmux kill-session -t "$session"
 echo "first day end to end: passed"

@@ -66,7 +66,9 @@ TEST_F(HandicapMethodCommand, ChangesTheMethodAndEveryIndexAfterACopy) {
   ASSERT_EQ(whs.size(), classic.size());
   EXPECT_FLOAT_EQ(GolferRecord::Decode(whs.substr(0, 369)).HandicapIndex, 18.0f);
   for (std::size_t i = 0; i < whs.size(); ++i) {
-    if (i < 124 || i >= 128) ASSERT_EQ(whs[i], classic[i]) << "byte " << i;
+    if (i < 124 || i >= 128) {
+      ASSERT_EQ(whs[i], classic[i]) << "byte " << i;
+    }
   }
   EXPECT_EQ(Run({}).out, "whs (World Handicap System)\n");
   EXPECT_NE(Read(folder_ / "Caddora.ini").find("method = whs"), std::string::npos);

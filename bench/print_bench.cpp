@@ -1,0 +1,37 @@
+// A 1,000-line spool laid out on forms and drawn as a PDF: time and size.
+#include <benchmark/benchmark.h>
+
+#include "print/forms.h"
+#include "print/pdf.h"
+
+namespace {
+
+// Lines as the lists print them: names, accented letters, rules, figures.
+std::string SpoolOf(int lines) {
+  std::string spool = "\x1bN\x06";
+  for (int i = 0; i < lines; ++i) {
+    if (i % 20 == 0) {
+      spool += std::string(78, '\xcd') + "\r\n";
+      continue;
+    }
+    std::string name = "Golfer " + std::to_string(i) + (i % 3 ? " Ren\x82" : " M\x81ller");
+    name.resize(30, ' ');
+    spool += " " + name + "\xb3 " + std::to_string(60 + i % 40) + "  " + std::to_string(i % 37) +
+             ".4   12-23-26   W   " + std::to_string(i * 7 % 1000) + "\r\n";
+  }
+  return spool;
+}
+
+void BM_RenderSpoolToPdf(benchmark::State& state) {
+  const std::string spool = SpoolOf(int(state.range(0)));
+  std::size_t size = 0;
+  for (auto _ : state) {
+    std::string pdf = print::RenderPdf(print::LayOutForms(spool), print::Paper::Letter, "Bench");
+    size = pdf.size();
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["pdf_kb"] = double(size) / 1024;
+}
+BENCHMARK(BM_RenderSpoolToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

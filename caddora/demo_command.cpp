@@ -1,0 +1,74 @@
+// caddora demo: a demo league made afresh in a folder of its own.
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "caddora/command.h"
+#include "caddora/demo_league.h"
+#include "console/files.h"
+#include "league/handicap_method.h"
+#include "league/league_folder.h"
+
+namespace caddora {
+
+namespace fs = std::filesystem;
+
+int RunDemo(Context& context) {
+  const league::HandicapMethod* method = &league::ClassicHandicapMethod();
+  std::optional<fs::path> named;
+  for (std::size_t i = 0; i < context.args.size(); ++i) {
+    const std::string& arg = context.args[i];
+    if (arg == "--handicap-method") {
+      if (++i == context.args.size())
+        return UsageError(context, "--handicap-method needs classic or whs");
+      method = league::HandicapMethodNamed(context.args[i]);
+      if (!method)
+        return UsageError(context, "no handicap method '" + context.args[i] +
+                                       "'; the methods are classic and whs");
+    } else if (!named && !arg.starts_with("-")) {
+      named = arg;
+    } else {
+      return UsageError(context, "demo takes one folder and --handicap-method");
+    }
+  }
+  fs::path folder = fs::absolute(named.value_or(league::DefaultDemoFolder())).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+
+  // Only an empty folder, or a demo league made before, is made afresh.
+  std::error_code error;
+  const bool exists = fs::exists(folder, error);
+  if (exists) {
+    if (!fs::is_directory(folder))
+      return Fail(context, folder.string() + " is a file, not a folder");
+    if (!fs::is_empty(folder) && !fs::exists(folder / kDemoNoteName))
+      return Fail(context,
+                  folder.string() + " holds files that are not a demo league; it is left as it is");
+  }
+
+  // Made beside it and put in its place at once, so the folder always holds
+  // one whole demo league.
+  const fs::path parent = folder.parent_path();
+  fs::create_directories(parent);
+  const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
+  const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
+  fs::remove_all(fresh);
+  fs::create_directory(fresh);
+  try {
+    WriteDemoLeague(fresh, *method);
+    console::SyncFolder(fresh);
+    if (exists) fs::rename(folder, old);
+    fs::rename(fresh, folder);
+  } catch (...) {
+    fs::remove_all(fresh);
+    throw;
+  }
+  fs::remove_all(old);
+  console::SyncFolder(parent);
+  context.out << "Made the demo league in " << folder.string() << "\n";
+  return 0;
+}
+
+}  // namespace caddora

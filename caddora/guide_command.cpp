@@ -1,0 +1,65 @@
+// caddora guide: the order in which a new league is set up, for a first day.
+#include <ostream>
+#include <string_view>
+
+#include "caddora/command.h"
+
+namespace caddora {
+
+namespace {
+
+constexpr std::string_view kGuide =
+    "YOUR FIRST LEAGUE\n"
+    "\n"
+    "To look around first, 'caddora demo' (or 'scripts/run --demo' in a\n"
+    "checkout) makes a demo league with courses, golfers, scores and teams,\n"
+    "afresh each time; start Birdmain in the folder it names.\n"
+    "\n"
+    "A league lives in one folder: the programs work in the current folder,\n"
+    "and scripts/run uses ~/.local/share/caddora/league. 'caddora where'\n"
+    "prints the folder, and every program names it when it ends.\n"
+    "\n"
+    "Set a new league up in this order, starting in Birdmain:\n"
+    "\n"
+    "1. The home course. Main menu 1, then 1: the course's name and, for the\n"
+    "   blue, white and red tees, the course rating (such as 71.4), the slope\n"
+    "   rating (113 when the course has none) and the par. The golfer screens\n"
+    "   need it to work out course handicaps.\n"
+    "2. The away courses and the selection. Main menu 1, then 3 starts\n"
+    "   Birdaway: 1 adds a course under a two-digit number (01, 02, ...); 2\n"
+    "   lists them and selects the current away course, whose course\n"
+    "   handicaps the golfer screens and the away cards show. Select one even\n"
+    "   if the league plays only at home.\n"
+    "3. The golfers. Main menu 2. First the KeyName: the golfer's key, up to\n"
+    "   15 characters, upper-case, unique, such as SMITH, or SMITHJ when two\n"
+    "   golfers share a name. The lists are sorted by it, and the browse\n"
+    "   screens find a golfer by its first letters. Then the name, address,\n"
+    "   the tee played (B, W or R), and an existing handicap or first scores.\n"
+    "4. The scores. Main menu 3, the golfer's KeyName, then A. A score's date\n"
+    "   is a number of five digits at most, mmddy: the month, the day in two\n"
+    "   digits, the last digit of the year. 5216 is May 21, 2026; 10035 is\n"
+    "   October 3, 2025. Enter at the course and slope rating takes the home\n"
+    "   course's for the golfer's tee. The handicap index is worked out from\n"
+    "   the last 20 scores by the league's handicap method ('caddora\n"
+    "   handicap-method').\n"
+    "5. The team league. Main menu 7 starts Birdteam. First the league\n"
+    "   configuration (1, then 1): its name, the number of teams, players per\n"
+    "   team, points per match and number of matches. Only then the teams (2)\n"
+    "   with their players; after each match night, post the points (5).\n"
+    "\n"
+    "Printouts go to the file LPT1.PRN in the league folder, one after\n"
+    "another; 'caddora pdf LPT1.PRN' makes a PDF of them and 'caddora text\n"
+    "LPT1.PRN' plain text.\n"
+    "\n"
+    "Back up by copying the league folder while no program runs, such as\n"
+    "  cp -a \"$(caddora where)\" ~/league-$(date +%F)\n";
+
+}  // namespace
+
+int RunGuide(Context& context) {
+  if (!context.args.empty()) return UsageError(context, "guide takes no arguments");
+  context.out << kGuide;
+  return 0;
+}
+
+}  // namespace caddora

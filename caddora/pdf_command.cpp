@@ -1,0 +1,40 @@
+// caddora pdf: a file of printer bytes drawn as the forms would look.
+#include <ostream>
+
+#include "caddora/command.h"
+#include "console/files.h"
+#include "league/settings.h"
+#include "print/forms.h"
+#include "print/paper.h"
+#include "print/pdf.h"
+#include "print/spool_file.h"
+
+namespace caddora {
+
+int RunPdf(Context& context) {
+  std::filesystem::path input, output;
+  for (std::size_t i = 0; i < context.args.size(); ++i) {
+    const std::string& arg = context.args[i];
+    if (arg == "-o" || arg == "--output") {
+      if (++i == context.args.size()) return UsageError(context, arg + " needs a file name");
+      output = context.args[i];
+    } else if (input.empty()) {
+      input = arg;
+    } else {
+      return UsageError(context, "pdf takes one file; see 'caddora pdf --help'");
+    }
+  }
+  if (input.empty()) return UsageError(context, "pdf needs a file of printer bytes, such as LPT1.PRN");
+  if (output.empty()) output = std::filesystem::path(input).replace_extension(".pdf");
+  if (output == input) return UsageError(context, "the PDF would replace " + input.string());
+
+  league::Settings settings(context.league);
+  const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
+  std::vector<print::Form> forms = print::LayOutForms(print::ReadSpoolFile(input));
+  console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()));
+  context.out << output.string() << ": " << std::max<std::size_t>(forms.size(), 1) << " page"
+              << (forms.size() > 1 ? "s" : "") << " on " << print::NameOf(paper) << " paper\n";
+  return 0;
+}
+
+}  // namespace caddora

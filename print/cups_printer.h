@@ -1,0 +1,41 @@
+#pragma once
+// The print service (CUPS): its destinations, and PDF jobs sent to one.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace print {
+
+struct Destination {
+  std::string name;
+  bool isDefault = false;
+};
+
+// What the print service offers now; empty when it is not running.
+std::vector<Destination> Destinations();
+
+// What a printer setting asks for: "none" (PDFs only), "default" (the print
+// service's default), a destination's name, or nothing set, which is the
+// default when the service has one and none otherwise.
+struct PrinterChoice {
+  enum class Kind { Unset, None, Default, Named } kind = Kind::Unset;
+  std::string name;  // for Named
+  static PrinterChoice Of(std::string_view setting);
+  bool operator==(const PrinterChoice&) const = default;
+};
+
+struct SendResult {
+  bool sent = false;
+  std::string printer;  // the destination used, when one was found
+  int job = 0;
+  std::string reason;   // in plain words, when not sent
+};
+
+// The destination the choice names now; nothing for PDFs only.
+std::optional<std::string> DestinationFor(const PrinterChoice& choice, std::string* reason);
+
+// One job of one PDF document on the destination.
+SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf);
+
+}  // namespace print

@@ -1,0 +1,120 @@
+#include "print/forms.h"
+
+#include <cstdint>
+
+#include "console/cp437.h"
+
+namespace print {
+
+namespace {
+
+constexpr char kEsc = 27, kCr = 13, kLf = 10, kFf = 12;
+
+class Carriage {
+ public:
+  std::vector<Form> Finish() {
+    // A form left blank at the end was only fed, not printed on.
+    if (!forms_.empty() && !written_) forms_.pop_back();
+    return std::move(forms_);
+  }
+
+  void Print(std::uint8_t code) {
+    if (column_ >= kFormColumns) {
+      column_ = 0;
+      LineFeed();
+    }
+    std::u32string& line = Current().lines[std::size_t(line_)];
+    char32_t glyph = console::Cp437ToUnicode(code);
+    if (line.size() <= std::size_t(column_)) line.resize(std::size_t(column_) + 1, U' ');
+    if (glyph != U' ') line[std::size_t(column_)] = glyph;
+    written_ = true;
+    ++column_;
+  }
+  void CarriageReturn() { column_ = 0; }
+  void LineFeed() {
+    Current();
+    if (++line_ >= kFormLines - skip_) NextForm();
+  }
+  void FormFeed() {
+    NextForm();
+    column_ = 0;
+  }
+  void SkipOverPerforation(int lines) { skip_ = lines < kFormLines ? lines : 0; }
+
+ private:
+  void NextForm() {
+    Current();
+    forms_.emplace_back();
+    written_ = false;
+    line_ = 0;
+  }
+  Form& Current() {
+    if (forms_.empty()) forms_.emplace_back();
+    return forms_.back();
+  }
+  std::vector<Form> forms_;
+  bool written_ = false;  // anything on the last form
+  int line_ = 0, column_ = 0, skip_ = 0;
+};
+
+void TrimLine(std::u32string& line) {
+  auto end = line.find_last_not_of(U' ');
+  line.resize(end == std::u32string::npos ? 0 : end + 1);
+}
+
+}  // namespace
+
+std::vector<Form> LayOutForms(std::string_view bytes) {
+  Carriage carriage;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto code = static_cast<std::uint8_t>(bytes[i]);
+    if (code >= 32) {
+      carriage.Print(code);
+    } else if (code == kCr) {
+      carriage.CarriageReturn();
+    } else if (code == kLf) {
+      carriage.LineFeed();
+    } else if (code == kFf) {
+      carriage.FormFeed();
+    } else if (code == kEsc && i + 1 < bytes.size() && bytes[i + 1] == 'N') {
+      if (i + 2 < bytes.size()) carriage.SkipOverPerforation(static_cast<std::uint8_t>(bytes[i + 2]));
+      i += 2;
+    }
+  }
+  std::vector<Form> forms = carriage.Finish();
+  for (Form& form : forms)
+    for (std::u32string& line : form.lines) TrimLine(line);
+  return forms;
+}
+
+std::string Utf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string FormsAsText(const std::vector<Form>& forms) {
+  std::string out;
+  for (std::size_t f = 0; f < forms.size(); ++f) {
+    const auto& lines = forms[f].lines;
+    std::size_t used = lines.size();
+    while (used > 0 && lines[used - 1].empty()) --used;
+    if (f > 0) out += '\n';
+    for (std::size_t i = 0; i < used; ++i) out += Utf8(lines[i]) + '\n';
+  }
+  return out;
+}
+
+}  // namespace print

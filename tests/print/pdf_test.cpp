@@ -1,0 +1,79 @@
+#include "print/pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "console/files.h"
+#include "tests/print/pdf_text.h"
+
+namespace print {
+namespace {
+
+std::string StandingsSheet() {
+  std::string s;
+  s += " " + std::string(77, '=') + "\r\n";
+  s += "STANDINGS AND SCHEDULES OF BIRDIE LEAGUE  AS OF 12-23-2026\r\n";
+  s += std::string(78, '=') + "\r\n";
+  s += "Number of Teams:  4 \r\n\r\n";
+  s += " \xda" + std::string(20, '\xc4') + "\xbf\r\n";
+  s += "TEAM NUMBER   TEAM NAME                TOTAL POINTS   NEXT OPPONENT\r\n";
+  const char* names[] = {"Fran\x87ois & Ren\x82", "M\x81ller Brothers", "\xa5ores", "Par \xab Bogey"};
+  for (int i = 0; i < 4; ++i)
+    s += "| " + std::to_string(i + 1) + "           " + names[i] + "\r\r\n";
+  s += "\r\n\r\n";
+  return s;
+}
+
+std::string ScoreList() {
+  std::string s = "\x1bN\x06";
+  for (int i = 1; i <= 150; ++i)
+    s += "Golfer " + std::to_string(i) + std::string(std::size_t(10 + i % 30), ' ') + "\xb3 " +
+         std::to_string(70 + i % 20) + "\r\n";
+  return s;
+}
+
+struct Rendered {
+  const char* name;
+  std::string spool;
+  Paper paper;
+  std::size_t pages;
+};
+
+class PdfReadBack : public testing::TestWithParam<Rendered> {};
+
+// Every line of the form, blank ones too, down to its last written one.
+std::vector<std::string> Expected(const Form& form) {
+  std::vector<std::string> lines;
+  for (const auto& line : form.lines) lines.push_back(Utf8(line));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+TEST_P(PdfReadBack, TheTextIsTheSpoolsLines) {
+  const Rendered& c = GetParam();
+  std::vector<Form> forms = LayOutForms(c.spool);
+  ASSERT_EQ(forms.size(), c.pages);
+  auto path = std::filesystem::temp_directory_path() / (std::string("caddora-") + c.name + ".pdf");
+  console::WriteFileAtomically(path, RenderPdf(forms, c.paper, c.name));
+  PageLines pages = PdfText(path, c.paper);
+  std::filesystem::remove(path);
+  ASSERT_EQ(pages.size(), c.pages);
+  for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(pages[p], Expected(forms[p])) << "page " << p + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PdfReadBack,
+                         testing::Values(Rendered{"StandingsLetter", StandingsSheet(), Paper::Letter, 1},
+                                         Rendered{"StandingsA4", StandingsSheet(), Paper::A4, 1},
+                                         Rendered{"ScoreListLetter", ScoreList(), Paper::Letter, 3},
+                                         Rendered{"ScoreListA4", ScoreList(), Paper::A4, 3}),
+                         [](const testing::TestParamInfo<Rendered>& info) { return info.param.name; });
+
+TEST(Pdf, NoFormsGiveOneBlankPage) {
+  std::string pdf = RenderPdf({}, Paper::Letter, "empty");
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace print
