@@ -278,16 +278,23 @@ void RandomFile::KeepTornTail(long n) {
 }
 
 void RandomFile::WriteRecord(long n, std::string_view bytes) {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
+  std::string record(bytes.substr(0, std::size_t(length_)));
+  record.resize(std::size_t(length_), '\0');
+  WriteRecords(n, record);
+}
+
+void RandomFile::WriteRecords(long n, std::string_view record) {
+  if (fd_ < 0 || n < 1 || record.size() % std::size_t(length_) != 0) throw Failure(failures::BadFileName);
+  if (record.empty()) return;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
   if (n > long(st.st_size / length_) + 1) throw Failure(failures::BadFileName);
-  KeepTornTail(n);
-  std::string record(bytes.substr(0, std::size_t(length_)));
-  record.resize(std::size_t(length_), '\0');
+  KeepTornTail(n - 1 + long(record.size() / std::size_t(length_)));
   const off_t at = off_t(n - 1) * length_;
-  const bool extends = at + length_ > st.st_size;
-  const off_t before = std::min<off_t>(st.st_size, at);
+  const bool extends = at + off_t(record.size()) > st.st_size;
+  // What to cut an extension back to: the whole records before it (a torn
+  // tail is kept aside by now).
+  const off_t before = std::max<off_t>(std::min<off_t>(st.st_size, at), off_t(st.st_size / length_) * length_);
   std::size_t done = 0;
   int error = 0;
   while (done < record.size()) {
@@ -318,6 +325,27 @@ void RandomFile::Close() {
   if (dirty_) Flush();
   system_->Close(fd_);
   fd_ = -1;
+}
+
+namespace {
+// A batch of about a megabyte: few writes, little memory.
+constexpr std::size_t kBatchBytes = 1 << 20;
+}  // namespace
+
+RecordAppender::RecordAppender(RandomFile& file) : file_(file), next_(file.RecordCount() + 1) {}
+
+void RecordAppender::Append(std::string_view record) {
+  const std::size_t length = std::size_t(file_.RecordLength());
+  std::size_t at = pending_.size();
+  pending_.append(record.substr(0, length));
+  pending_.resize(at + length, '\0');
+  if (pending_.size() >= kBatchBytes) Flush();
+}
+
+void RecordAppender::Flush() {
+  file_.WriteRecords(next_, pending_);
+  next_ += long(pending_.size() / std::size_t(file_.RecordLength()));
+  pending_.clear();
 }
 
 // ---- the folder

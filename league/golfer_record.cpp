@@ -94,6 +94,8 @@ float HandicapIndexOf(std::string_view bytes) {
   return RecordBytes(FieldOf(bytes, at::HandicapIndex, 4)).Single(0);
 }
 
+std::string TeeTypeOf(std::string_view bytes) { return FieldOf(bytes, at::TeeType, golfer_width::TeeType); }
+
 int ScoreCountOf(std::string_view bytes) {
   return ScoreCountOfText(FieldOf(bytes, at::ScoreCount, golfer_width::ScoreCount));
 }

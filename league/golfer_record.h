@@ -53,9 +53,10 @@ struct GolferRecord {
 };
 
 // Fields of a record's bytes, without decoding the rest: the HandicapIndex,
-// and the number of scores posted as ScoreCountValue gives it.
+// the number of scores posted as ScoreCountValue gives it, the TeeType.
 float HandicapIndexOf(std::string_view bytes);
 int ScoreCountOf(std::string_view bytes);
+std::string TeeTypeOf(std::string_view bytes);
 
 // The ScoreCount field for a number of scores: " 5 ", " 20".
 std::string ScoreCountText(int count);
