@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/command_line.h"
+#include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
 
@@ -42,6 +43,14 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
+void SayLocksUnsupported(Console& console) {
+  console.ClearScreen();
+  console.PutText("This league folder cannot be locked: make sure no one else uses it while", kEndLine);
+  console.PutText("Caddora runs here.", kEndLine);
+  console.PutText("Press any key to continue", kEndLine);
+  console.WaitKey();
+}
+
 // One line on the restored terminal, so the secretary knows where the
 // league just worked on lives.
 void SayLeagueFolder() {
@@ -60,6 +69,12 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
   }
   const char* argv0 = argv[0];
   Ending ending;
+  // Taken before anything else, so a second copy touches no file.
+  FolderLock lock = FolderLock::Take(".", program);
+  if (lock.state() == FolderLock::State::InUse) {
+    std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
+    return 1;
+  }
   try {
     Files files(".");
     // Files the suite ships (the match schedules) are read from beside the
@@ -74,6 +89,8 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     auto printer = MakeSpoolPrinter(files);
     TerminalFrontend terminal;
     Console console(terminal, files, *printer);
+    if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
+      SayLocksUnsupported(console);
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
@@ -87,7 +104,10 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     SayLeagueFolder();
     return 1;
   }
-  if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  if (ending.kind == Ending::Kind::HandOver) {
+    lock.HandOver();
+    return StartProgram(argv0, ending.program);
+  }
   // A script must tell a failure from a normal end.
   if (ending.kind == Ending::Kind::Failed)
     std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), ending.failure.c_str());

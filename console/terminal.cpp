@@ -185,11 +185,17 @@ struct TerminalFrontend::State {
     putp(block ? "\x1b[2 q" : "\x1b[4 q");
   }
 
-  // curs_set writes at once: only when the visibility changes.
+  // 0 hidden, 1 normal, 2 very visible, as curs_set takes it; sent into
+  // curses' output like the shape (curs_set would write at once).
   void SetVisibility(int visibility) {
     if (visibility == shownVisibility) return;
     shownVisibility = visibility;
-    curs_set(visibility);
+    const char* hidden = tigetstr("civis");
+    const char* normal = tigetstr("cnorm");
+    const char* strong = tigetstr("cvvis");
+    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
+    const char* cap = visibility == 0 ? hidden : (visibility == 2 && usable(strong) ? strong : normal);
+    if (usable(cap)) putp(cap);
   }
 };
 
