@@ -75,6 +75,10 @@ class ScriptedConsole {
   // ending is empty).
   std::optional<Ending> Run(const ProgramBody& body);
 
+  // The league folder's files through another file layer from now on (a
+  // fresh console over the same folder).
+  void UseFileSystem(FileSystem& system);
+
   Console& console() { return *console_; }
   ScriptedFrontend& frontend() { return frontend_; }
   Files& files() { return *files_; }
