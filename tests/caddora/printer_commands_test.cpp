@@ -85,7 +85,7 @@ TEST_F(PrinterCommands, WithoutASchedulerPrintSaysSo) {
   ::unsetenv("CADDORA_PRINTER");
   EXPECT_EQ(down.status, 1);
   EXPECT_EQ(down.err,
-            "caddora: not sent to Office: the print service (CUPS) is not running or cannot be reached\n");
+            "caddora: not sent to Office: the print service (CUPS) is not running\n");
 }
 
 }  // namespace
