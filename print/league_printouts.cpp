@@ -54,6 +54,8 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
       const std::filesystem::path path = FreeName(folder, title, printout.began);
       console::WriteFileAtomically(path, pdf);
       saved = std::string(kPrintoutsFolder) + "/" + path.filename().string();
+    } catch (const std::filesystem::filesystem_error& error) {
+      failed = error.code().message();
     } catch (const std::exception& error) {
       failed = error.what();
     }
