@@ -28,24 +28,24 @@ std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& r) {
   return R - Q - 2 * M;
 }
 
-namespace {
-
-const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
-
-void DrawAdjustScreen(kit::Kit& kit) {
-  console::Console& con = kit.con;
+void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice) {
   kit.SetColorScheme();
-  con.ClearScreen();
+  kit.con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle("   A D J U S T  R A W  S C O R E    ");
-  const char* const advice[] = {
-      "This procedure will adjust the score card by deleting double,",
-      "triple and quadruple bogeys according to the handicap. ",
-      "Enter all three types of bogeys for handicaps 1 - 18.",
-      "Enter only triple and quadruple bogeys for handicaps 19-36.",
-      "Enter only quadruple bogeys for handicaps over 36.",
-  };
-  console::PutLines(con, 5, 7, advice);
+  console::PutLines(kit.con, 5, 7, advice);
+}
+
+namespace {
+
+void DrawBogeyCountScreen(kit::Kit& kit) {
+  DrawAdjustScreen(kit, {
+                            "This procedure will adjust the score card by deleting double,",
+                            "triple and quadruple bogeys according to the handicap. ",
+                            "Enter all three types of bogeys for handicaps 1 - 18.",
+                            "Enter only triple and quadruple bogeys for handicaps 19-36.",
+                            "Enter only quadruple bogeys for handicaps over 36.",
+                        });
 }
 
 void ShowIndex(console::Console& con, float h) {
@@ -56,9 +56,11 @@ void ShowIndex(console::Console& con, float h) {
 }  // namespace
 
 void AdjustRawScore(Birdmain& program) {
+  if (program.handicaps.RawScoreAdjustment() == league::ScoreAdjustment::NetDoubleBogey)
+    return AdjustToNetDoubleBogey(program);
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  DrawAdjustScreen(kit);
+  DrawBogeyCountScreen(kit);
   con.MoveCursor(11, 7);
   // Esc answers no, like any answer but Y.
   if (UpperText(con.AskText(kAdjustQuestion).TextOr("")) != "Y") return;
@@ -85,7 +87,7 @@ void AdjustRawScore(Birdmain& program) {
     // An answer that was no number was asked again on the rows below, over
     // the frame and perhaps scrolling the screen: all of it again, each
     // answer taken on its own question's row.
-    DrawAdjustScreen(kit);
+    DrawBogeyCountScreen(kit);
     PutAt(con, 11, 7, std::string(kAdjustQuestion) + "? Y");
     ShowIndex(con, h);
     row = kFirstQuestionRow;

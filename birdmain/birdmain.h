@@ -22,6 +22,8 @@ struct Birdmain {
   league::GolferFile golfers;
   // The league's method, read once when the program starts.
   const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
+  // Screens name the method only for a league that chose one.
+  const bool handicapMethodChosen = league::LeagueChoseHandicapMethod(kit.con.files().folder());
 
   // The working copy of a golfer's score slots while scores are entered,
   // corrected or rated: slots 1 to 20 (room from 0), slot 1 the newest.
@@ -90,5 +92,7 @@ void PrintGolferList(Birdmain& program);
 
 // The advisory raw-score calculator; keeps its answer in AdjustedScore.
 void AdjustRawScore(Birdmain& program);
+// The same under the World Handicap System: net double bogey.
+void AdjustToNetDoubleBogey(Birdmain& program);
 
 }  // namespace birdmain

@@ -190,9 +190,9 @@ void FinishAdd(Birdmain& program) {
   BlanksAt(con, 19, 2, 77);
   BlanksAt(con, 21, 1, 80);
   BlanksAt(con, 22, 1, 80);
-  // Row 19 is empty under the classic method, whose screens stay as they were.
-  if (&program.handicaps == &league::WorldHandicapMethod())
-    PutAt(con, 19, 3, "An existing handicap is taken as a World Handicap System Handicap Index.");
+  // On a row the screen otherwise leaves empty.
+  if (program.handicapMethodChosen)
+    PutAt(con, 19, 3, "An existing handicap is taken as a " + std::string(program.handicaps.Title()) + " index.");
   PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
   con.MoveCursor(22, 3);
   // Esc is the carriage return: no.

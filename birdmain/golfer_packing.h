@@ -18,7 +18,7 @@ inline constexpr const char* kDeletedArchiveName = "DELETED.seq";
 // The moments of a packing, for tests that interrupt it.
 enum class PackingStep {
   LeftoversCleared,  // a partial GolfDele.DAT of an earlier run is gone
-  RecordCopied,      // one more golfer in GolfDele.DAT (not yet on disk)
+  RecordCopied,      // one more golfer copied for GolfDele.DAT (not yet on disk)
   CopyOnDisk,        // GolfDele.DAT complete and flushed
   Archived,          // DELETED.seq has the deleted golfers' lines
   Renamed,           // GolfDele.DAT is now LeagData.Ran

@@ -163,6 +163,9 @@ void ViewHomeCourse(Birdmain& program) {
   at(75, "|");
   con.PutText("", kEndLine);
 
+  // Below the row a long name may run on to.
+  if (program.handicapMethodChosen)
+    PutAt(con, 12, 3, "Handicap method: " + std::string(program.handicaps.Title()));
   kit.DrawMainFrame();  // a long row may have run into the frame
   PutAt(con, 21, 3, texts::PressEnterToContinue);
   kit.WaitKeyShowClock();

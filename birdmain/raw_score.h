@@ -1,7 +1,13 @@
 #pragma once
 // The raw-score adjustment: the strokes a golfer of a handicap may not count
 // on double, triple, quadruple and worse bogeys.
+#include <initializer_list>
 #include <optional>
+#include <vector>
+
+namespace kit {
+class Kit;
+}
 
 namespace birdmain {
 
@@ -15,5 +21,20 @@ struct RawRound {
 
 // The adjusted score; none without a handicap (an index of 0 or less).
 std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& round);
+
+inline const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
+// The adjustment screen: frame, title and the advice from row 5, column 7.
+void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice);
+
+// One hole typed for the net double bogey adjustment.
+struct HoleScore {
+  int Par = 0;
+  int StrokeIndex = 1;  // 1 the hardest hole, 18 the easiest
+  int Score = 0;
+};
+
+// The strokes above net double bogey over the holes; without a course
+// handicap (no index yet) each hole counts at most par + 5.
+int StrokesOverNetDoubleBogey(const std::optional<int>& courseHandicap, const std::vector<HoleScore>& holes);
 
 }  // namespace birdmain

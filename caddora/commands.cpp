@@ -21,7 +21,8 @@ const std::vector<Command>& Commands() {
        "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
        "Changing the method first copies LeagData.Ran into Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
-       "the file and the league setting, and says how many indexes changed.\n",
+       "the file and the league setting, and says how many indexes changed.\n"
+       "Change it while no program of the suite has the league open.\n",
        RunHandicapMethod},
       {"printer", "show or choose the printer printouts are sent to",
        "usage: caddora printer [NAME|default|none]\n"

@@ -48,8 +48,9 @@ constexpr std::string_view kGuide =
     "   with their players; after each match night, post the points (5).\n"
     "\n"
     "Printouts go to the file LPT1.PRN in the league folder, one after\n"
-    "another; 'caddora pdf LPT1.PRN' makes a PDF of them and 'caddora text\n"
-    "LPT1.PRN' plain text.\n"
+    "another. 'caddora print LPT1.PRN' sends them to the printer chosen with\n"
+    "'caddora printer'; 'caddora pdf LPT1.PRN' makes a PDF of them and\n"
+    "'caddora text LPT1.PRN' plain text.\n"
     "\n"
     "Back up by copying the league folder while no program runs, such as\n"
     "  cp -a \"$(caddora where)\" ~/league-$(date +%F)\n";

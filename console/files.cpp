@@ -241,6 +241,25 @@ std::string RandomFile::ReadRecord(long n) const {
   return bytes;
 }
 
+long RandomFile::ReadRecords(long first, long count, std::string& bytes) const {
+  if (fd_ < 0 || first < 1 || count < 0) throw Failure(failures::BadFileName);
+  bytes.resize(std::size_t(count) * std::size_t(length_));
+  off_t at = off_t(first - 1) * length_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
+    }
+    if (got == 0) break;
+    done += std::size_t(got);
+  }
+  long whole = long(done / std::size_t(length_));
+  bytes.resize(std::size_t(whole) * std::size_t(length_));
+  return whole;
+}
+
 void RandomFile::KeepTornTail(long n) {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
@@ -259,11 +278,16 @@ void RandomFile::KeepTornTail(long n) {
 }
 
 void RandomFile::WriteRecord(long n, std::string_view bytes) {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
-  KeepTornTail(n);
   std::string record(bytes.substr(0, std::size_t(length_)));
   record.resize(std::size_t(length_), '\0');
+  WriteRecords(n, record);
+}
+
+void RandomFile::WriteRecords(long n, std::string_view record) {
+  if (fd_ < 0 || n < 1 || record.size() % std::size_t(length_) != 0) throw Failure(failures::BadFileName);
+  if (record.empty()) return;
+  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
+  KeepTornTail(n - 1 + long(record.size() / std::size_t(length_)));
   off_t at = off_t(n - 1) * length_;
   std::size_t done = 0;
   while (done < record.size()) {
@@ -291,6 +315,27 @@ void RandomFile::Close() {
   if (dirty_) Flush();
   ::close(fd_);
   fd_ = -1;
+}
+
+namespace {
+// A batch of about a megabyte: few writes, little memory.
+constexpr std::size_t kBatchBytes = 1 << 20;
+}  // namespace
+
+RecordAppender::RecordAppender(RandomFile& file) : file_(file), next_(file.RecordCount() + 1) {}
+
+void RecordAppender::Append(std::string_view record) {
+  const std::size_t length = std::size_t(file_.RecordLength());
+  std::size_t at = pending_.size();
+  pending_.append(record.substr(0, length));
+  pending_.resize(at + length, '\0');
+  if (pending_.size() >= kBatchBytes) Flush();
+}
+
+void RecordAppender::Flush() {
+  file_.WriteRecords(next_, pending_);
+  next_ += long(pending_.size() / std::size_t(file_.RecordLength()));
+  pending_.clear();
 }
 
 // ---- the folder

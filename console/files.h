@@ -77,8 +77,13 @@ class RandomFile {
   long RecordCount() const;
   // Record n as bytes; a record past the end reads as zero bytes.
   std::string ReadRecord(long n) const;
+  // Records first to first + count - 1 in one read, into bytes (resized to
+  // whole records); fewer when the file ends sooner. Gives how many.
+  long ReadRecords(long first, long count, std::string& bytes) const;
   // Writes record n, extending the file when n is one past its end.
   void WriteRecord(long n, std::string_view bytes);
+  // Writes whole records from n on in one write; n at most one past the end.
+  void WriteRecords(long n, std::string_view bytes);
   void Flush();  // everything written so far reaches the disk
   void Close();
 
@@ -89,6 +94,21 @@ class RandomFile {
   int length_ = 0;
   Sync sync_ = Sync::EachWrite;
   bool dirty_ = false;
+};
+
+// Appends records to a random file many to a write, for copying a whole
+// file: a record is in the file once a batch is full or on Flush, and on
+// disk only after the file's own Flush or Close.
+class RecordAppender {
+ public:
+  explicit RecordAppender(RandomFile& file);
+  void Append(std::string_view record);  // cut or padded with zero bytes to the length
+  void Flush();
+
+ private:
+  RandomFile& file_;
+  long next_;
+  std::string pending_;
 };
 
 class Files {

@@ -48,6 +48,7 @@ class Classic final : public HandicapMethod {
   ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const override {
     return {0, ScoreForExistingHandicap(typed, homeTee.Rating), homeTee.Rating, homeTee.Slope};
   }
+  ScoreAdjustment RawScoreAdjustment() const override { return ScoreAdjustment::BogeyCounts; }
 };
 
 class World final : public HandicapMethod {
@@ -73,6 +74,7 @@ class World final : public HandicapMethod {
     const int score = int(whs::RoundHalfUp((whs::Tenths(homeTee.Rating) + index) / 10.0));
     return {0, score, float((score * 10L - index) / 10.0), kStandardSlope};
   }
+  ScoreAdjustment RawScoreAdjustment() const override { return ScoreAdjustment::NetDoubleBogey; }
 };
 
 }  // namespace
@@ -97,6 +99,10 @@ const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFo
   const HandicapMethod* method =
       HandicapMethodNamed(Settings(leagueFolder).Get(settings::HandicapMethod));
   return method ? *method : ClassicHandicapMethod();
+}
+
+bool LeagueChoseHandicapMethod(const std::filesystem::path& leagueFolder) {
+  return Settings(leagueFolder).Stored(settings::HandicapMethod).has_value();
 }
 
 }  // namespace league

@@ -26,6 +26,12 @@ TeeRatings TeeRatingsOf(const CourseRatings& course, Tee tee);
 // The number of equal score slots that stand for an existing handicap.
 constexpr int kExistingHandicapScores = 5;
 
+// What the raw-score adjustment screen advises.
+enum class ScoreAdjustment {
+  BogeyCounts,     // strokes off double, triple and worse bogeys by the index
+  NetDoubleBogey,  // no hole above par + 2 + the strokes received on it
+};
+
 class HandicapMethod {
  public:
   virtual ~HandicapMethod() = default;
@@ -45,6 +51,7 @@ class HandicapMethod {
   // The score slot, repeated kExistingHandicapScores times, that brings in
   // a handicap typed for a new golfer at the home tee.
   virtual ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const = 0;
+  virtual ScoreAdjustment RawScoreAdjustment() const = 0;
 
   HandicapComputation ComputeIndex(const GolferRecord& golfer) const {
     return ComputeIndex(golfer.ScoreCountValue(), golfer.Slots);
@@ -69,5 +76,8 @@ const HandicapMethod* HandicapMethodNamed(std::string_view name);
 // The method of the league in a folder, from its settings: the classic one
 // when the folder has no setting or the setting names no method.
 const HandicapMethod& LeagueHandicapMethod(const std::filesystem::path& leagueFolder);
+// Whether the league's settings name a method at all; a folder that does
+// not keeps every screen exactly as it always was.
+bool LeagueChoseHandicapMethod(const std::filesystem::path& leagueFolder);
 
 }  // namespace league

@@ -70,4 +70,14 @@ int CourseHandicap(float handicapIndex, float slope, float rating, int par) {
   return int(RoundHalfUp(numerator / (10.0 * double(kStandardSlope))));
 }
 
+int StrokesReceived(int courseHandicap, int strokeIndex) {
+  constexpr int kHoles = 18;
+  const int hole = std::clamp(strokeIndex, 1, kHoles);
+  if (courseHandicap >= 0) return courseHandicap / kHoles + (hole <= courseHandicap % kHoles ? 1 : 0);
+  const int plus = -courseHandicap;
+  return -(plus / kHoles + (hole > kHoles - plus % kHoles ? 1 : 0));
+}
+
+int NetDoubleBogey(int par, int strokesReceived) { return par + 2 + strokesReceived; }
+
 }  // namespace league::whs

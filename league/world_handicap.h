@@ -42,6 +42,15 @@ HandicapComputation ComputeHandicapIndex(int scoreCount,
 // Index × slope ÷ 113 + (course rating − par), made whole (.5 upwards).
 int CourseHandicap(float handicapIndex, float slope, float rating, int par);
 
+// Strokes a course handicap receives on the hole of a stroke index (1 the
+// hardest to 18 the easiest); a plus handicap gives strokes back on the
+// easiest holes, so it is negative there.
+int StrokesReceived(int courseHandicap, int strokeIndex);
+// The most a hole counts: net double bogey, par + 2 + the strokes received.
+int NetDoubleBogey(int par, int strokesReceived);
+// Without an index yet, par + 5.
+constexpr int kMostOverParWithoutIndex = 5;
+
 // A tenth-exact view of a stored single: 12.3f → 123.
 int Tenths(float value);
 

@@ -105,6 +105,34 @@ TEST_F(FilesTest, RandomFilesCountWholeRecordsAndKeepATornTail) {
   EXPECT_THROW(file.WriteRecord(5, "z"), Failure);
 }
 
+TEST_F(FilesTest, ManyRecordsToAReadOrAWrite) {
+  sc.WriteFile("TeamData.Ran", std::string(286 * 3, 'a') + std::string(286, 'b') + "torn");
+  RandomFile file = files.OpenRandom("TeamData.Ran", 286, RandomFile::Sync::OnClose);
+  std::string bytes;
+  EXPECT_EQ(file.ReadRecords(3, 5, bytes), 2);  // whole records only, the torn one left out
+  EXPECT_EQ(bytes, std::string(286, 'a') + std::string(286, 'b'));
+  EXPECT_EQ(file.ReadRecords(9, 2, bytes), 0);
+  EXPECT_EQ(bytes, "");
+
+  // Appended past a megabyte's batch, the records are the same bytes one
+  // write each would give; the torn tail written over is kept aside.
+  std::string expected = std::string(286 * 3, 'a') + std::string(286, 'b');
+  RecordAppender appender(file);
+  for (int i = 0; i < 5000; ++i) {
+    std::string record(std::size_t(i % 300), char('A' + i % 26));  // short ones padded, long ones cut
+    appender.Append(record);
+    record.resize(286, '\0');
+    expected += record;
+  }
+  appender.Flush();
+  file.Close();
+  EXPECT_EQ(sc.ReadFile("TeamData.Ran"), expected);
+  EXPECT_EQ(sc.ReadFile("TeamData.Ran.torn"), "torn");
+  file = files.OpenRandom("TeamData.Ran", 286);
+  EXPECT_THROW(file.WriteRecords(5006, std::string(286, 'c')), Failure);  // past the end
+  EXPECT_THROW(file.WriteRecords(1, "partial"), Failure);
+}
+
 TEST_F(FilesTest, OpeningAMissingRandomFileCreatesItEmpty) {
   RandomFile file = files.OpenRandom("AwCseDat.Ran", 51);
   EXPECT_EQ(file.RecordCount(), 0);

@@ -139,3 +139,25 @@ TEST(HandicapMethods, NamedAsTheSettingHoldsThem) {
   EXPECT_EQ(HandicapMethodNamed("whs"), &WorldHandicapMethod());
   EXPECT_EQ(HandicapMethodNamed("WHS2"), nullptr);
 }
+
+TEST(WorldHandicapIndex, NetDoubleBogeyByStrokeIndex) {
+  struct Case { int courseHandicap, strokeIndex, strokes; const char* worked; };
+  const Case cases[] = {
+      {14, 14, 1, "one stroke on the 14 hardest holes"},
+      {14, 15, 0, ""},
+      {0, 1, 0, "scratch"},
+      {18, 18, 1, "one on every hole"},
+      {23, 5, 2, "one on every hole, and a second on the 5 hardest"},
+      {23, 6, 1, ""},
+      {40, 4, 3, "two on every hole, a third on the 4 hardest"},
+      {-2, 17, -1, "plus 2 gives back on the two easiest holes"},
+      {-2, 16, 0, ""},
+      {-20, 1, -1, "plus 20: one back on every hole"},
+      {-20, 17, -2, "and a second back on the two easiest"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(whs::StrokesReceived(c.courseHandicap, c.strokeIndex), c.strokes)
+        << c.courseHandicap << " at " << c.strokeIndex << ": " << c.worked;
+  EXPECT_EQ(whs::NetDoubleBogey(4, 1), 7);
+  EXPECT_EQ(whs::NetDoubleBogey(3, -1), 4);
+}
