@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kGuide =
     "YOUR FIRST LEAGUE\n"
     "\n"
-    "To look around first, 'caddora demo' (or 'scripts/run --demo' in a\n"
-    "checkout) makes a demo league with courses, golfers, scores and teams,\n"
-    "afresh each time; start Birdmain in the folder it names.\n"
+    "To look around first, 'caddora demo --start' (or 'scripts/run --demo' in\n"
+    "a checkout) makes a demo league with courses, golfers, scores and teams,\n"
+    "afresh each time, and starts Birdmain in it.\n"
     "\n"
     "A league lives in one folder: the programs work in the current folder,\n"
     "and scripts/run uses ~/.local/share/caddora/league. 'caddora where'\n"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/command_line.h"
+#include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
 #include "print/league_printouts.h"
@@ -44,6 +45,14 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
+void SayLocksUnsupported(Console& console) {
+  console.ClearScreen();
+  console.PutText("This league folder cannot be locked: make sure no one else uses it while", kEndLine);
+  console.PutText("Caddora runs here.", kEndLine);
+  console.PutText("Press any key to continue", kEndLine);
+  console.WaitKey();
+}
+
 // One line on the restored terminal, so the secretary knows where the
 // league just worked on lives.
 void SayLeagueFolder() {
@@ -62,6 +71,12 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
   }
   const char* argv0 = argv[0];
   Ending ending;
+  // Taken before anything else, so a second copy touches no file.
+  FolderLock lock = FolderLock::Take(".", program);
+  if (lock.state() == FolderLock::State::InUse) {
+    std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
+    return 1;
+  }
   try {
     Files files(".");
     // Files the suite ships (the match schedules) are read from beside the
@@ -83,6 +98,8 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
       Console& console;
       ~EndPrintoutLast() { console.EndPrintout(); }
     } endPrintoutLast{console};
+    if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
+      SayLocksUnsupported(console);
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
@@ -96,7 +113,10 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     SayLeagueFolder();
     return 1;
   }
-  if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  if (ending.kind == Ending::Kind::HandOver) {
+    lock.HandOver();
+    return StartProgram(argv0, ending.program);
+  }
   SayLeagueFolder();
   return 0;
 }

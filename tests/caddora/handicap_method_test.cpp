@@ -96,6 +96,19 @@ TEST_F(HandicapMethodCommand, RefusesWhatIsNotAMethodAndTouchesNothing) {
   }
   EXPECT_FALSE(fs::exists(folder_ / "Backups"));
   EXPECT_FALSE(fs::exists(folder_ / "Caddora.ini"));
+
+  CaddoraResult nowhere = RunCaddora({"--league", (folder_ / "none").string(), "handicap-method", "whs"});
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_EQ(nowhere.err, "caddora: no league folder " + (folder_ / "none").string() + "\n");
+  EXPECT_FALSE(fs::exists(folder_ / "none"));
+}
+
+TEST_F(HandicapMethodCommand, ALeagueWithoutGolfersOnlyTakesTheSetting) {
+  CaddoraResult result = Run({"whs"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "handicap method: whs (World Handicap System)\n0 of 0 golfers' handicap indexes changed\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Backups"));
+  EXPECT_FALSE(fs::exists(folder_ / "LeagData.Ran"));
 }
 
 }  // namespace
