@@ -131,6 +131,10 @@ void EnterHomeCourse(Birdmain& program) {
 void ViewHomeCourse(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
+  if (!con.files().Exists(league::kHomeCourseFileName)) {
+    kit.PressAnyKey(texts::NoHomeCourseYet);
+    return;
+  }
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();

@@ -117,8 +117,11 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     lock.HandOver();
     return StartProgram(argv0, ending.program);
   }
+  // A script must tell a failure from a normal end.
+  if (ending.kind == Ending::Kind::Failed)
+    std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), ending.failure.c_str());
   SayLeagueFolder();
-  return 0;
+  return ending.kind == Ending::Kind::Failed ? 1 : 0;
 }
 
 }  // namespace console
