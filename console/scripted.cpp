@@ -95,12 +95,19 @@ ScriptedConsole& ScriptedConsole::Wait(int milliseconds) {
   return *this;
 }
 
+ScriptedConsole& ScriptedConsole::RecordPrintouts() {
+  console_->SetPrintoutDelivery(&recorded_);
+  return *this;
+}
+
 std::optional<Ending> ScriptedConsole::Run(const ProgramBody& body) {
+  std::optional<Ending> ending;
   try {
-    return RunProgram(*console_, body);
+    ending = RunProgram(*console_, body);
   } catch (const ScriptEnded&) {
-    return std::nullopt;
   }
+  console_->EndPrintout();
+  return ending;
 }
 
 std::string ScriptedConsole::Row(int row) const { return console_->screen().RowText(row); }

@@ -158,7 +158,7 @@ TEST(RunProgram, AnUnhandledFailureEndsTheOrderlyWay) {
     return Ending::HandOver("Birdprnt");
   });
   ASSERT_TRUE(ending);
-  EXPECT_EQ(*ending, Ending::Exit());
+  EXPECT_EQ(*ending, Ending::Failed("File not found"));  // main ends with a failure status
   EXPECT_EQ(sc.Text(1, 1, 14), "File not found");
   EXPECT_EQ(sc.Text(2, 1, 31), "Hit any key to return to system");
   EXPECT_FALSE(sc.KeysLeft());
