@@ -54,7 +54,7 @@ std::optional<console::Ending> HomeCourseMenu(Birdmain& program) {
   kit.DrawMainFrame();
   for (;;) {
     DrawHomeCourseMenu(kit);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == "1") {
       EnterHomeCourse(program);
     } else if (key == "2") {

@@ -58,7 +58,7 @@ Ending MainMenu(Birdmain& program) {
   kit::Kit& kit = program.kit;
   for (;;) {
     DrawMainMenu(program);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc) {
       program.golfers.Close();
       kit.con.ClearScreen();

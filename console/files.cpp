@@ -364,6 +364,16 @@ void RecordAppender::Flush() {
   pending_.clear();
 }
 
+PartialFile::PartialFile(const Files& files, std::string_view name) : files_(files), name_(name) {}
+
+PartialFile::~PartialFile() {
+  if (kept_) return;
+  try {
+    files_.system().Unlink(files_.Resolve(name_).c_str());
+  } catch (...) {
+  }
+}
+
 // ---- the folder
 
 Files::Files(fs::path folder, FileSystem& system) : folder_(std::move(folder)), system_(&system) {}

@@ -1,5 +1,6 @@
 // A real program's start and end: its command line, the terminal, the
-// current folder as the league folder, the spool printer, the closing line
+// current folder as the league folder, the spool printer and the printouts'
+// PDFs and print jobs, the closing line
 // naming that folder, and the hand-over to a sibling program.
 #include <limits.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
+#include "print/league_printouts.h"
 
 namespace console {
 
@@ -87,8 +89,15 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
 #endif
     auto printer = MakeSpoolPrinter(files);
+    print::LeaguePrintouts printouts(files.folder());
     TerminalFrontend terminal;
     Console console(terminal, files, *printer);
+    console.SetPrintoutDelivery(&printouts);
+    // Ending, however it ends, finishes the printout under way.
+    struct EndPrintoutLast {
+      Console& console;
+      ~EndPrintoutLast() { console.EndPrintout(); }
+    } endPrintoutLast{console};
     if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
       SayLocksUnsupported(console);
     ending = RunProgram(console, body);
