@@ -75,7 +75,8 @@ const std::vector<Command>& Commands() {
        "scores of a season, and a six-team league with three matches posted. It is\n"
        "the same every time. A folder that holds anything but a demo league is\n"
        "never touched. METHOD (classic or whs) is the league's handicap method,\n"
-       "by which the golfers' indexes are worked out; the default is classic.\n"
+       "by which the golfers' indexes are worked out; the default is the method\n"
+       "of the demo league made there before, else classic.\n"
        "--start starts Birdmain in it at once; else start the suite in it with\n"
        "'cd FOLDER && birdmain'. 'scripts/run --demo' builds the suite and does both.\n",
        RunDemo},

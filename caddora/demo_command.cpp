@@ -40,7 +40,7 @@ int StartBirdmain(Context& context, const fs::path& folder) {
 }  // namespace
 
 int RunDemo(Context& context) {
-  const league::HandicapMethod* method = &league::ClassicHandicapMethod();
+  const league::HandicapMethod* method = nullptr;
   std::optional<fs::path> named;
   bool start = false;
   for (std::size_t i = 0; i < context.args.size(); ++i) {
@@ -73,6 +73,8 @@ int RunDemo(Context& context) {
       return Fail(context,
                   folder.string() + " holds files that are not a demo league; it is left as it is");
   }
+  // A demo made again keeps the handicap method its league was given.
+  if (!method) method = exists ? &league::LeagueHandicapMethod(folder) : &league::ClassicHandicapMethod();
 
   // Made beside it and put in its place at once, so the folder always holds
   // one whole demo league.

@@ -10,6 +10,7 @@ clone="$folder/clone"
 home="$folder/home"
 mkdir -p "$home"
 
+# The committed state, as a clean clone has it.
 if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
   git clone -q "$source" "$clone" || fail "could not clone $source"
 else
@@ -38,4 +39,11 @@ run "'$folder/club'" "8 - <X>it Program." x "$folder/club"
 [ -f "$folder/club/LeagData.Ran" ] || fail "the folder given holds no golfer file"
 
 run --demo "There are currently 24 records in the file" Escape "$home/.local/share/caddora/demo"
+
+# A league an earlier version kept in the checkout is taken along once.
+mkdir -p "$clone/league-files"
+head -c 369 /dev/zero | tr '\0' ' ' >"$clone/league-files/LeagData.Ran"
+home="$folder/another-home"
+run "" "There are currently 1 records in the file" Escape "$home/.local/share/caddora/league"
+[ -f "$clone/league-files/LeagData.Ran" ] || fail "the old league folder was not left as it was"
 echo "first day end to end: passed"

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The keys a real terminal sends, and a terminal that goes away: tmux with
-# TERM=xterm-256color, whose description lists Home and End only in their
-# Esc O forms while tmux sends Esc [ 1 ~ and Esc [ 4 ~.
+# The real programs' terminal and ending: the keys a real terminal sends
+# (tmux with TERM=xterm-256color, whose description lists Home and End only in
+# their Esc O forms while tmux sends Esc [ 1 ~ and Esc [ 4 ~), the exit status
+# of a failure, and a terminal that goes away.
 . "$(dirname "$0")/tmux_session.sh"
 
 start() { # program, then how to start it
@@ -45,6 +46,16 @@ expect "Press any key to continue"
 keys z
 keys Escape
 expect "ended with 0"
+tmux kill-session -t "$session"
+
+# A failure ending is told to a script by the exit status.
+start birdprnt ""
+expect "G O L F  L E A G U E  P R I N T  M E N U"
+keys 1
+keys 1
+expect "Hit any key to return to system"
+keys x
+expect "ended with 1"
 tmux kill-session -t "$session"
 
 # The window closed while the menu waits ends the program, also when no
