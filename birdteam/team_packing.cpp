@@ -44,6 +44,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   kit.ClearWorkArea();
   // A packed file left by an interrupted run must not lend it its records.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
+  console::PartialFile partial(files, kPackedFileName);
   console::RandomFile packed =
       files.OpenRandom(kPackedFileName, league::kTeamRecordLength, console::RandomFile::Sync::OnClose);
   console::RecordAppender copy(packed);
@@ -87,6 +88,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   log.Close();
   teams.Close();
   files.Rename(kPackedFileName, league::kTeamFileName);
+  partial.Keep();
   if (files.Exists(kOldFileName)) files.Delete(kOldFileName);
   IndexTeams(kit, teams);
   kit.CenterText(23, texts::AnyKeyToContinue);

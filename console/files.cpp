@@ -42,6 +42,21 @@ void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
 }
 
+// What any program gives a new file: the user's umask decides.
+constexpr mode_t kNewFileMode = 0666;
+
+// A file put in another's place takes its mode, and its group where the
+// process may set it, so a league folder shared by a group stays shared.
+void KeepModeAndGroup(const fs::path& replaced, const fs::path& replacement) {
+  struct stat old {};
+  if (::stat(replaced.c_str(), &old) != 0) return;  // nothing is replaced
+  // The group first: a change of group may clear the set-id bits.
+  if (::chown(replacement.c_str(), uid_t(-1), old.st_gid) != 0) {
+    // Not a member of that group: the file keeps the process's own.
+  }
+  ::chmod(replacement.c_str(), old.st_mode & 07777);
+}
+
 std::string ItemText(const Item& item) {
   if (item.kind == Item::Kind::Text) return "\"" + item.text + "\"";
   std::string text = NumberToText(item.number);
@@ -143,7 +158,7 @@ namespace {
 // Writes the bytes to the file and makes them durable. A failure leaves the
 // file as it was before: a new file is removed, an appended one cut back.
 void WriteDurably(FileSystem& system, const fs::path& path, int flags, std::string_view bytes) {
-  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, 0644);
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, kNewFileMode);
   if (fd < 0) FailWithErrno(errno);
   off_t before = ::lseek(fd, 0, SEEK_END);
   try {
@@ -180,6 +195,7 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
   fs::path temp = target;
   temp += ".new";
   WriteDurably(system, temp, O_TRUNC, bytes);
+  KeepModeAndGroup(target, temp);
   if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;
     system.Unlink(temp.c_str());
@@ -192,7 +208,7 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
 
 RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
-  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, 0644);
+  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
   if (fd_ < 0) FailWithErrno(errno);
 }
 
@@ -348,6 +364,16 @@ void RecordAppender::Flush() {
   pending_.clear();
 }
 
+PartialFile::PartialFile(const Files& files, std::string_view name) : files_(files), name_(name) {}
+
+PartialFile::~PartialFile() {
+  if (kept_) return;
+  try {
+    files_.system().Unlink(files_.Resolve(name_).c_str());
+  } catch (...) {
+  }
+}
+
 // ---- the folder
 
 Files::Files(fs::path folder, FileSystem& system) : folder_(std::move(folder)), system_(&system) {}
@@ -404,6 +430,7 @@ void Files::Delete(std::string_view name) const {
 void Files::Rename(std::string_view from, std::string_view to) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
+  KeepModeAndGroup(target, source);
   if (system_->Rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
   SyncFolder(folder_, *system_);
 }

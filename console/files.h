@@ -116,6 +116,23 @@ class RecordAppender {
   std::string pending_;
 };
 
+class Files;
+
+// A file being written whole, as a packing's copy: removed again unless it
+// is kept, so a failure ending leaves no partial copy filling the disk.
+class PartialFile {
+ public:
+  PartialFile(const Files& files, std::string_view name);
+  PartialFile(const PartialFile&) = delete;
+  ~PartialFile();
+  void Keep() { kept_ = true; }
+
+ private:
+  const Files& files_;
+  std::string name_;
+  bool kept_ = false;
+};
+
 class Files {
  public:
   explicit Files(std::filesystem::path folder, FileSystem& system = SystemFileSystem());
