@@ -1,6 +1,7 @@
 // What the terminal front end sends: the bytes and write() calls of a full
 // repaint of Birdmain's main menu (the terminal taken over, cleared and the
-// menu drawn, as at every program's start) and of a clock tick, on a pseudo-terminal
+// menu drawn, as at every program's start), of a clock tick, and of the
+// menu drawn again over a cleared screen, on a pseudo-terminal
 // of each common terminal type. The figures are counters; the times are
 // only those of the drawing itself.
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ Written WrittenSoFar() {
 // The main menu as Birdmain leaves it waiting for a key, before and after
 // the header clock moves on a second.
 struct MenuScreens {
-  console::Screen menu, tick;
+  console::Screen menu, tick, blank;
 };
 MenuScreens BirdmainMenu() {
   console::ScriptedConsole sc;
@@ -52,6 +53,8 @@ MenuScreens BirdmainMenu() {
   sc.Wait(1000);
   sc.Run(birdmain::Run);
   screens.tick = sc.console().screen();
+  screens.blank.SetColors(15, 1);
+  screens.blank.Clear();
   return screens;
 }
 
@@ -102,7 +105,7 @@ class PseudoTerminal {
 
 void BM_Repaint(benchmark::State& state, const char* term) {
   static const MenuScreens screens = BirdmainMenu();
-  Written full, tick;
+  Written full, tick, menu;
   for (auto _ : state) {
     PseudoTerminal pty(term);
     // From taking the terminal over to the menu drawn: a program's start.
@@ -113,13 +116,22 @@ void BM_Repaint(benchmark::State& state, const char* term) {
     pty.Drain();
     terminal.Show(screens.tick);
     Written ticked = WrittenSoFar();
+    // The menu drawn again over a screen cleared in its colours.
+    terminal.Show(screens.blank);
+    Written cleared = WrittenSoFar();
+    pty.Drain();
+    terminal.Show(screens.menu);
+    Written redrawn = WrittenSoFar();
     full = {after.calls - before.calls, after.bytes - before.bytes};
     tick = {ticked.calls - after.calls, ticked.bytes - after.bytes};
+    menu = {redrawn.calls - cleared.calls, redrawn.bytes - cleared.bytes};
   }
   state.counters["full_bytes"] = double(full.bytes);
   state.counters["full_writes"] = double(full.calls);
   state.counters["tick_bytes"] = double(tick.bytes);
   state.counters["tick_writes"] = double(tick.calls);
+  state.counters["menu_bytes"] = double(menu.bytes);
+  state.counters["menu_writes"] = double(menu.calls);
 }
 BENCHMARK_CAPTURE(BM_Repaint, xterm_256color, "xterm-256color")->Iterations(3);
 BENCHMARK_CAPTURE(BM_Repaint, tmux_256color, "tmux-256color")->Iterations(3);

@@ -45,7 +45,7 @@ Ending AwayCourseMenu(Birdaway& program) {
   kit::Kit& kit = program.kit;
   for (;;) {
     DrawMenu(program);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc || key == "5") {
       program.courses.Close();
       return Ending::Exit();

@@ -24,7 +24,7 @@ ShowEnd ShowCourses(Birdaway& program) {
     kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record.");
     kit.CenterText(22, " Press <E>dit to edit AWAY course data.");
     kit.CenterText(23, " Press <Esc> to exit to MAIN MENU.");
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == keys::Esc) return ShowEnd::Leave;
     if (key == keys::PgDn) {
       kit.ClearWorkArea();

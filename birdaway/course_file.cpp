@@ -52,8 +52,8 @@ void IndexAwayCourses(kit::Kit& kit, CourseFile& courses) {
   messages.sorting = "Sorting by Course Name and building the Index...";
   courses.AwayCourseCount = int(league::BuildIndex(
       courses.file, courses.CourseIndex, kit::IndexReport(kit, messages),
-      [](const std::string& bytes) { return bytes.substr(0, league::kCourseKeyWidth); },
-      [&](const std::string& bytes) { courses.record = AwayCourseRecord::Decode(bytes); }));
+      [](std::string_view bytes) { return bytes.substr(0, league::kCourseKeyWidth); }, {},
+      [&](std::string_view bytes) { courses.record = AwayCourseRecord::Decode(bytes); }));
 }
 
 }  // namespace birdaway

@@ -29,24 +29,24 @@ std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& r) {
   return R - Q - 2 * M;
 }
 
-namespace {
-
-const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
-
-void DrawAdjustScreen(kit::Kit& kit) {
-  console::Console& con = kit.con;
+void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice) {
   kit.SetColorScheme();
-  con.ClearScreen();
+  kit.con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle("   A D J U S T  R A W  S C O R E    ");
-  const char* const advice[] = {
-      "This procedure will adjust the score card by deleting double,",
-      "triple and quadruple bogeys according to the handicap. ",
-      "Enter all three types of bogeys for handicaps 1 - 18.",
-      "Enter only triple and quadruple bogeys for handicaps 19-36.",
-      "Enter only quadruple bogeys for handicaps over 36.",
-  };
-  console::PutLines(con, 5, 7, advice);
+  console::PutLines(kit.con, 5, 7, advice);
+}
+
+namespace {
+
+void DrawBogeyCountScreen(kit::Kit& kit) {
+  DrawAdjustScreen(kit, {
+                            "This procedure will adjust the score card by deleting double,",
+                            "triple and quadruple bogeys according to the handicap. ",
+                            "Enter all three types of bogeys for handicaps 1 - 18.",
+                            "Enter only triple and quadruple bogeys for handicaps 19-36.",
+                            "Enter only quadruple bogeys for handicaps over 36.",
+                        });
 }
 
 void ShowIndex(kit::QuestionScreen& screen, float h) {
@@ -60,7 +60,7 @@ void AdjustRawScore(Birdmain& program) {
     return AdjustToNetDoubleBogey(program);
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  kit::QuestionScreen screen(kit, [&kit] { DrawAdjustScreen(kit); });
+  kit::QuestionScreen screen(kit, [&kit] { DrawBogeyCountScreen(kit); });
   screen.Clear();
   // Esc answers no, like any answer but Y.
   if (UpperText(screen.Ask(11, 7, kAdjustQuestion, console::AskKind::Text).TextOr("")) != "Y")

@@ -12,15 +12,9 @@ namespace birdmain {
 using console::kEndLine;
 using console::kStayOnLine;
 
-PackingProbe packingProbe;
-
 namespace {
 
 constexpr const char* kDeletedMark = "*";
-
-void Probe(PackingStep step) {
-  if (packingProbe) packingProbe(step);
-}
 
 }  // namespace
 
@@ -32,11 +26,19 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
 
   // Whatever an interrupted packing left: LeagData.Ran is whole either way.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
-  Probe(PackingStep::LeftoversCleared);
+  console::PartialFile partial(files, kPackedFileName);
 
   console::RandomFile packed =
       files.OpenRandom(kPackedFileName, league::kGolferRecordLength, console::RandomFile::Sync::OnClose);
+  console::RecordAppender copy(packed);
   console::SeqWriter archive = files.OpenAppend(kDeletedArchiveName);
+  // Every record read once, all in one read; the copy goes in key order.
+  const std::size_t length = league::kGolferRecordLength;
+  std::string all;
+  golfers.file.ReadRecords(1, golfers.GolferCount, all);
+  auto recordBytes = [&](int number) {
+    return std::string_view(all).substr(std::size_t(number - 1) * length, length);
+  };
   int out = 1;
   int deleted = 1;
   PutAt(con, 8, 20, "Putting", kStayOnLine);
@@ -49,9 +51,9 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
     con.PutNumber(i, kEndLine);
     // Entry i's own record, even should two golfers share a key.
     const int number = golfers.index.RecordAt(i);
-    golfers.ReadGolfer(number);
-    const league::GolferRecord& golfer = golfers.record;
-    if (number == recordNumber || golfer.TeeType == kDeletedMark) {
+    const std::string_view bytes = recordBytes(number);
+    if (number == recordNumber || league::TeeTypeOf(bytes) == kDeletedMark) {
+      const league::GolferRecord golfer = league::GolferRecord::Decode(bytes);
       archive.WriteItems({league::Fit(golfer.KeyName, w::KeyName), league::Fit(golfer.StreetAddress, w::StreetAddress),
                           league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
                           league::Fit(golfer.ScoreCount, w::ScoreCount)});
@@ -62,10 +64,14 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
       con.PutText("records in ", kStayOnLine);
       con.PutText(kDeletedArchiveName, kEndLine);
     } else {
-      packed.WriteRecord(out++, golfer.Encode());
-      Probe(PackingStep::RecordCopied);
+      copy.Append(bytes);  // the record's bytes as they are
+      ++out;
     }
   }
+  copy.Flush();
+  // The buffer holds the last golfer examined, as reading each one left it.
+  if (golfers.GolferCount > 0)
+    golfers.record = league::GolferRecord::Decode(recordBytes(golfers.index.RecordAt(golfers.GolferCount)));
   BlanksAt(con, 10, 3, 76);
   BlanksAt(con, 11, 3, 76);
   PutAt(con, 10, 20, league::kGolferFileName, kStayOnLine);
@@ -76,14 +82,11 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
   // The packed copy is on disk before it takes the golfer file's name; the
   // archive lines go first, so a deleted golfer is never without one.
   packed.Close();
-  Probe(PackingStep::CopyOnDisk);
   archive.Close();
-  Probe(PackingStep::Archived);
   golfers.Close();
   files.Rename(kPackedFileName, league::kGolferFileName);
-  Probe(PackingStep::Renamed);
+  partial.Keep();
   if (files.Exists(kOldGolferFileName)) files.Delete(kOldGolferFileName);
-  Probe(PackingStep::Done);
 }
 
 void DeleteGolfer(Birdmain& program) {

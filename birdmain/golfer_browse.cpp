@@ -57,7 +57,7 @@ void BrowseGolfers(Birdmain& program, std::string_view title, void (*show)(Birdm
       if (golfers.GolferCount == 0) return;
       if (ReadCurrentGolfer(program)) show(program);
       for (int line = 0; line < 3; ++line) kit.CenterText(21 + line, help[std::size_t(line)]);
-      std::string key = kit.WaitKeyShowClock();
+      std::string key = kit.WaitMenuKey();
       if (key == console::keys::Esc) return;
       if (key == console::keys::PgDn) {
         kit.ClearWorkArea();

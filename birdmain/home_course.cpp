@@ -55,7 +55,7 @@ std::optional<console::Ending> HomeCourseMenu(Birdmain& program) {
   kit.DrawMainFrame();
   for (;;) {
     DrawHomeCourseMenu(kit);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == "1") {
       EnterHomeCourse(program);
     } else if (key == "2") {
@@ -139,6 +139,10 @@ void EnterHomeCourse(Birdmain& program) {
 void ViewHomeCourse(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
+  if (!con.files().Exists(league::kHomeCourseFileName)) {
+    kit.PressAnyKey(texts::NoHomeCourseYet);
+    return;
+  }
   kit.SetColorScheme();
   con.ClearScreen();
   kit.DrawMainFrame();

@@ -1,6 +1,8 @@
 #include "birdmain/birdmain.h"
+#include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "kit/index_report.h"
+#include "league/course_ratings.h"
 
 namespace birdmain {
 
@@ -40,13 +42,23 @@ void DrawMainMenu(Birdmain& program) {
   con.PutText("home or away course. This is essential to establish proper handicaps.", kEndLine);
 }
 
+// A golfer and scores take the course handicaps from both course files: when
+// one is missing, say so before anything is typed.
+bool CourseFilesReady(kit::Kit& kit) {
+  const console::Files& files = kit.con.files();
+  if (files.Exists(league::kHomeCourseFileName) && files.Exists(league::kCurrentAwayCourseFileName))
+    return true;
+  kit.PressAnyKey(texts::SetCoursesFirst);
+  return false;
+}
+
 }  // namespace
 
 Ending MainMenu(Birdmain& program) {
   kit::Kit& kit = program.kit;
   for (;;) {
     DrawMainMenu(program);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc) {
       program.golfers.Close();
       kit.con.ClearScreen();
@@ -55,9 +67,9 @@ Ending MainMenu(Birdmain& program) {
     if (key == "1" || key == "S") {
       if (auto ending = HomeCourseMenu(program)) return *ending;
     } else if (key == "2" || key == "P") {
-      EditGolfer(program, EditMode::Add);
+      if (CourseFilesReady(kit)) EditGolfer(program, EditMode::Add);
     } else if (key == "3" || key == "B" || key == "E") {
-      BrowseScores(program);
+      if (CourseFilesReady(kit)) BrowseScores(program);
     } else if (key == "4" || key == "V") {
       BrowsePersonnel(program);
     } else if (key == "5" || key == "J") {

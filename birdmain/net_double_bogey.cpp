@@ -27,8 +27,6 @@ int StrokesOverNetDoubleBogey(const std::optional<int>& courseHandicap, const st
 
 namespace {
 
-const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
-
 struct Round {
   std::optional<int> courseHandicap;  // none without an index
   std::string index;                  // as the golfer screen shows it
@@ -42,18 +40,13 @@ enum class Stage { Question, RawScore, Holes };
 
 void DrawScreen(kit::Kit& kit, const Round& round, Stage stage) {
   console::Console& con = kit.con;
-  kit.SetColorScheme();
-  con.ClearScreen();
-  kit.DrawMainFrame();
-  kit.ShowTitle("   A D J U S T  R A W  S C O R E    ");
-  const char* const advice[] = {
-      "This procedure will adjust the score card to net double bogey: no",
-      "hole counts more than par + 2 + the strokes received on it (par + 5",
-      "for a golfer without a handicap index yet). Enter the raw score, then",
-      "only the holes scored worse than double bogey, each with its par,",
-      "its stroke index and the score. An empty par ends the holes.",
-  };
-  console::PutLines(con, 5, 7, advice);
+  DrawAdjustScreen(kit, {
+                            "This procedure will adjust the score card to net double bogey: no",
+                            "hole counts more than par + 2 + the strokes received on it (par + 5",
+                            "for a golfer without a handicap index yet). Enter the raw score, then",
+                            "only the holes scored worse than double bogey, each with its par,",
+                            "its stroke index and the score. An empty par ends the holes.",
+                        });
   if (stage == Stage::Question) return;
   PutAt(con, 11, 7, std::string(kAdjustQuestion) + "? Y");
   PutAt(con, 13, 7, "The current Hcap Index is: " + round.index, kStayOnLine);

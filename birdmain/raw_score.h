@@ -1,8 +1,13 @@
 #pragma once
 // The raw-score adjustment: the strokes a golfer of a handicap may not count
 // on double, triple, quadruple and worse bogeys.
+#include <initializer_list>
 #include <optional>
 #include <vector>
+
+namespace kit {
+class Kit;
+}
 
 namespace birdmain {
 
@@ -16,6 +21,10 @@ struct RawRound {
 
 // The adjusted score; none without a handicap (an index of 0 or less).
 std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& round);
+
+inline const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
+// The adjustment screen: frame, title and the advice from row 5, column 7.
+void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice);
 
 // One hole typed for the net double bogey adjustment.
 struct HoleScore {

@@ -40,6 +40,8 @@ inline const char* const TeeOptions = "Tee Options are B for Blue, W for White a
 inline const char* const SlopeAdvice = "Enter 113 below for slope rating if slope is not used at course.";
 inline const char* const KeyNameNotFound = "That Key Name was not Found";
 inline const char* const PressEnterToContinue = "Press Enter or CR to continue.";
+inline const char* const SetCoursesFirst = "Set the home and away courses first: option 1";
+inline const char* const NoHomeCourseYet = "No home course has been entered yet: option 1";
 }  // namespace texts
 
 }  // namespace birdmain

@@ -135,7 +135,7 @@ void BrowseScoreRecords(Birdprnt& program) {
       kit.CenterText(21, "<PgUp> for Previous record, <PgDn> for Next record. ");
       kit.CenterText(22, "<H> to print a home course hcap card, <P> to print a record.");
       kit.CenterText(23, "<A> to print an away course hcap card. <Esc> to exit.");
-      std::string key = kit.WaitKeyShowClock();
+      std::string key = kit.WaitMenuKey();
       if (key == console::keys::Esc) return;
       if (key == console::keys::PgDn || key == console::keys::PgUp) {
         kit.ClearWorkArea();

@@ -39,7 +39,7 @@ void PrintMenu(Birdprnt& program) {
   kit.SetColorScheme();
   for (;;) {
     DrawPrintMenu(kit);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc || key == "7") return;
     if (key == "1") {
       PrintScoreList(program);

@@ -48,7 +48,7 @@ Ending PrintStartMenu(Birdprnt& program) {
   };
   for (;;) {
     DrawStartMenu(program);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc || key == "6" || key == "X") {
       program.golfers.Close();
       kit.con.ClearScreen();

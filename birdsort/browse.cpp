@@ -45,7 +45,7 @@ void BrowseByHandicap(Birdsort& program) {
       con.PutNumber(program.GolferCount, kEndLine);
       kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
       kit.CenterText(22, " Press <Esc> to exit to MAIN MENU.");
-      std::string key = kit.WaitKeyShowClock();
+      std::string key = kit.WaitMenuKey();
       if (key == console::keys::Esc) return;
       if (key == console::keys::PgDn) {
         kit.ClearWorkArea();

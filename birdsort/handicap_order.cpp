@@ -1,5 +1,8 @@
 #include "birdsort/handicap_order.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "birdsort/birdsort.h"
 #include "kit/index_report.h"
 #include "league/gap_sort.h"
@@ -15,6 +18,15 @@ bool ComesAfter(const HandicapEntry& a, const HandicapEntry& b) {
 }
 
 void SortHandicapOrder(std::vector<HandicapEntry>& order, int count) {
+  // The record number tells every two entries apart, so there is one order
+  // and a fast sort finds it; an index that is no number (NaN, from a
+  // damaged record) compares with nothing, and only the gap sort's own
+  // passes say where it goes.
+  const auto first = order.begin() + 1, last = order.begin() + 1 + count;
+  if (std::none_of(first, last, [](const HandicapEntry& e) { return !e.NoIndex && std::isnan(e.SortKey); })) {
+    std::sort(first, last, [](const HandicapEntry& a, const HandicapEntry& b) { return ComesAfter(b, a); });
+    return;
+  }
   league::DiminishingGapSort(order, count, ComesAfter);
 }
 
@@ -30,11 +42,11 @@ void BuildHandicapOrder(Birdsort& program) {
   int recordNumber = 0;
   program.GolferCount = int(league::BuildIndex(
       program.file, fileOrder, kit::IndexReport(kit),
-      [](const std::string&) { return std::string(); },
-      [&](const std::string& bytes) {
-        const league::GolferRecord golfer = league::GolferRecord::Decode(bytes);
-        program.HandicapOrder.push_back(
-            HandicapEntry{++recordNumber, golfer.HandicapIndex, !program.handicaps.HasIndex(golfer)});
+      [](std::string_view) { return std::string_view(); },
+      [&](std::string_view bytes) {
+        // Only the two fields the order needs are taken from the record.
+        const bool noIndex = !program.handicaps.HasIndex(league::ScoreCountOf(bytes));
+        program.HandicapOrder.push_back(HandicapEntry{++recordNumber, league::HandicapIndexOf(bytes), noIndex});
       }));
   SortHandicapOrder(program.HandicapOrder, program.GolferCount);
   program.CurrentPosition = 1;

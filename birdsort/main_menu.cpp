@@ -35,7 +35,7 @@ Ending HandicapSortMenu(Birdsort& program) {
   kit::Kit& kit = program.kit;
   for (;;) {
     DrawMenu(program);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == "1" || key == "P") {
       PrintAllHandicaps(program);
     } else if (key == "2" || key == "M") {

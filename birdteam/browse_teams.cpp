@@ -84,7 +84,7 @@ void BrowseTeams(Birdteam& program) {
     kit.CenterText(21, "<E>dit    <P>rint    <M>ark    <U>nmark ");
     kit.CenterText(22, texts::PageKeys);
     kit.CenterText(23, texts::EscToTheMainMenu);
-    std::string key = kit.WaitKeyShowClock();
+    std::string key = kit.WaitMenuKey();
     if (key == console::keys::Esc) return;
     if (key == console::keys::PgDn) {
       ++teams.TeamPosition;

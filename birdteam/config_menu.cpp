@@ -36,7 +36,7 @@ bool ConfigMenu(Birdteam& program) {
     // The options clear the screen and redraw the frame before they return.
     DrawConfigMenu(kit);
     for (bool redraw = false; !redraw;) {
-      std::string key = kit.WaitKeyShowClock();
+      std::string key = kit.WaitMenuKey();
       redraw = true;
       if (key == console::keys::Esc) {
         return true;

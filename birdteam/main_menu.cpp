@@ -55,7 +55,7 @@ Ending TeamMainMenu(Birdteam& program) {
     DrawMainMenu(program);
     // A notice leaves the menu on screen for the next key.
     for (bool redraw = false; !redraw;) {
-      std::string key = kit.WaitKeyShowClock();
+      std::string key = kit.WaitMenuKey();
       redraw = true;
       if (key == console::keys::Esc) {
         return EndProgram(program);

@@ -72,14 +72,17 @@ void IndexTeams(kit::Kit& kit, TeamFile& teams) {
   };
   teams.TeamCount = int(league::BuildIndex(
       teams.file, teams.TeamIndex, kit::IndexReport(kit, messages),
-      [](const std::string& bytes) {
+      [](std::string_view bytes) {
         return bytes.substr(league::team_key::TeamNumberAt, league::team_width::TeamNumber);
       },
-      [&](const std::string& bytes) {
-        teams.record = TeamRecord::Decode(bytes);
+      [&](std::string_view bytes) {
+        // The point total as stored is the key: no need to decode the team.
         int recordNumber = int(teams.PointsIndex.size());
-        teams.PointsIndex.push_back(league::IndexEntry{recordNumber, PointsKey(teams.record)});
-      }));
+        teams.PointsIndex.push_back(league::IndexEntry{
+            recordNumber,
+            std::string(bytes.substr(league::team_key::NewPointTotalAt, league::team_width::Points))});
+      },
+      [&](std::string_view bytes) { teams.record = TeamRecord::Decode(bytes); }));
 }
 
 }  // namespace birdteam

@@ -44,9 +44,15 @@ void DeleteMarkedTeams(Birdteam& program) {
   kit.ClearWorkArea();
   // A packed file left by an interrupted run must not lend it its records.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
+  console::PartialFile partial(files, kPackedFileName);
   console::RandomFile packed =
       files.OpenRandom(kPackedFileName, league::kTeamRecordLength, console::RandomFile::Sync::OnClose);
+  console::RecordAppender copy(packed);
   console::SeqWriter log = files.OpenAppend(kInactiveLogName);
+  // Every team read once, all in one read; the copy goes in TeamNumber order.
+  const std::size_t length = league::kTeamRecordLength;
+  std::string all;
+  teams.file.ReadRecords(1, teams.TeamCount, all);
   int kept = 1, removed = 1;
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);
@@ -55,15 +61,20 @@ void DeleteMarkedTeams(Birdteam& program) {
     con.MoveCursor(6, 20);
     con.PutText("Checking Record Number:", kStayOnLine);
     con.PutNumber(teams.TeamPosition, kEndLine);
-    teams.ReadTeamAt(teams.TeamPosition);
+    const int number = teams.TeamIndex.RecordAt(teams.TeamPosition);
+    const std::string_view bytes = std::string_view(all).substr(std::size_t(number - 1) * length, length);
+    teams.FoundPosition() = teams.TeamPosition;
+    teams.record = league::TeamRecord::Decode(bytes);
     if (!teams.record.IsMarked()) {
-      packed.WriteRecord(kept++, teams.record.Encode());
+      copy.Append(bytes);  // the team's bytes as they are
+      ++kept;
     } else {
       log.WriteItems(InactiveLogItems(teams.record));
       ++removed;
       ShowRemoved(con, removed - 1);
     }
   }
+  copy.Flush();
   con.MoveCursor(10, 20);
   con.PutText(texts::FileLabel, kStayOnLine);
   con.PutText(" now contains", kStayOnLine);
@@ -76,6 +87,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   log.Close();
   teams.Close();
   files.Rename(kPackedFileName, league::kTeamFileName);
+  partial.Keep();
   if (files.Exists(kOldFileName)) files.Delete(kOldFileName);
   IndexTeams(kit, teams);
   kit.CenterText(23, texts::AnyKeyToContinue);

@@ -21,7 +21,9 @@ const std::vector<Command>& Commands() {
        "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
        "Changing the method first copies LeagData.Ran into Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
-       "the file and the league setting, and says how many indexes changed.\n",
+       "the file and the league setting, and says how many indexes changed.\n"
+       "It waits for no one: while a program of the suite has the league open\n"
+       "it refuses and says which.\n",
        RunHandicapMethod},
       {"printer", "show or choose the printer printouts are sent to",
        "usage: caddora printer [NAME|default|none]\n"
@@ -67,15 +69,17 @@ const std::vector<Command>& Commands() {
        "--demo prints the default demo league folder beside it.\n",
        RunWhere},
       {"demo", "make a demo league to try the suite on",
-       "usage: caddora demo [--handicap-method METHOD] [FOLDER]\n"
+       "usage: caddora demo [--handicap-method METHOD] [--start] [FOLDER]\n"
        "Makes a demo league in FOLDER (by default the demo folder beside the\n"
        "default league folder; see 'caddora where --demo'), afresh each time:\n"
        "a home course, six away courses with one selected, 24 golfers with their\n"
        "scores of a season, and a six-team league with three matches posted. It is\n"
        "the same every time. A folder that holds anything but a demo league is\n"
        "never touched. METHOD (classic or whs) is the league's handicap method,\n"
-       "by which the golfers' indexes are worked out; the default is classic.\n"
-       "Start the suite in it with 'cd FOLDER && birdmain', or 'scripts/run --demo'.\n",
+       "by which the golfers' indexes are worked out; the default is the method\n"
+       "of the demo league made there before, else classic.\n"
+       "--start starts Birdmain in it at once; else start the suite in it with\n"
+       "'cd FOLDER && birdmain'. 'scripts/run --demo' builds the suite and does both.\n",
        RunDemo},
   };
   return commands;

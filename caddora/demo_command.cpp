@@ -1,6 +1,9 @@
 // caddora demo: a demo league made afresh in a folder of its own.
+#include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -16,12 +19,35 @@ namespace caddora {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Birdmain in the demo league, from beside this command as the programs
+// start one another; returns only when it could not be started.
+int StartBirdmain(Context& context, const fs::path& folder) {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return Fail(context, "cannot tell where the programs are");
+  self[n] = '\0';
+  std::string birdmain = (fs::path(self).parent_path() / "birdmain").string();
+  context.out.flush();
+  if (::chdir(folder.c_str()) == 0) {
+    char* args[] = {birdmain.data(), nullptr};
+    ::execv(birdmain.c_str(), args);
+  }
+  return Fail(context, "could not start " + birdmain + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
 int RunDemo(Context& context) {
-  const league::HandicapMethod* method = &league::ClassicHandicapMethod();
+  const league::HandicapMethod* method = nullptr;
   std::optional<fs::path> named;
+  bool start = false;
   for (std::size_t i = 0; i < context.args.size(); ++i) {
     const std::string& arg = context.args[i];
-    if (arg == "--handicap-method") {
+    if (arg == "--start") {
+      start = true;
+    } else if (arg == "--handicap-method") {
       if (++i == context.args.size())
         return UsageError(context, "--handicap-method needs classic or whs");
       method = league::HandicapMethodNamed(context.args[i]);
@@ -31,7 +57,7 @@ int RunDemo(Context& context) {
     } else if (!named && !arg.starts_with("-")) {
       named = arg;
     } else {
-      return UsageError(context, "demo takes one folder and --handicap-method");
+      return UsageError(context, "demo takes one folder, --handicap-method and --start");
     }
   }
   fs::path folder = fs::absolute(named.value_or(league::DefaultDemoFolder())).lexically_normal();
@@ -47,6 +73,8 @@ int RunDemo(Context& context) {
       return Fail(context,
                   folder.string() + " holds files that are not a demo league; it is left as it is");
   }
+  // A demo made again keeps the handicap method its league was given.
+  if (!method) method = exists ? &league::LeagueHandicapMethod(folder) : &league::ClassicHandicapMethod();
 
   // Made beside it and put in its place at once, so the folder always holds
   // one whole demo league.
@@ -68,7 +96,7 @@ int RunDemo(Context& context) {
   fs::remove_all(old);
   console::SyncFolder(parent);
   context.out << "Made the demo league in " << folder.string() << "\n";
-  return 0;
+  return start ? StartBirdmain(context, folder) : 0;
 }
 
 }  // namespace caddora

@@ -26,7 +26,7 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 Console::Console(Frontend& frontend, Files& files, PrinterPort& printer)
-    : frontend_(frontend), files_(files), printer_(printer) {}
+    : frontend_(frontend), files_(files), recorder_(*this, printer), printer_(recorder_) {}
 
 void Console::ClearScreen() { screen_.Clear(); }
 
@@ -181,5 +181,24 @@ void Console::PrinterNumber(double value, bool endLine) { printer_.Number(value,
 void Console::PrinterTab(int column) { printer_.Tab(column); }
 
 void Console::PrinterNextZone() { printer_.NextZone(); }
+
+void Console::PrintoutRecorder::Send(std::string_view bytes) {
+  Printout& printout = console_.printout_;
+  if (printout.bytes.empty()) {
+    printout.title = console_.title_;
+    printout.began = console_.frontend_.Now();
+  }
+  // Kept before the spool sees it, so a failing spool still leaves the printout whole.
+  printout.bytes += bytes;
+  spool_.Send(bytes);
+}
+
+std::optional<std::string> Console::EndPrintout() {
+  if (printout_.bytes.empty()) return std::nullopt;
+  Printout done = std::move(printout_);
+  printout_ = {};
+  if (!delivery_) return std::nullopt;
+  return delivery_->Deliver(done);
+}
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include "console/files.h"
 #include "console/frontend.h"
 #include "console/printer.h"
+#include "console/printout.h"
 #include "console/screen.h"
 
 namespace console {
@@ -104,6 +105,12 @@ class Console {
   void PrinterTab(int column);
   void PrinterNextZone();
 
+  // Printouts. The title names the printouts begun while it is on show.
+  void SetScreenTitle(std::string_view title) { title_ = title; }
+  void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
+  // Ends the printout under way, if any; gives the delivery's notice.
+  std::optional<std::string> EndPrintout();
+
   Files& files() { return files_; }
   Frontend& frontend() { return frontend_; }
   // Draws the screen now (waits do it themselves).
@@ -112,9 +119,24 @@ class Console {
  private:
   std::string ReadLine(bool& escaped);
 
+  // Passes every printer byte on to the spool and keeps the printout's copy.
+  class PrintoutRecorder : public PrinterPort {
+   public:
+    PrintoutRecorder(Console& console, PrinterPort& spool) : console_(console), spool_(spool) {}
+    void Send(std::string_view bytes) override;
+
+   private:
+    Console& console_;
+    PrinterPort& spool_;
+  };
+
   Frontend& frontend_;
   Files& files_;
+  PrintoutRecorder recorder_;
   Printer printer_;
+  Printout printout_;
+  std::string title_;
+  PrintoutDelivery* delivery_ = nullptr;
   Screen screen_;
   std::optional<std::string> pending_;  // a key seen by a wait but not yet taken
 };

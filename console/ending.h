@@ -6,12 +6,15 @@
 namespace console {
 
 struct Ending {
-  enum class Kind { Exit, HandOver };
+  // Failed: a file or printer failure ended the program the orderly way.
+  enum class Kind { Exit, HandOver, Failed };
   Kind kind = Kind::Exit;
   std::string program;  // the suite program to start, for a hand-over
+  std::string failure;  // the failure's text
 
   static Ending Exit() { return {}; }
-  static Ending HandOver(std::string name) { return {Kind::HandOver, std::move(name)}; }
+  static Ending HandOver(std::string name) { return {Kind::HandOver, std::move(name), ""}; }
+  static Ending Failed(std::string text) { return {Kind::Failed, "", std::move(text)}; }
   bool operator==(const Ending&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -26,9 +27,9 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
+void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    ssize_t n = system.Write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       FailWithErrno(errno);
@@ -37,8 +38,23 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-void SyncFd(int fd) {
-  if (::fsync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
+void SyncFd(FileSystem& system, int fd) {
+  if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
+}
+
+// What any program gives a new file: the user's umask decides.
+constexpr mode_t kNewFileMode = 0666;
+
+// A file put in another's place takes its mode, and its group where the
+// process may set it, so a league folder shared by a group stays shared.
+void KeepModeAndGroup(const fs::path& replaced, const fs::path& replacement) {
+  struct stat old {};
+  if (::stat(replaced.c_str(), &old) != 0) return;  // nothing is replaced
+  // The group first: a change of group may clear the set-id bits.
+  if (::chown(replacement.c_str(), uid_t(-1), old.st_gid) != 0) {
+    // Not a member of that group: the file keeps the process's own.
+  }
+  ::chmod(replacement.c_str(), old.st_mode & 07777);
 }
 
 std::string ItemText(const Item& item) {
@@ -50,11 +66,11 @@ std::string ItemText(const Item& item) {
 
 }  // namespace
 
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncFolder(const fs::path& folder, FileSystem& system) {
+  int fd = system.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
   if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  system.Sync(fd);
+  system.Close(fd);
 }
 
 // ---- sequential reading
@@ -113,10 +129,12 @@ std::string SeqReader::ReadLine() {
 
 // ---- sequential writing
 
-SeqWriter::SeqWriter(fs::path target, bool append) : target_(std::move(target)), append_(append) {}
+SeqWriter::SeqWriter(FileSystem& system, fs::path target, bool append)
+    : system_(&system), target_(std::move(target)), append_(append) {}
 
 SeqWriter::SeqWriter(SeqWriter&& other) noexcept
-    : target_(std::move(other.target_)),
+    : system_(other.system_),
+      target_(std::move(other.target_)),
       append_(other.append_),
       pending_(std::move(other.pending_)),
       open_(other.open_) {
@@ -139,23 +157,23 @@ namespace {
 
 // Writes the bytes to the file and makes them durable. A failure leaves the
 // file as it was before: a new file is removed, an appended one cut back.
-void WriteDurably(const fs::path& path, int flags, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | flags, 0644);
+void WriteDurably(FileSystem& system, const fs::path& path, int flags, std::string_view bytes) {
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, kNewFileMode);
   if (fd < 0) FailWithErrno(errno);
   off_t before = ::lseek(fd, 0, SEEK_END);
   try {
-    WriteAll(fd, bytes);
-    SyncFd(fd);
+    WriteAll(system, fd, bytes);
+    SyncFd(system, fd);
   } catch (...) {
     if (flags & O_APPEND) {
-      if (before >= 0 && ::ftruncate(fd, before) == 0) ::fsync(fd);
+      if (before >= 0 && system.Truncate(fd, before) == 0) system.Sync(fd);
     } else {
-      ::unlink(path.c_str());
+      system.Unlink(path.c_str());
     }
-    ::close(fd);
+    system.Close(fd);
     throw;
   }
-  ::close(fd);
+  system.Close(fd);
 }
 
 }  // namespace
@@ -164,32 +182,33 @@ void SeqWriter::Close() {
   if (!open_) return;
   open_ = false;
   if (append_) {
-    WriteDurably(target_, O_APPEND, pending_);
+    WriteDurably(*system_, target_, O_APPEND, pending_);
   } else {
-    WriteFileAtomically(target_, pending_);
+    WriteFileAtomically(target_, pending_, *system_);
     return;
   }
-  SyncFolder(target_.parent_path());
+  SyncFolder(target_.parent_path(), *system_);
 }
 
-void WriteFileAtomically(const fs::path& target, std::string_view bytes) {
+void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSystem& system) {
   // Written beside the old file, made durable, then put in its place.
   fs::path temp = target;
   temp += ".new";
-  WriteDurably(temp, O_TRUNC, bytes);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  WriteDurably(system, temp, O_TRUNC, bytes);
+  KeepModeAndGroup(target, temp);
+  if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;
-    ::unlink(temp.c_str());
+    system.Unlink(temp.c_str());
     FailWithErrno(error);
   }
-  SyncFolder(target.parent_path());
+  SyncFolder(target.parent_path(), system);
 }
 
 // ---- random files
 
-RandomFile::RandomFile(const fs::path& path, int recordLength, Sync sync)
-    : path_(path), length_(recordLength), sync_(sync) {
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
+    : system_(&system), path_(path), length_(recordLength), sync_(sync) {
+  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
   if (fd_ < 0) FailWithErrno(errno);
 }
 
@@ -197,7 +216,8 @@ RandomFile::RandomFile(RandomFile&& other) noexcept { *this = std::move(other); 
 
 RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) system_->Close(fd_);
+    system_ = other.system_;
     path_ = std::move(other.path_);
     fd_ = other.fd_;
     length_ = other.length_;
@@ -210,8 +230,8 @@ RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
 
 RandomFile::~RandomFile() {
   if (fd_ >= 0) {
-    if (dirty_) ::fsync(fd_);
-    ::close(fd_);
+    if (dirty_) system_->Sync(fd_);
+    system_->Close(fd_);
   }
 }
 
@@ -223,9 +243,15 @@ long RandomFile::RecordCount() const {
 }
 
 std::string RandomFile::ReadRecord(long n) const {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  std::string bytes(std::size_t(length_), '\0');
-  off_t at = off_t(n - 1) * length_;
+  std::string bytes;
+  ReadRecords(n, 1, bytes);
+  return bytes;
+}
+
+long RandomFile::ReadRecords(long first, long count, std::string& bytes) const {
+  if (fd_ < 0 || first < 1 || count < 0) throw Failure(failures::BadFileName);
+  bytes.resize(std::size_t(count) * std::size_t(length_));
+  off_t at = off_t(first - 1) * length_;
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
@@ -237,8 +263,10 @@ std::string RandomFile::ReadRecord(long n) const {
     done += std::size_t(got);
   }
   // A torn last record is never read: it reads as a record past the end.
-  if (done < bytes.size()) std::fill(bytes.begin(), bytes.end(), '\0');
-  return bytes;
+  long whole = long(done / std::size_t(length_));
+  bytes.resize(std::size_t(whole) * std::size_t(length_));
+  bytes.resize(std::size_t(count) * std::size_t(length_), '\0');
+  return whole;
 }
 
 void RandomFile::KeepTornTail(long n) {
@@ -251,51 +279,93 @@ void RandomFile::KeepTornTail(long n) {
   if (::pread(fd_, tail.data(), tail.size(), whole) != ssize_t(tail.size())) FailWithErrno(errno);
   fs::path keep = path_;
   keep += ".torn";
-  int fd = ::open(keep.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) FailWithErrno(errno);
-  WriteAll(fd, tail);
-  SyncFd(fd);
-  ::close(fd);
+  WriteDurably(*system_, keep, O_APPEND, tail);
 }
 
 void RandomFile::WriteRecord(long n, std::string_view bytes) {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  if (n > RecordCount() + 1) throw Failure(failures::BadFileName);
-  KeepTornTail(n);
   std::string record(bytes.substr(0, std::size_t(length_)));
   record.resize(std::size_t(length_), '\0');
-  off_t at = off_t(n - 1) * length_;
+  WriteRecords(n, record);
+}
+
+void RandomFile::WriteRecords(long n, std::string_view record) {
+  if (fd_ < 0 || n < 1 || record.size() % std::size_t(length_) != 0) throw Failure(failures::BadFileName);
+  if (record.empty()) return;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
+  if (n > long(st.st_size / length_) + 1) throw Failure(failures::BadFileName);
+  KeepTornTail(n - 1 + long(record.size() / std::size_t(length_)));
+  const off_t at = off_t(n - 1) * length_;
+  const bool extends = at + off_t(record.size()) > st.st_size;
+  // What to cut an extension back to: the whole records before it (a torn
+  // tail is kept aside by now).
+  const off_t before = std::max<off_t>(std::min<off_t>(st.st_size, at), off_t(st.st_size / length_) * length_);
   std::size_t done = 0;
+  int error = 0;
   while (done < record.size()) {
-    ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, at + off_t(done));
+    ssize_t put = system_->WriteAt(fd_, record.data() + done, record.size() - done, at + off_t(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      FailWithErrno(errno);
+      error = errno;
+      break;
     }
     done += std::size_t(put);
   }
-  if (sync_ == Sync::EachWrite) {
-    if (::fdatasync(fd_) != 0) FailWithErrno(errno);
-  } else {
-    dirty_ = true;
+  if (error == 0 && sync_ == Sync::EachWrite && system_->Sync(fd_) != 0) error = errno;
+  if (error != 0) {
+    // The part of a new record that fitted must not stay as a torn tail.
+    if (extends && system_->Truncate(fd_, before) == 0) system_->Sync(fd_);
+    FailWithErrno(error);
   }
+  if (sync_ != Sync::EachWrite) dirty_ = true;
 }
 
 void RandomFile::Flush() {
-  if (fd_ >= 0 && ::fsync(fd_) != 0) FailWithErrno(errno);
+  if (fd_ >= 0 && system_->Sync(fd_) != 0) FailWithErrno(errno);
   dirty_ = false;
 }
 
 void RandomFile::Close() {
   if (fd_ < 0) return;
   if (dirty_) Flush();
-  ::close(fd_);
+  system_->Close(fd_);
   fd_ = -1;
+}
+
+namespace {
+// A batch of about a megabyte: few writes, little memory.
+constexpr std::size_t kBatchBytes = 1 << 20;
+}  // namespace
+
+RecordAppender::RecordAppender(RandomFile& file) : file_(file), next_(file.RecordCount() + 1) {}
+
+void RecordAppender::Append(std::string_view record) {
+  const std::size_t length = std::size_t(file_.RecordLength());
+  std::size_t at = pending_.size();
+  pending_.append(record.substr(0, length));
+  pending_.resize(at + length, '\0');
+  if (pending_.size() >= kBatchBytes) Flush();
+}
+
+void RecordAppender::Flush() {
+  file_.WriteRecords(next_, pending_);
+  next_ += long(pending_.size() / std::size_t(file_.RecordLength()));
+  pending_.clear();
+}
+
+PartialFile::PartialFile(const Files& files, std::string_view name) : files_(files), name_(name) {}
+
+PartialFile::~PartialFile() {
+  if (kept_) return;
+  try {
+    files_.system().Unlink(files_.Resolve(name_).c_str());
+  } catch (...) {
+  }
 }
 
 // ---- the folder
 
-Files::Files(fs::path folder) : folder_(std::move(folder)) {}
+Files::Files(fs::path folder, FileSystem& system) : folder_(std::move(folder)), system_(&system) {}
 
 fs::path Files::Resolve(std::string_view name) const {
   if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
@@ -322,7 +392,7 @@ SeqReader Files::OpenInput(std::string_view name) const {
   std::error_code ec;
   for (const auto& shipped : readOnly_) {
     if (fs::exists(path, ec)) break;
-    path = Files(shipped).Resolve(name);
+    path = Files(shipped, *system_).Resolve(name);
   }
   if (!fs::exists(path, ec)) path = Resolve(name);
   std::ifstream in(path, std::ios::binary);
@@ -332,25 +402,26 @@ SeqReader Files::OpenInput(std::string_view name) const {
   return SeqReader(content.str());
 }
 
-SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(Resolve(name), false); }
+SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(*system_, Resolve(name), false); }
 
-SeqWriter Files::OpenAppend(std::string_view name) const { return SeqWriter(Resolve(name), true); }
+SeqWriter Files::OpenAppend(std::string_view name) const { return SeqWriter(*system_, Resolve(name), true); }
 
 RandomFile Files::OpenRandom(std::string_view name, int recordLength, RandomFile::Sync sync) const {
-  return RandomFile(Resolve(name), recordLength, sync);
+  return RandomFile(*system_, Resolve(name), recordLength, sync);
 }
 
 void Files::Delete(std::string_view name) const {
   fs::path path = Resolve(name);
-  if (::unlink(path.c_str()) != 0) FailWithErrno(errno);
-  SyncFolder(folder_);
+  if (system_->Unlink(path.c_str()) != 0) FailWithErrno(errno);
+  SyncFolder(folder_, *system_);
 }
 
 void Files::Rename(std::string_view from, std::string_view to) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
-  if (::rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
-  SyncFolder(folder_);
+  KeepModeAndGroup(target, source);
+  if (system_->Rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
+  SyncFolder(folder_, *system_);
 }
 
 }  // namespace console

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/file_system.h"
+
 namespace console {
 
 // One item of a sequential line: a text (written in quotes) or a number.
@@ -47,13 +49,14 @@ class SeqReader {
 // dropped without Close leaves the old file as it was.
 class SeqWriter {
  public:
-  SeqWriter(std::filesystem::path target, bool append);
+  SeqWriter(FileSystem& system, std::filesystem::path target, bool append);
   SeqWriter(SeqWriter&&) noexcept;
   ~SeqWriter();
   void WriteItems(const std::vector<Item>& items);
   void Close();
 
  private:
+  FileSystem* system_;
   std::filesystem::path target_;
   bool append_;
   std::string pending_;
@@ -66,7 +69,7 @@ class RandomFile {
  public:
   enum class Sync { EachWrite, OnClose };
   RandomFile() = default;
-  RandomFile(const std::filesystem::path& path, int recordLength, Sync sync);
+  RandomFile(FileSystem& system, const std::filesystem::path& path, int recordLength, Sync sync);
   RandomFile(RandomFile&&) noexcept;
   RandomFile& operator=(RandomFile&&) noexcept;
   ~RandomFile();
@@ -77,13 +80,20 @@ class RandomFile {
   long RecordCount() const;
   // Record n as bytes; a record past the end reads as zero bytes.
   std::string ReadRecord(long n) const;
-  // Writes record n, extending the file when n is one past its end.
+  // Records first to first + count - 1 in one read, into bytes; records past
+  // the end read as zero bytes. Gives how many were in the file.
+  long ReadRecords(long first, long count, std::string& bytes) const;
+  // Writes record n, extending the file when n is one past its end. A write
+  // that fails leaves the file as it was: an extension is cut back.
   void WriteRecord(long n, std::string_view bytes);
+  // Writes whole records from n on in one write; n at most one past the end.
+  void WriteRecords(long n, std::string_view bytes);
   void Flush();  // everything written so far reaches the disk
   void Close();
 
  private:
   void KeepTornTail(long n);
+  FileSystem* system_ = nullptr;
   std::filesystem::path path_;
   int fd_ = -1;
   int length_ = 0;
@@ -91,11 +101,44 @@ class RandomFile {
   bool dirty_ = false;
 };
 
+// Appends records to a random file many to a write, for copying a whole
+// file: a record is in the file once a batch is full or on Flush, and on
+// disk only after the file's own Flush or Close.
+class RecordAppender {
+ public:
+  explicit RecordAppender(RandomFile& file);
+  void Append(std::string_view record);  // cut or padded with zero bytes to the length
+  void Flush();
+
+ private:
+  RandomFile& file_;
+  long next_;
+  std::string pending_;
+};
+
+class Files;
+
+// A file being written whole, as a packing's copy: removed again unless it
+// is kept, so a failure ending leaves no partial copy filling the disk.
+class PartialFile {
+ public:
+  PartialFile(const Files& files, std::string_view name);
+  PartialFile(const PartialFile&) = delete;
+  ~PartialFile();
+  void Keep() { kept_ = true; }
+
+ private:
+  const Files& files_;
+  std::string name_;
+  bool kept_ = false;
+};
+
 class Files {
  public:
-  explicit Files(std::filesystem::path folder);
+  explicit Files(std::filesystem::path folder, FileSystem& system = SystemFileSystem());
 
   const std::filesystem::path& folder() const { return folder_; }
+  FileSystem& system() const { return *system_; }
   // The path of a quoted name: its drive letter dropped, matched in any case.
   std::filesystem::path Resolve(std::string_view name) const;
   bool Exists(std::string_view name) const;
@@ -117,14 +160,16 @@ class Files {
 
  private:
   std::filesystem::path folder_;
+  FileSystem* system_;
   std::vector<std::filesystem::path> readOnly_;
 };
 
 // Makes the folder's entries (renames, new files) durable.
-void SyncFolder(const std::filesystem::path& folder);
+void SyncFolder(const std::filesystem::path& folder, FileSystem& system = SystemFileSystem());
 
 // Replaces the file with these bytes: at every instant the old or the new
 // file is whole on disk. Fails as the other file operations do.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileSystem& system = SystemFileSystem());
 
 }  // namespace console

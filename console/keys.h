@@ -22,6 +22,9 @@ inline const std::string PgDn = Extended(81);
 inline const std::string Ins = Extended(82);
 inline const std::string Del = Extended(83);
 inline const std::string F1 = Extended(59);
+inline const std::string ShiftTab = Extended(15);
+// A key with no meaning in the suite: it beeps in a field, is a wrong key at a menu.
+inline const std::string OtherExtended = Extended(0);
 
 inline bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 

@@ -111,13 +111,21 @@ std::string FormatUsing(std::string_view picture, double value) {
   int before = int(point == std::string_view::npos ? picture.size() : point);
   int decimals = point == std::string_view::npos ? 0 : int(picture.size() - point - 1);
 
+  // From 1E16 on a double holds no fraction, and its fixed form would run to
+  // hundreds of digits: such a value shows in the exponent form.
+  constexpr double kFixedLimit = 1e16;
+  double magnitude = std::fabs(value);
+  if (magnitude >= kFixedLimit) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", magnitude);
+    return "%" + std::string(value < 0 ? "-" : "") + Shorten(buffer);
+  }
   double scale = std::pow(10.0, decimals);
-  double rounded = std::round(std::fabs(value) * scale) / scale;  // half away from zero
+  double rounded = std::round(magnitude * scale) / scale;  // half away from zero
   bool negative = value < 0 && rounded != 0;
 
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-  std::string digits = buffer;  // "0.50", "123.4", "5"
+  std::string digits(std::size_t(std::snprintf(nullptr, 0, "%.*f", decimals, rounded)), '\0');
+  std::snprintf(digits.data(), digits.size() + 1, "%.*f", decimals, rounded);  // "0.50", "123.4", "5"
   std::string whole = digits.substr(0, digits.find('.'));
   std::string fraction = decimals ? digits.substr(digits.find('.')) : "";
 

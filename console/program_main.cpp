@@ -1,5 +1,6 @@
 // A real program's start and end: its command line, the terminal, the
-// current folder as the league folder, the spool printer, the closing line
+// current folder as the league folder, the spool printer and the printouts'
+// PDFs and print jobs, the closing line
 // naming that folder, and the hand-over to a sibling program.
 #include <limits.h>
 #include <signal.h>
@@ -13,8 +14,10 @@
 #include <string>
 
 #include "console/command_line.h"
+#include "console/folder_lock.h"
 #include "console/run.h"
 #include "console/terminal.h"
+#include "print/league_printouts.h"
 
 namespace console {
 
@@ -42,6 +45,14 @@ int StartProgram(const char* argv0, const std::string& name) {
   return 1;
 }
 
+void SayLocksUnsupported(Console& console) {
+  console.ClearScreen();
+  console.PutText("This league folder cannot be locked: make sure no one else uses it while", kEndLine);
+  console.PutText("Caddora runs here.", kEndLine);
+  console.PutText("Press any key to continue", kEndLine);
+  console.WaitKey();
+}
+
 // One line on the restored terminal, so the secretary knows where the
 // league just worked on lives.
 void SayLeagueFolder() {
@@ -60,6 +71,12 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
   }
   const char* argv0 = argv[0];
   Ending ending;
+  // Taken before anything else, so a second copy touches no file.
+  FolderLock lock = FolderLock::Take(".", program);
+  if (lock.state() == FolderLock::State::InUse) {
+    std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
+    return 1;
+  }
   try {
     Files files(".");
     // Files the suite ships (the match schedules) are read from beside the
@@ -72,8 +89,17 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
 #endif
     auto printer = MakeSpoolPrinter(files);
+    print::LeaguePrintouts printouts(files.folder());
     TerminalFrontend terminal;
     Console console(terminal, files, *printer);
+    console.SetPrintoutDelivery(&printouts);
+    // Ending, however it ends, finishes the printout under way.
+    struct EndPrintoutLast {
+      Console& console;
+      ~EndPrintoutLast() { console.EndPrintout(); }
+    } endPrintoutLast{console};
+    if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
+      SayLocksUnsupported(console);
     ending = RunProgram(console, body);
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
@@ -87,9 +113,15 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     SayLeagueFolder();
     return 1;
   }
-  if (ending.kind == Ending::Kind::HandOver) return StartProgram(argv0, ending.program);
+  if (ending.kind == Ending::Kind::HandOver) {
+    lock.HandOver();
+    return StartProgram(argv0, ending.program);
+  }
+  // A script must tell a failure from a normal end.
+  if (ending.kind == Ending::Kind::Failed)
+    std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), ending.failure.c_str());
   SayLeagueFolder();
-  return 0;
+  return ending.kind == Ending::Kind::Failed ? 1 : 0;
 }
 
 }  // namespace console

@@ -12,7 +12,7 @@ Ending RunProgram(Console& console, const ProgramBody& body) {
     console.PutText(failure.what(), kEndLine);
     console.PutText("Hit any key to return to system", kEndLine);
     console.WaitKey();
-    return Ending::Exit();
+    return Ending::Failed(failure.what());
   }
 }
 

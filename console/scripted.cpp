@@ -63,6 +63,12 @@ ScriptedConsole::ScriptedConsole() {
   console_ = std::make_unique<Console>(frontend_, *files_, printer_);
 }
 
+void ScriptedConsole::UseFileSystem(FileSystem& system) {
+  console_.reset();
+  files_ = std::make_unique<Files>(folder_, system);
+  console_ = std::make_unique<Console>(frontend_, *files_, printer_);
+}
+
 ScriptedConsole::~ScriptedConsole() {
   console_.reset();
   std::error_code ec;
@@ -89,12 +95,19 @@ ScriptedConsole& ScriptedConsole::Wait(int milliseconds) {
   return *this;
 }
 
+ScriptedConsole& ScriptedConsole::RecordPrintouts() {
+  console_->SetPrintoutDelivery(&recorded_);
+  return *this;
+}
+
 std::optional<Ending> ScriptedConsole::Run(const ProgramBody& body) {
+  std::optional<Ending> ending;
   try {
-    return RunProgram(*console_, body);
+    ending = RunProgram(*console_, body);
   } catch (const ScriptEnded&) {
-    return std::nullopt;
   }
+  console_->EndPrintout();
+  return ending;
 }
 
 std::string ScriptedConsole::Row(int row) const { return console_->screen().RowText(row); }

@@ -56,6 +56,16 @@ class MemoryPrinter : public PrinterPort {
   std::string bytes_;
 };
 
+// Keeps every printout whole, and says so in its notice.
+class RecordedPrintouts : public PrintoutDelivery {
+ public:
+  std::string Deliver(const Printout& printout) noexcept override {
+    printouts.push_back(printout);
+    return "Printout " + std::to_string(printouts.size()) + " delivered";
+  }
+  std::vector<Printout> printouts;
+};
+
 // A whole console over a fresh temporary league folder.
 class ScriptedConsole {
  public:
@@ -71,9 +81,18 @@ class ScriptedConsole {
   // Queues a stretch of time without a key: the clock moves on by it.
   ScriptedConsole& Wait(int milliseconds);
 
+  // From now on, each printout is kept whole in Printouts() and its notice
+  // shown as a program's would be.
+  ScriptedConsole& RecordPrintouts();
+  const std::vector<Printout>& Printouts() const { return recorded_.printouts; }
+
   // Runs a program until it ends or the script runs out of keys (then the
-  // ending is empty).
+  // ending is empty); either way the printout under way ends with it.
   std::optional<Ending> Run(const ProgramBody& body);
+
+  // The league folder's files through another file layer from now on (a
+  // fresh console over the same folder).
+  void UseFileSystem(FileSystem& system);
 
   Console& console() { return *console_; }
   ScriptedFrontend& frontend() { return frontend_; }
@@ -96,6 +115,7 @@ class ScriptedConsole {
   std::filesystem::path folder_;
   ScriptedFrontend frontend_;
   MemoryPrinter printer_;
+  RecordedPrintouts recorded_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Console> console_;
 };

@@ -5,7 +5,9 @@
 #endif
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +19,8 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/key_sequences.h"
+#include "console/keys.h"
 
 namespace console {
 
@@ -34,11 +38,52 @@ void CheckSignal() {
 constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// True when the terminal's input is gone for good: hung up, in error, or at
+// its end (readable, yet nothing there to read).
+bool InputGone(int fd) {
+  pollfd input{fd, POLLIN, 0};
+  int ready = ::poll(&input, 1, 0);
+  if (ready < 0) return errno != EINTR && errno != EAGAIN;
+  if (ready == 0) return false;
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  int waiting = 0;
+  return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
+// The keys curses decodes itself, from the terminal description.
+std::string CursesKey(wint_t code) {
+  switch (code) {
+    case KEY_HOME: case KEY_A1: case KEY_SHOME: return keys::Home;
+    case KEY_UP: case KEY_SR: return keys::Up;
+    case KEY_PPAGE: case KEY_A3: case KEY_SPREVIOUS: return keys::PgUp;
+    case KEY_LEFT: case KEY_SLEFT: return keys::Left;
+    case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
+    case KEY_END: case KEY_C1: case KEY_SEND: return keys::End;
+    case KEY_DOWN: case KEY_SF: return keys::Down;
+    case KEY_NPAGE: case KEY_C3: case KEY_SNEXT: return keys::PgDn;
+    case KEY_IC: case KEY_SIC: return keys::Ins;
+    case KEY_DC: case KEY_SDC: return keys::Del;
+    case KEY_BACKSPACE: return keys::Backspace;
+    case KEY_ENTER: return keys::Enter;
+    case KEY_BTAB: return keys::ShiftTab;
+    default: break;
+  }
+  // F13 and up: F1 to F12 with Shift, Ctrl, Ctrl+Shift, Alt, as xterm numbers them.
+  if (code >= KEY_F(1) && code <= KEY_F(60)) {
+    int n = int(code - KEY_F(1));
+    static constexpr int kModifiers[] = {0, kShift, kCtrl, kCtrl | kShift, kAlt};
+    return KeyWithModifier(NamedKey::F1, kModifiers[n / 12], n % 12 + 1);
+  }
+  return keys::OtherExtended;
+}
+
 const char* const kTooSmall = "Caddora needs a terminal of at least 80 columns by 25 rows.";
 
 }  // namespace
 
 struct TerminalFrontend::State {
+  FILE* in = stdin;
+  FILE* out = stdout;
   SCREEN* term = nullptr;
   bool utf8 = false;
   bool colour = false;
@@ -50,7 +95,6 @@ struct TerminalFrontend::State {
   Screen drawn;
   int shownShape = -1;  // 0 block, 1 bar
   int shownVisibility = -1;  // as given to curs_set
-  int earlyReturns = 0;  // waits that came back at once without a key
   struct sigaction oldInt {}, oldTerm {}, oldHup {};
 
   int PairFor(int fg, int bg) const {
@@ -141,15 +185,23 @@ struct TerminalFrontend::State {
     putp(block ? "\x1b[2 q" : "\x1b[4 q");
   }
 
-  // curs_set writes at once: only when the visibility changes.
+  // 0 hidden, 1 normal, 2 very visible, as curs_set takes it; sent into
+  // curses' output like the shape (curs_set would write at once).
   void SetVisibility(int visibility) {
     if (visibility == shownVisibility) return;
     shownVisibility = visibility;
-    curs_set(visibility);
+    const char* hidden = tigetstr("civis");
+    const char* normal = tigetstr("cnorm");
+    const char* strong = tigetstr("cvvis");
+    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
+    const char* cap = visibility == 0 ? hidden : (visibility == 2 && usable(strong) ? strong : normal);
+    if (usable(cap)) putp(cap);
   }
 };
 
-TerminalFrontend::TerminalFrontend() : state_(std::make_unique<State>()) {
+TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_unique<State>()) {
+  state_->in = in;
+  state_->out = out;
   std::setlocale(LC_ALL, "");
   state_->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
@@ -161,9 +213,12 @@ TerminalFrontend::TerminalFrontend() : state_(std::make_unique<State>()) {
   sigaction(SIGTERM, &action, &state_->oldTerm);
   sigaction(SIGHUP, &action, &state_->oldHup);
 
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+  if (!isatty(fileno(in)) || !isatty(fileno(out)))
     throw std::runtime_error("Caddora must be started in a terminal");
-  state_->term = newterm(nullptr, stdout, stdin);
+  // Keys the description lists only as extensions come as their sequences,
+  // decoded here with their modifiers like any other.
+  use_extended_names(FALSE);
+  state_->term = newterm(nullptr, out, in);
   if (state_->term == nullptr) throw std::runtime_error("this terminal type is not known (check TERM)");
   set_term(state_->term);
   raw();
@@ -186,8 +241,8 @@ TerminalFrontend::TerminalFrontend() : state_(std::make_unique<State>()) {
 
 TerminalFrontend::~TerminalFrontend() {
   if (state_->cursorShapes && state_->shownShape >= 0) {
-    std::fputs("\x1b[0 q", stdout);
-    std::fflush(stdout);
+    std::fputs("\x1b[0 q", state_->out);
+    std::fflush(state_->out);
   }
   if (state_->term) {
     curs_set(1);
@@ -238,51 +293,50 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   CheckSignal();
   timeout(timeoutMs);
   wint_t ch = 0;
-  auto start = std::chrono::steady_clock::now();
   int kind = get_wch(&ch);
   CheckSignal();
   if (kind == ERR) {
-    // A terminal that is gone answers every wait at once: end as on a hang-up
-    // rather than spin.
-    auto waited = std::chrono::steady_clock::now() - start;
-    bool early = timeoutMs >= 100 && waited < std::chrono::milliseconds(timeoutMs / 2);
-    state_->earlyReturns = early ? state_->earlyReturns + 1 : 0;
-    if (state_->earlyReturns > 50) throw Interrupted(SIGHUP);
+    // A terminal that is gone would answer every wait at once: end as on a
+    // hang-up rather than spin.
+    if (InputGone(fileno(state_->in))) throw Interrupted(SIGHUP);
     return std::nullopt;
   }
-  state_->earlyReturns = 0;
-  // Keys typed while the screen cannot be shown would act unseen.
-  if (state_->tooSmall && !(kind == KEY_CODE_YES && ch == KEY_RESIZE)) return std::nullopt;
+  std::string key;
   if (kind == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_HOME: return std::string("\0G", 2);
-      case KEY_UP: return std::string("\0H", 2);
-      case KEY_PPAGE: return std::string("\0I", 2);
-      case KEY_LEFT: return std::string("\0K", 2);
-      case KEY_RIGHT: return std::string("\0M", 2);
-      case KEY_END: return std::string("\0O", 2);
-      case KEY_DOWN: return std::string("\0P", 2);
-      case KEY_NPAGE: return std::string("\0Q", 2);
-      case KEY_IC: return std::string("\0R", 2);
-      case KEY_DC: return std::string("\0S", 2);
-      case KEY_BACKSPACE: return std::string("\b");
-      case KEY_ENTER: return std::string("\r");
-      case KEY_BTAB: return std::string("\0\x0f", 2);
-      case KEY_RESIZE:
-        state_->drawnOnce = false;  // the next Show draws everything again
-        return std::nullopt;
-      default:
-        if (ch >= KEY_F(1) && ch <= KEY_F(10)) return std::string(1, '\0') + char(59 + (ch - KEY_F(1)));
-        if (ch == KEY_F(11)) return std::string("\0\x85", 2);
-        if (ch == KEY_F(12)) return std::string("\0\x86", 2);
-        return std::nullopt;
+    if (ch == KEY_RESIZE) {
+      state_->drawnOnce = false;  // the next Show draws everything again
+      return std::nullopt;
     }
+    key = CursesKey(ch);
+  } else if (ch == 0x1b) {
+    key = KeyAfterEsc(
+        [](int waitMs) -> std::optional<char32_t> {
+          timeout(waitMs);
+          wint_t next = 0;
+          int got = get_wch(&next);
+          if (got == ERR) return std::nullopt;
+          // A key curses decoded ends what came before; it is read next.
+          if (got == KEY_CODE_YES) {
+            ungetch(int(next));
+            return std::nullopt;
+          }
+          return char32_t(next);
+        },
+        [](std::u32string_view back) {
+          for (auto c = back.rbegin(); c != back.rend(); ++c) unget_wch(wchar_t(*c));
+        });
+  } else if (ch == '\n') {
+    key = keys::Enter;
+  } else if (ch < 128) {
+    key = std::string(1, char(ch));
+  } else {
+    int code = UnicodeToCp437(char32_t(ch));
+    if (code < 0) return std::nullopt;
+    key = std::string(1, char(code));
   }
-  if (ch == '\n') return std::string("\r");
-  if (ch < 128) return std::string(1, char(ch));
-  int code = UnicodeToCp437(char32_t(ch));
-  if (code < 0) return std::nullopt;
-  return std::string(1, char(code));
+  // Keys typed while the screen cannot be shown would act unseen.
+  if (state_->tooSmall) return std::nullopt;
+  return key;
 }
 
 void TerminalFrontend::Beep() { beep(); }

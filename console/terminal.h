@@ -1,6 +1,7 @@
 #pragma once
 // The real terminal, through ncursesw: draws the screen's changes, maps code
 // page 437, reads keys as the keyboard of the programs gives them.
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ std::optional<std::string> TerminalProblem();
 
 class TerminalFrontend : public Frontend {
  public:
-  TerminalFrontend();  // takes over the terminal
+  // Takes over the terminal (the program's own unless told another).
+  explicit TerminalFrontend(FILE* in = stdin, FILE* out = stdout);
   ~TerminalFrontend() override;  // gives it back exactly as it was
   TerminalFrontend(const TerminalFrontend&) = delete;
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;

@@ -10,6 +10,8 @@ using console::kStayOnLine;
 namespace {
 // The header's title cell, between the frame's bars at columns 18 and 63.
 constexpr int kTitleCellColumn = 19, kTitleCellWidth = 44;
+// Below every screen's texts: where a printout's notice stands.
+constexpr int kNoticeRow = 24;
 }  // namespace
 
 
@@ -86,6 +88,7 @@ void Kit::CenterText(int row, std::string_view text) {
 }
 
 void Kit::ShowTitle(std::string_view title) {
+  con.SetScreenTitle(title);
   BlankRows(2, 2, kTitleCellColumn, kTitleCellWidth);
   CenterText(2, title);
 }
@@ -145,6 +148,21 @@ std::string Kit::WaitKeyShowClock() {
     int untilNextSecond = 1000 - con.frontend().Now().millisecond;
     con.KeyWaiting(std::max(untilNextSecond, 10));
   }
+}
+
+std::string Kit::WaitMenuKey() {
+  std::optional<std::string> notice = con.EndPrintout();
+  if (notice) PutNotice(*notice);
+  std::string key = WaitKeyShowClock();
+  if (notice) PutNotice("");
+  return key;
+}
+
+void Kit::PutNotice(std::string_view notice) {
+  const int row = con.CursorRow(), column = con.CursorColumn();
+  BlankRows(kNoticeRow, kNoticeRow, 1, console::kColumns);
+  if (!notice.empty()) CenterText(kNoticeRow, notice.substr(0, console::kColumns - 1));
+  con.MoveCursor(row, column);
 }
 
 void Kit::WrongKey() {

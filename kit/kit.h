@@ -67,6 +67,9 @@ class Kit {
   void WaitAnyKey();
   void PressAnyKey(std::string_view message);
   std::string WaitKeyShowClock();
+  // A menu's or a browse's wait for its next choice. A printout ends here:
+  // where it went stands on row 24 until the key comes.
+  std::string WaitMenuKey();
   // A menu's answer to a key it does not know: a beep, the notice on row 22
   // and a wait; the menu is redrawn afterwards.
   void WrongKey();
@@ -77,6 +80,7 @@ class Kit {
   bool InsertMode = false;
 
  private:
+  void PutNotice(std::string_view notice);
   void DrawRing(int top, int left, int bottom, int right, char corner[4], char side,
                 char line, bool endBottom);
   Look look_;

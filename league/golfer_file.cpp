@@ -39,8 +39,8 @@ void IndexGolfers(const console::Files& files, GolferFile& golfers,
   golfers.file = files.OpenRandom(kGolferFileName, kGolferRecordLength);
   golfers.GolferCount = int(BuildIndex(
       golfers.file, golfers.index, progress,
-      [](const std::string& bytes) { return bytes.substr(0, kKeyNameWidth); },
-      [&](const std::string& bytes) { golfers.record = GolferRecord::Decode(bytes); }));
+      [](std::string_view bytes) { return bytes.substr(0, kKeyNameWidth); }, {},
+      [&](std::string_view bytes) { golfers.record = GolferRecord::Decode(bytes); }));
   // The build counts through the entries: it stops one past the last.
   golfers.CurrentEntry = golfers.GolferCount > 0 ? golfers.GolferCount + 1 : 0;
 }

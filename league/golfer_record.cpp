@@ -1,5 +1,7 @@
 #include "league/golfer_record.h"
 
+#include <algorithm>
+
 #include "console/numbers.h"
 #include "league/record_bytes.h"
 
@@ -12,6 +14,17 @@ constexpr int CityStateZip = 78, Phone = 108, ScoreCount = 121, HandicapIndex = 
 constexpr int Slots = 129, SlotLength = 12;
 constexpr int SlotDate = 0, SlotScore = 2, SlotRating = 4, SlotSlope = 8;
 }  // namespace at
+
+// A field's bytes, zero bytes past the end of a short record.
+std::string FieldOf(std::string_view bytes, int offset, int width) {
+  std::string field(bytes.substr(std::min(bytes.size(), std::size_t(offset)), std::size_t(width)));
+  field.resize(std::size_t(width), '\0');
+  return field;
+}
+
+int ScoreCountOfText(std::string_view text) {
+  return console::RoundToWhole(console::TextToNumber(text));
+}
 }  // namespace
 
 std::string ScoreCountText(int count) { return Fit(console::NumberToText(count), golfer_width::ScoreCount); }
@@ -22,9 +35,7 @@ std::string WithHandicapIndex(std::string_view recordBytes, float handicapIndex)
   return r.bytes();
 }
 
-int GolferRecord::ScoreCountValue() const {
-  return console::RoundToWhole(console::TextToNumber(ScoreCount));
-}
+int GolferRecord::ScoreCountValue() const { return ScoreCountOfText(ScoreCount); }
 
 void GolferRecord::SetScoreCount(int count) { ScoreCount = ScoreCountText(count); }
 
@@ -77,6 +88,16 @@ GolferRecord GolferRecord::Decode(std::string_view bytes) {
     slot.Slope = r.Single(base + at::SlotSlope);
   }
   return g;
+}
+
+float HandicapIndexOf(std::string_view bytes) {
+  return RecordBytes(FieldOf(bytes, at::HandicapIndex, 4)).Single(0);
+}
+
+std::string TeeTypeOf(std::string_view bytes) { return FieldOf(bytes, at::TeeType, golfer_width::TeeType); }
+
+int ScoreCountOf(std::string_view bytes) {
+  return ScoreCountOfText(FieldOf(bytes, at::ScoreCount, golfer_width::ScoreCount));
 }
 
 void ClearScoreSlots(GolferRecord& record) { record.Slots.fill(ScoreSlot{}); }

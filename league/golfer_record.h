@@ -52,6 +52,12 @@ struct GolferRecord {
   bool operator==(const GolferRecord&) const = default;
 };
 
+// Fields of a record's bytes, without decoding the rest: the HandicapIndex,
+// the number of scores posted as ScoreCountValue gives it, the TeeType.
+float HandicapIndexOf(std::string_view bytes);
+int ScoreCountOf(std::string_view bytes);
+std::string TeeTypeOf(std::string_view bytes);
+
 // The ScoreCount field for a number of scores: " 5 ", " 20".
 std::string ScoreCountText(int count);
 

@@ -1,6 +1,7 @@
 #include "league/handicap_method.h"
 
 #include "console/numbers.h"
+#include "console/text.h"
 #include "league/settings.h"
 #include "league/world_handicap.h"
 
@@ -90,8 +91,10 @@ const HandicapMethod& WorldHandicapMethod() {
 }
 
 const HandicapMethod* HandicapMethodNamed(std::string_view name) {
+  // A setting typed by hand as "WHS" means the same.
+  const std::string typed = console::UpperText(console::Trim(name));
   for (const HandicapMethod* method : {&ClassicHandicapMethod(), &WorldHandicapMethod()})
-    if (method->Name() == name) return method;
+    if (console::UpperText(method->Name()) == typed) return method;
   return nullptr;
 }
 

@@ -71,7 +71,7 @@ std::string NoHandicapText(std::string_view picture);
 
 const HandicapMethod& ClassicHandicapMethod();
 const HandicapMethod& WorldHandicapMethod();
-// The method a setting value names; none for another value.
+// The method a setting value names, in any case; none for another value.
 const HandicapMethod* HandicapMethodNamed(std::string_view name);
 // The method of the league in a folder, from its settings: the classic one
 // when the folder has no setting or the setting names no method.

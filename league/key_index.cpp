@@ -1,5 +1,9 @@
 #include "league/key_index.h"
 
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+
 #include "league/gap_sort.h"
 #include "league/record_bytes.h"
 
@@ -16,9 +20,66 @@ void KeyIndex::Add(int recordNumber, std::string_view key) {
   entries_.push_back(IndexEntry{recordNumber, Fit(key, width_)});
 }
 
+namespace {
+
+// A key of up to 16 characters as two numbers that compare as the text does.
+struct PackedKey {
+  std::uint64_t high = 0, low = 0;
+  auto operator<=>(const PackedKey&) const = default;
+};
+
+PackedKey Pack(std::string_view key) {
+  PackedKey packed;
+  for (std::size_t i = 0; i < 16; ++i) {
+    std::uint64_t byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
+    (i < 8 ? packed.high : packed.low) |= byte << (8 * (7 - i % 8));
+  }
+  return packed;
+}
+
+// The positions 1 to n of the keys in sorted order (entry 0 unused). With
+// every key different there is only one such order, found by a fast sort;
+// with equal keys their order is the diminishing-gap sort's, on the keys alone.
+template <class Key>
+std::vector<int> SortedPositions(const std::vector<Key>& keys, int n) {
+  struct Keyed {
+    Key key;
+    int position;
+  };
+  std::vector<Keyed> order(std::size_t(n) + 1);
+  for (int i = 1; i <= n; ++i) order[std::size_t(i)] = {keys[std::size_t(i)], i};
+  std::sort(order.begin() + 1, order.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  bool distinct = std::adjacent_find(order.begin() + 1, order.end(), [](const Keyed& a, const Keyed& b) {
+                    return a.key == b.key;
+                  }) == order.end();
+  if (!distinct) {
+    for (int i = 1; i <= n; ++i) order[std::size_t(i)] = {keys[std::size_t(i)], i};
+    DiminishingGapSort(order, n, [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+  }
+  std::vector<int> positions(std::size_t(n) + 1);
+  for (int i = 1; i <= n; ++i) positions[std::size_t(i)] = order[std::size_t(i)].position;
+  return positions;
+}
+
+}  // namespace
+
 void KeyIndex::Sort() {
-  DiminishingGapSort(entries_, Count(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return a.Key > b.Key; });
+  const int n = Count();
+  if (n < 2 || width_ == 0) return;  // keyless: all equal, nothing moves
+  std::vector<int> positions;
+  if (width_ <= 16) {
+    std::vector<PackedKey> keys(std::size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) keys[std::size_t(i)] = Pack(entries_[std::size_t(i)].Key);
+    positions = SortedPositions(keys, n);
+  } else {
+    std::vector<std::string_view> keys(std::size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) keys[std::size_t(i)] = entries_[std::size_t(i)].Key;
+    positions = SortedPositions(keys, n);
+  }
+  std::vector<IndexEntry> sorted(std::size_t(n) + 1);
+  for (int i = 1; i <= n; ++i)
+    sorted[std::size_t(i)] = std::move(entries_[std::size_t(positions[std::size_t(i)])]);
+  entries_ = std::move(sorted);
 }
 
 int KeyIndex::Find(std::string_view key) {

@@ -28,11 +28,13 @@ class KeyIndex {
   void Clear() { entries_.resize(1); }
   // Appends an entry at position Count() + 1 (not sorted).
   void Add(int recordNumber, std::string_view key);
+  void Reserve(int count) { entries_.reserve(std::size_t(count) + 1); }
   const IndexEntry& operator[](int position) const { return entries_[std::size_t(position)]; }
   IndexEntry& operator[](int position) { return entries_[std::size_t(position)]; }
   int RecordAt(int position) const { return entries_[std::size_t(position)].RecordNumber; }
 
-  // Entries 1 to Count() by key, character code by character code.
+  // Entries 1 to Count() by key, character code by character code, in the
+  // order of the diminishing-gap sort (equal keys included).
   void Sort();
   // Position of the entry whose key, without trailing blanks, is the key; 0
   // when none. FoundEntry is where the search stopped either way.

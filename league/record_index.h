@@ -20,11 +20,16 @@ inline constexpr const char* kTooManyRecords = "Too many records: the file holds
 // empty file).
 using IndexProgress = std::function<void(long count, bool done)>;
 
-// Counts the file's records, adds one entry per record (its key taken from
-// the record's bytes) and sorts the index. Gives the record count; every
-// record read is passed to lastRead, the last one last.
+// What an index build takes from each record's bytes.
+using KeyOf = std::function<std::string_view(std::string_view record)>;
+using RecordSeen = std::function<void(std::string_view record)>;
+
+// Counts the file's records, reads each once (many to a read), adds one
+// entry per record (its key taken from the record's bytes) and sorts the
+// index. Gives the record count. eachRead sees every record in file order;
+// lastRead only the last one.
 long BuildIndex(const console::RandomFile& file, KeyIndex& index, const IndexProgress& progress,
-                const std::function<std::string(const std::string&)>& keyOf,
-                const std::function<void(const std::string&)>& lastRead = {});
+                const KeyOf& keyOf, const RecordSeen& eachRead = {},
+                const RecordSeen& lastRead = {});
 
 }  // namespace league

@@ -11,7 +11,7 @@ std::string Reason(const std::string& printer) {
   switch (cupsLastError()) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
     case IPP_STATUS_ERROR_INTERNAL:
-      return "the print service (CUPS) is not running or cannot be reached";
+      return "the print service (CUPS) is not running";
     case IPP_STATUS_ERROR_NOT_FOUND:
       return "there is no printer named " + printer;
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:

@@ -137,6 +137,7 @@ TEST(HandicapMethods, AnExistingHandicapTypedForANewGolfer) {
 TEST(HandicapMethods, NamedAsTheSettingHoldsThem) {
   EXPECT_EQ(HandicapMethodNamed("classic"), &ClassicHandicapMethod());
   EXPECT_EQ(HandicapMethodNamed("whs"), &WorldHandicapMethod());
+  EXPECT_EQ(HandicapMethodNamed("WHS"), &WorldHandicapMethod());
   EXPECT_EQ(HandicapMethodNamed("WHS2"), nullptr);
 }
 

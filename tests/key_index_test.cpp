@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "console/failure.h"
 #include "console/scripted.h"
 #include "kit/index_report.h"
@@ -73,6 +76,51 @@ TEST(KeyIndex, FindByPrefixGivesTheFirstInKeyOrder) {
   EXPECT_EQ(TrimRight(index[at].Key), "SMITH");
 }
 
+// Keys drawn from a few letters (many equal) or many (nearly all different),
+// in random, ascending or descending order.
+std::vector<std::string> KeySet(int n, int width, int letters, int order, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::string> keys;
+  for (int i = 0; i < n; ++i) {
+    std::string key;
+    for (int c = 0; c < std::min(width, 6); ++c) key += char('A' + random() % unsigned(letters));
+    keys.push_back(key);
+  }
+  if (order > 0) std::sort(keys.begin(), keys.end());
+  if (order < 0) std::sort(keys.rbegin(), keys.rend());
+  return keys;
+}
+
+TEST(KeyIndex, SortGivesTheGapSortsOrderEqualKeysIncluded) {
+  struct {
+    int n, width, letters, order;
+  } cases[] = {
+      {0, 15, 26, 0},   {1, 15, 26, 0},  {2, 15, 1, 0},     {7, 15, 2, 0},    {500, 15, 3, 0},
+      {3000, 15, 26, 0}, {3000, 15, 4, 0}, {3000, 15, 4, 1},  {3000, 15, 4, -1}, {3000, 15, 26, -1},
+      {2000, 3, 3, 0},  {2000, 3, 36, 0}, {2000, 20, 2, 0},  {2000, 20, 26, 0}, {50, 15, 1, 0},
+  };
+  unsigned seed = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.n << " keys of width " << c.width << " from " << c.letters
+                                      << " letters, order " << c.order);
+    const std::vector<std::string> keys = KeySet(c.n, c.width, c.letters, c.order, seed++);
+    KeyIndex index(c.width);
+    std::vector<IndexEntry> reference(1);
+    for (int i = 0; i < c.n; ++i) {
+      index.Add(i + 1, keys[std::size_t(i)]);
+      reference.push_back(IndexEntry{i + 1, Fit(keys[std::size_t(i)], c.width)});
+    }
+    index.Sort();
+    DiminishingGapSort(reference, c.n,
+                       [](const IndexEntry& a, const IndexEntry& b) { return a.Key > b.Key; });
+    ASSERT_EQ(index.Count(), c.n);
+    for (int i = 1; i <= c.n; ++i) {
+      ASSERT_EQ(index.RecordAt(i), reference[std::size_t(i)].RecordNumber) << "position " << i;
+      ASSERT_EQ(index[i].Key, reference[std::size_t(i)].Key);
+    }
+  }
+}
+
 TEST(GapSort, OrdersAnyEntryWithItsOwnComparison) {
   std::vector<std::pair<int, float>> entries{{0, 0}, {1, 15.0f}, {2, -1.2f}, {3, 8.5f}, {4, -1.2f}};
   DiminishingGapSort(entries, 4, [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -138,6 +186,26 @@ TEST_F(IndexGolfersTest, GrowsPast500AndAppends) {
   EXPECT_EQ(golfers.GolferCount, 601);
   EXPECT_EQ(golfers.index.RecordAt(1), 601);
   EXPECT_EQ(golfers.file.RecordCount(), 601);
+}
+
+// Many reads' worth of records: each one indexed under its own number, the
+// torn tail left out, the last whole record in the buffer.
+TEST_F(IndexGolfersTest, ALargeFileIsIndexedRecordByRecord) {
+  std::string file;
+  const int n = 2500;
+  for (int i = 1; i <= n; ++i) file += GolferBytes("K" + std::to_string((i * 7919) % 10007));
+  sc.WriteFile("LeagData.Ran", file + std::string(100, 'x'));
+  IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
+  ASSERT_EQ(golfers.GolferCount, n);
+  ASSERT_EQ(golfers.index.Count(), n);
+  for (int i = 1; i <= n; ++i) {
+    const int number = golfers.index.RecordAt(i);
+    ASSERT_EQ(golfers.index[i].Key,
+              file.substr(std::size_t(number - 1) * kGolferRecordLength, kKeyNameWidth));
+    if (i > 1) ASSERT_LT(golfers.index[i - 1].Key, golfers.index[i].Key);
+  }
+  EXPECT_EQ(golfers.record.Encode(),
+            file.substr(std::size_t(n - 1) * kGolferRecordLength, kGolferRecordLength));
 }
 
 TEST_F(IndexGolfersTest, AFilePastTheRecordNumberLimitIsRefused) {

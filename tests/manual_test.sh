@@ -6,7 +6,8 @@ set -u
 bin=$1
 page=$2
 fail() { echo "FAILED: $1"; exit 1; }
-text=$(zcat "$page") || fail "no manual page at $page"
+# Read as written, without the escape that keeps a line from being a request.
+text=$(zcat "$page" | sed 's/^\\&//') || fail "no manual page at $page"
 commands=$("$bin/caddora" help | sed -n 's/^  \([a-z-]*\)  .*/\1/p')
 [ -n "$commands" ] || fail "caddora help lists no commands"
 for name in $commands; do

@@ -48,6 +48,16 @@ TEST(BirdawayView, ListsTwelvePositionsAPage) {
   EXPECT_EQ(second.Text(21, 3, 26), "Press any key to continue.");
 }
 
+TEST(BirdawayView, ARatingTooWideForItsColumnShowsAsAnOverflow) {
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills", "1E99"), Course("02", "Oak Run", "9E62")});
+  sc.Type("2");
+  ASSERT_FALSE(sc.Run(birdaway::Run).has_value());  // the table waits for a key
+  // The next tee's rating is written over the rest, as over any overflow.
+  EXPECT_EQ(sc.Text(8, 35, 11), "| %1E+970.2");
+  EXPECT_EQ(sc.Text(9, 35, 11), "| %9E+670.2");
+}
+
 TEST(BirdawayView, MoreThanTwentyFourCoursesTakeFurtherPages) {
   console::ScriptedConsole sc;
   std::vector<league::AwayCourseRecord> many;

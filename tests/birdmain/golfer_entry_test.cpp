@@ -181,17 +181,26 @@ TEST_F(GolferEntryTest, AHandicapAnswerAskedAgainLeavesAWholeScreen) {
   EXPECT_EQ(sc.console().CursorRow(), 9);
 }
 
-TEST_F(GolferEntryTest, AMissingCourseFileEndsTheProgramAndWritesNothing) {
-  for (const char* missing : {league::kCurrentAwayCourseFileName, league::kHomeCourseFileName}) {
-    WriteCourses();
-    sc.files().Delete(missing);
-    PersonalForm("hogan");
-    Line("y").Line("w").Line("12.4");
-    sc.Type("y");
-    EXPECT_EQ(RunBirdmain(), console::Ending::Exit()) << missing;
-    EXPECT_TRUE(ScreenHas("File not found")) << missing;
-    EXPECT_EQ(sc.ReadFile(league::kGolferFileName), "") << missing;
-  }
+TEST_F(GolferEntryTest, AMissingCourseFileIsToldBeforeAnythingIsTyped) {
+  // New golfer and new scores alike, either file missing.
+  for (std::string option : {"2", "3"})
+    for (const char* missing : {league::kCurrentAwayCourseFileName, league::kHomeCourseFileName}) {
+      console::ScriptedConsole fresh;
+      league::WriteHomeCourse(fresh.files(), SunnyHills());
+      league::WriteCurrentAwayCourse(fresh.files(), Brookside());
+      fresh.files().Delete(missing);
+      fresh.Type(option);
+      EXPECT_FALSE(fresh.Run(birdmain::Run)) << option << missing;  // the box waits
+      EXPECT_NE(fresh.Row(22).find("Set the home and away courses first: option 1"), std::string::npos)
+          << option << missing;
+    }
+  // After the box the menu waits again, and nothing is written.
+  sc.files().Delete(league::kHomeCourseFileName);
+  sc.Type("2x");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(15, "8 - <X>it Program."));
+  EXPECT_FALSE(ScreenHas("Set the home and away courses first"));
+  EXPECT_EQ(sc.ReadFile(league::kGolferFileName), "");
 }
 
 TEST_F(GolferEntryTest, KeyNameRefusals) {

@@ -102,12 +102,18 @@ TEST_F(HomeCourseTest, MenuKeys) {
   EXPECT_EQ(RunBirdmain(), console::Ending::HandOver(console::programs::Birdaway));
 }
 
-TEST_F(HomeCourseTest, ViewWithoutTheFileEndsTheProgram) {
-  sc.Type("12").Type("x");
-  EXPECT_EQ(RunBirdmain(), console::Ending::Exit());
-  EXPECT_TRUE(ScreenHas("File not found"));
-  EXPECT_TRUE(ScreenHas("Hit any key to return to system"));
-  EXPECT_FALSE(sc.files().Exists(league::kHomeCourseFileName));
+TEST_F(HomeCourseTest, ViewBeforeAHomeCourseIsEnteredSaysSoAndStaysInTheMenu) {
+  sc.Type("12");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(22, "No home course has been entered yet: option 1"));
+
+  console::ScriptedConsole after;
+  after.Type("12x");
+  EXPECT_FALSE(after.Run(birdmain::Run));
+  EXPECT_NE(after.Row(2).find("H O M E  C O U R S E  S T A T S  M E N U"), std::string::npos);
+  EXPECT_NE(after.Row(12).find("2 - View HOME Course parameters."), std::string::npos);
+  EXPECT_EQ(after.ScreenText().find("No home course"), std::string::npos);
+  EXPECT_FALSE(after.files().Exists(league::kHomeCourseFileName));
 }
 
 }  // namespace

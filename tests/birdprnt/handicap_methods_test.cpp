@@ -113,4 +113,27 @@ TEST(BirdprntHandicapMethods, CardsAndTheScoreListUnderBothMethods) {
   }
 }
 
+TEST(BirdprntHandicapMethods, TheRecordPrintUnderBothMethods) {
+  struct Case {
+    Method method;
+    std::string key, index, home;
+  };
+  const Case cases[] = {
+      {Method::Classic, "adams", "10.6", "12"},
+      {Method::Whs, "adams", "11.0", "11"},
+      {Method::Classic, "newman", " 0.0", " 0"},
+      {Method::Whs, "newman", "  NH", "NH"},
+  };
+  for (const Case& c : cases) {
+    console::ScriptedConsole sc;
+    WriteFolder(sc, c.method);
+    sc.Type("2" + c.key + "\rPp\r");
+    EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+    std::vector<std::string> lines = Lines(sc.PrinterBytes());
+    ASSERT_EQ(lines.size(), 7u) << c.key;
+    EXPECT_EQ(lines[1].substr(23, 20), "USGA HCAP NDX:  " + c.index) << c.key;
+    EXPECT_EQ(lines[3].substr(51), "HOME CSE HCAP: " + c.home) << c.key;
+  }
+}
+
 }  // namespace

@@ -149,7 +149,7 @@ TEST(BirdprntFiles, AMissingCourseOrConfigurationFileEndsTheProgramBeforePrintin
     WriteLeague(sc, kThreeGolfers);
     std::filesystem::remove(sc.files().Resolve(c.missing));
     sc.Type(c.keys).Type(" ");
-    EXPECT_EQ(sc.Run(birdprnt::Run), Ending::Exit()) << c.keys;
+    EXPECT_EQ(sc.Run(birdprnt::Run), Ending::Failed("File not found")) << c.keys;
     EXPECT_TRUE(Shows(sc, "File not found")) << c.keys;
     EXPECT_TRUE(sc.PrinterBytes().empty()) << c.keys;
   }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 #include "birdsort/birdsort.h"
 #include "birdsort/group_ends.h"
 #include "birdsort/handicap_order.h"
+#include "league/gap_sort.h"
 #include "league_file.h"
 
 using birdsort::GroupEnd;
@@ -57,6 +61,36 @@ TEST(HandicapOrderTest, NearlyEqualIndexesComeOutByValueWhereverTheyAreInTheFile
   }
   EXPECT_EQ(order[100].RecordNumber, 200);
   EXPECT_EQ(order[200].RecordNumber, 1);
+}
+
+// The fast sort and the gap sort give one order, also with golfers without
+// an index, plus and minus zero, and an index that is no number.
+TEST(HandicapOrderTest, TheOrderIsTheGapSortsOwn) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct {
+    int n;
+    int values;  // how many different indexes
+    bool noIndexes, zeros, nans;
+  } cases[] = {{0, 1, false, false, false},  {1, 1, false, false, false},  {500, 40, false, false, false},
+               {3000, 400, false, false, false}, {3000, 3, true, false, false}, {2000, 5, false, true, false},
+               {2000, 40, true, false, true},   {300, 2, false, false, true}};
+  std::mt19937 random(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.n << " golfers, " << c.values << " indexes"
+                                      << (c.nans ? ", NaN" : ""));
+    std::vector<HandicapEntry> order(1);
+    for (int i = 1; i <= c.n; ++i) {
+      float index = float(int(random() % unsigned(c.values)) - 5) / 10.0f;
+      if (c.zeros && index == 0.0f && random() % 2) index = -0.0f;
+      if (c.nans && random() % 50 == 0) index = nan;
+      order.push_back(HandicapEntry{i, index, c.noIndexes && random() % 7 == 0});
+    }
+    std::vector<HandicapEntry> reference = order;
+    birdsort::SortHandicapOrder(order, c.n);
+    league::DiminishingGapSort(reference, c.n, birdsort::ComesAfter);
+    for (int i = 1; i <= c.n; ++i)
+      ASSERT_EQ(order[std::size_t(i)].RecordNumber, reference[std::size_t(i)].RecordNumber) << i;
+  }
 }
 
 TEST(HandicapOrderTest, TheFileIsOnlyReadAndTheIndexNamesItsRecords) {

@@ -276,11 +276,20 @@ TEST_F(DemoLeague, StandingsAfterThreeMatches) {
 TEST_F(DemoLeague, FollowsTheLeaguesHandicapMethod) {
   const fs::path folder = root_ / "whs";
   ASSERT_EQ(RunCaddora({"demo", "--handicap-method", "whs", folder.string()}).status, 0);
-  EXPECT_EQ(league::LeagueHandicapMethod(folder).Name(), "whs");
-  for (const auto& golfer : Golfers(folder))
-    EXPECT_EQ(golfer.HandicapIndex,
-              league::WorldHandicapMethod().ComputeIndex(golfer).HandicapIndex)
-        << golfer.KeyName;
+  auto worldIndexes = [&] {
+    EXPECT_EQ(league::LeagueHandicapMethod(folder).Name(), "whs");
+    for (const auto& golfer : Golfers(folder))
+      EXPECT_EQ(golfer.HandicapIndex,
+                league::WorldHandicapMethod().ComputeIndex(golfer).HandicapIndex)
+          << golfer.KeyName;
+  };
+  worldIndexes();
+  // Made again, it keeps its league's method; asked, it takes another.
+  ASSERT_EQ(RunCaddora({"demo", folder.string()}).status, 0);
+  worldIndexes();
+  ASSERT_EQ(RunCaddora({"demo", "--handicap-method", "classic", folder.string()}).status, 0);
+  ASSERT_EQ(RunCaddora({"demo", (root_ / "classic").string()}).status, 0);
+  EXPECT_EQ(FolderFiles(folder), FolderFiles(root_ / "classic"));
 }
 
 }  // namespace

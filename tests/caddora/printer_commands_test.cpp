@@ -24,9 +24,9 @@ class PrinterCommands : public ::testing::Test {
   void SetUp() override {
     if (!cups_->running()) GTEST_SKIP() << cups_->Why();
     cups_->UseThisScheduler();
-    folder_ = fs::temp_directory_path() /
-              ("caddora-printer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    // A folder of its own: the same tests may run at once from another build.
+    char name[] = "/tmp/caddora-printer-XXXXXX";
+    folder_ = ::mkdtemp(name);
     fs::create_directories(folder_ / "config");
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     ::unsetenv("CADDORA_PRINTER");
@@ -85,7 +85,7 @@ TEST_F(PrinterCommands, WithoutASchedulerPrintSaysSo) {
   ::unsetenv("CADDORA_PRINTER");
   EXPECT_EQ(down.status, 1);
   EXPECT_EQ(down.err,
-            "caddora: not sent to Office: the print service (CUPS) is not running or cannot be reached\n");
+            "caddora: not sent to Office: the print service (CUPS) is not running\n");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 class SpoolCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("caddora-spool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    // A folder of its own: the same tests may run at once from another build.
+    char name[] = "/tmp/caddora-spool-XXXXXX";
+    folder_ = ::mkdtemp(name);
     fs::create_directories(folder_ / "config");
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     ::unsetenv("CADDORA_PAPER");

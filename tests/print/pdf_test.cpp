@@ -57,10 +57,12 @@ TEST_P(PdfReadBack, TheTextIsTheSpoolsLines) {
   const Rendered& c = GetParam();
   std::vector<Form> forms = LayOutForms(c.spool);
   ASSERT_EQ(forms.size(), c.pages);
-  auto path = std::filesystem::temp_directory_path() / (std::string("caddora-") + c.name + ".pdf");
+  char name[] = "/tmp/caddora-pdf-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(name);
+  const std::filesystem::path path = folder / (std::string(c.name) + ".pdf");
   console::WriteFileAtomically(path, RenderPdf(forms, c.paper, c.name));
   PageLines pages = PdfText(path, c.paper);
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
   ASSERT_EQ(pages.size(), c.pages);
   for (std::size_t p = 0; p < pages.size(); ++p) EXPECT_EQ(pages[p], Expected(forms[p])) << "page " << p + 1;
 }

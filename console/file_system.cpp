@@ -1,0 +1,47 @@
+#include "console/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace console {
+
+namespace {
+
+class SystemCalls final : public FileSystem {
+ public:
+  int Open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+  int Close(int fd) override { return ::close(fd); }
+  ssize_t Write(int fd, const void* bytes, size_t size) override { return ::write(fd, bytes, size); }
+  ssize_t WriteAt(int fd, const void* bytes, size_t size, off_t at) override {
+    return ::pwrite(fd, bytes, size, at);
+  }
+  int Sync(int fd) override { return ::fdatasync(fd); }
+  int Truncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
+  int Rename(const char* from, const char* to) override { return ::rename(from, to); }
+  int Unlink(const char* path) override { return ::unlink(path); }
+  int Lock(int fd) override {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    // A lock of the open file itself: closing another descriptor of the
+    // same file does not drop it, and it stays with the descriptor through
+    // the start of the next program.
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return 0;
+    if (errno != EINVAL) return -1;
+#endif
+    return ::fcntl(fd, F_SETLK, &whole);
+  }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  static SystemCalls calls;
+  return calls;
+}
+
+}  // namespace console

@@ -1,0 +1,28 @@
+#pragma once
+// The calls that change files on disk, behind one interface: the programs
+// use the system's, and tests put in one that fails or tears a write at a
+// chosen moment. Each call answers as the system call of its name does:
+// -1 with errno set on failure.
+#include <sys/types.h>
+
+namespace console {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual int Open(const char* path, int flags, mode_t mode) = 0;
+  virtual int Close(int fd) = 0;
+  virtual ssize_t Write(int fd, const void* bytes, size_t size) = 0;
+  virtual ssize_t WriteAt(int fd, const void* bytes, size_t size, off_t at) = 0;
+  virtual int Sync(int fd) = 0;
+  virtual int Truncate(int fd, off_t length) = 0;
+  virtual int Rename(const char* from, const char* to) = 0;
+  virtual int Unlink(const char* path) = 0;
+  // An exclusive advisory lock on the whole file, without waiting.
+  virtual int Lock(int fd) = 0;
+};
+
+// The real one.
+FileSystem& SystemFileSystem();
+
+}  // namespace console

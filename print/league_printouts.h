@@ -1,0 +1,24 @@
+#pragma once
+// Where a program's printouts go: a PDF in the league's Printouts folder,
+// and one job on the chosen printer.
+#include <filesystem>
+
+#include "console/printout.h"
+
+namespace print {
+
+class LeaguePrintouts : public console::PrintoutDelivery {
+ public:
+  explicit LeaguePrintouts(std::filesystem::path leagueFolder) : folder_(std::move(leagueFolder)) {}
+  std::string Deliver(const console::Printout& printout) noexcept override;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+inline constexpr const char* kPrintoutsFolder = "Printouts";
+
+// The first of the notices, most telling first, that fits on one screen row.
+std::string FitNotice(std::initializer_list<std::string> notices);
+
+}  // namespace print

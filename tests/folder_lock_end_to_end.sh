@@ -1,0 +1,55 @@
+#!/bin/sh
+# One copy of the suite per league folder, with the real programs: while
+# Birdmain runs (and after it has handed over to Birdprnt) a second copy on
+# the same folder says who holds it and ends without touching a file; a
+# holder killed outright frees the folder at once.
+. "$(dirname "$0")/tmux_session.sh"
+
+files() { ls -l --full-time "$folder" | grep -v '^total'; }
+
+said=$(mktemp /tmp/caddora-e2e-said-XXXXXX)
+trap 'tmux kill-session -t "$session" 2>/dev/null; tmux kill-session -t "$session-2" 2>/dev/null; rm -rf "$folder" "$said" "$said.status"' EXIT
+
+# A second copy in a terminal of its own; what it says goes to a file.
+second_copy() { # the program expected to hold the folder
+  before=$(files)
+  rm -f "$said.status"
+  tmux -f /dev/null new-session -d -s "$session-2" -x 80 -y 25 \
+    "cd '$folder' && '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
+  i=0
+  while [ ! -s "$said.status" ]; do
+    i=$((i + 1)); [ $i -lt 50 ] || fail "the second copy did not end"; sleep 0.1
+  done
+  status=$(cat "$said.status")
+  message=$(cat "$said")
+  [ "$status" -ne 0 ] || fail "a second copy ended with 0"
+  echo "$message" | grep -qF "is in use by $1 (process " || fail "second copy said: $message"
+  echo "$message" | grep -qF " since " || fail "no time in: $message"
+  [ "$(files)" = "$before" ] || fail "a second copy touched the folder"
+}
+
+start_birdmain 80 25
+expect "8 - <X>it Program."
+second_copy Birdmain
+
+tmux send-keys -t "$session" 5
+expect "G O L F  L E A G U E  P R I N T  M E N U"
+second_copy Birdprnt
+tmux send-keys -t "$session" 5
+expect "C A D D O R A"
+second_copy Birdmain
+
+pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
+program=$(pgrep -P "$pid" -x birdmain) || fail "no birdmain running"
+kill -KILL $program
+i=0
+while kill -0 $program 2>/dev/null; do
+  i=$((i + 1)); [ $i -lt 50 ] || fail "birdmain outlived SIGKILL"; sleep 0.1
+done
+# Free at once: the next copy starts (and is ended right away).
+tmux kill-session -t "$session"
+start_birdmain 80 25
+expect "8 - <X>it Program."
+tmux send-keys -t "$session" Escape
+expect "ended with 0"
+echo "folder lock end to end: passed"

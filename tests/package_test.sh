@@ -1,0 +1,32 @@
+#!/bin/sh
+# The Debian package made from the build: unpacked into a scratch root, it
+# holds the programs stripped, the schedules, the manual page and the README,
+# declares what it needs, and its programs run from there.
+# Usage: package_test.sh BUILD
+set -u
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d /tmp/caddora-package-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAILED: $1"; exit 1; }
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$scratch"/out/caddora_*.deb) || fail "no caddora_*.deb made"
+root="$scratch/root"
+dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+
+for program in birdmain birdprnt birdteam birdsort birdaway caddora; do
+  [ -x "$root/usr/bin/$program" ] || fail "no /usr/bin/$program"
+  file "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+out=$(cd "$scratch" && "$root/usr/bin/birdmain" --version) || fail "birdmain --version failed"
+echo "$out" | grep -q '^birdmain (Caddora) ' || fail "birdmain --version said: $out"
+"$root/usr/bin/caddora" --version >/dev/null || fail "caddora --version failed"
+for file in share/caddora/Sch06.seq share/man/man1/caddora.1.gz share/doc/caddora/README.md; do
+  [ -f "$root/usr/$file" ] || fail "no /usr/$file"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libncursesw6 libstdc++6 fonts-dejavu-core; do
+  echo "$depends" | grep -q "$package" || fail "Depends has no $package: $depends"
+done
+echo "package: passed ($(dpkg-deb -f "$deb" Installed-Size) KiB installed)"

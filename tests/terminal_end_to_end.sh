@@ -1,0 +1,76 @@
+#!/bin/sh
+# The real programs' terminal and ending: the keys a real terminal sends
+# (tmux with TERM=xterm-256color, whose description lists Home and End only in
+# their Esc O forms while tmux sends Esc [ 1 ~ and Esc [ 4 ~), the exit status
+# of a failure, and a terminal that goes away.
+. "$(dirname "$0")/tmux_session.sh"
+
+start() { # program, then how to start it
+  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$folder' && TERM=xterm-256color $2 '$bin/$1'; echo \"ended with \$?\"; sleep 30" \
+    || fail "tmux could not start"
+}
+
+keys() {
+  tmux send-keys -t "$session" "$@"
+  sleep 0.2
+}
+
+# The program running in the league folder of this test.
+program_pid() { # program
+  for pid in $(pgrep -x "$1"); do
+    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] && echo "$pid"
+  done
+}
+
+# Home and End in the field editor: a new team's number typed as 1, Home, 0.
+start birdteam ""
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+keys 2
+expect "Press <Enter> to add or edit a record"
+keys Enter
+expect "Enter Team Number as 01, 02, 10, 11, etc."
+keys 1 Home 0 End Enter
+expect "Team Name:"
+screen | sed -n 5p | grep -qF "  01  " || fail "the team number is not 01"
+screen | grep -qF "[1~" && fail "the rest of Home was typed in"
+screen | grep -qF "[4~" && fail "the rest of End was typed in"
+screen | grep -qF "You MUST enter" && fail "Home acted as Esc"
+tmux kill-session -t "$session"
+
+# End at a menu is a wrong key, not Esc.
+start birdteam ""
+expect "8 - <X>it to Operating system."
+keys End
+expect "Press any key to continue"
+keys z
+keys Escape
+expect "ended with 0"
+tmux kill-session -t "$session"
+
+# A failure ending is told to a script by the exit status.
+start birdprnt ""
+expect "G O L F  L E A G U E  P R I N T  M E N U"
+keys 1
+keys 1
+expect "Hit any key to return to system"
+keys x
+expect "ended with 1"
+tmux kill-session -t "$session"
+
+# The window closed while the menu waits ends the program, also when no
+# hang-up signal reaches it.
+for how in "" "setsid -f"; do
+  start birdmain "$how"
+  expect "8 - <X>it Program."
+  pid=$(program_pid birdmain)
+  [ -n "$pid" ] || fail "Birdmain is not running"
+  tmux kill-session -t "$session"
+  i=0
+  while kill -0 "$pid" 2>/dev/null && [ $i -lt 30 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "FAILED: Birdmain ($how) went on after its terminal closed"; exit 1; }
+done
+echo "terminal end to end: passed"
