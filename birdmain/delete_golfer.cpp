@@ -36,7 +36,6 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
   const std::size_t length = league::kGolferRecordLength;
   std::string all;
   golfers.file.ReadRecords(1, golfers.GolferCount, all);
-  all.resize(std::size_t(golfers.GolferCount) * length, '\0');  // gone since the count: zero bytes
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };

@@ -53,7 +53,6 @@ void DeleteMarkedTeams(Birdteam& program) {
   const std::size_t length = league::kTeamRecordLength;
   std::string all;
   teams.file.ReadRecords(1, teams.TeamCount, all);
-  all.resize(std::size_t(teams.TeamCount) * length, '\0');  // gone since the count: zero bytes
   int kept = 1, removed = 1;
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);

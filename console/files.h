@@ -80,8 +80,8 @@ class RandomFile {
   long RecordCount() const;
   // Record n as bytes; a record past the end reads as zero bytes.
   std::string ReadRecord(long n) const;
-  // Records first to first + count - 1 in one read, into bytes (resized to
-  // whole records); fewer when the file ends sooner. Gives how many.
+  // Records first to first + count - 1 in one read, into bytes; records past
+  // the end read as zero bytes. Gives how many were in the file.
   long ReadRecords(long first, long count, std::string& bytes) const;
   // Writes record n, extending the file when n is one past its end. A write
   // that fails leaves the file as it was: an extension is cut back.

@@ -113,10 +113,10 @@ TEST_F(FilesTest, ManyRecordsToAReadOrAWrite) {
   sc.WriteFile("TeamData.Ran", std::string(286 * 3, 'a') + std::string(286, 'b') + "torn");
   RandomFile file = files.OpenRandom("TeamData.Ran", 286, RandomFile::Sync::OnClose);
   std::string bytes;
-  EXPECT_EQ(file.ReadRecords(3, 5, bytes), 2);  // whole records only, the torn one left out
-  EXPECT_EQ(bytes, std::string(286, 'a') + std::string(286, 'b'));
+  EXPECT_EQ(file.ReadRecords(3, 4, bytes), 2);  // whole records only: the torn one reads as zeros
+  EXPECT_EQ(bytes, std::string(286, 'a') + std::string(286, 'b') + std::string(286 * 2, '\0'));
   EXPECT_EQ(file.ReadRecords(9, 2, bytes), 0);
-  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(bytes, std::string(286 * 2, '\0'));
 
   // Appended past a megabyte's batch, the records are the same bytes one
   // write each would give; the torn tail written over is kept aside.
