@@ -151,6 +151,8 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
         kit.PressAnyKey("A space is not allowed as the first character");
         return AddEnd::Refused;
       }
+      // Stored without trailing blanks: "01 " is the course 01.
+      lastTyped = league::TrimRight(lastTyped);
       if (courses.FindCourse(lastTyped)) {
         ShowAwayCourse(program);
         kit.PressAnyKey(" Away Course Number exists - duplicates are not allowed");

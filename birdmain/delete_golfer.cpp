@@ -12,15 +12,9 @@ namespace birdmain {
 using console::kEndLine;
 using console::kStayOnLine;
 
-PackingProbe packingProbe;
-
 namespace {
 
 constexpr const char* kDeletedMark = "*";
-
-void Probe(PackingStep step) {
-  if (packingProbe) packingProbe(step);
-}
 
 }  // namespace
 
@@ -32,7 +26,7 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
 
   // Whatever an interrupted packing left: LeagData.Ran is whole either way.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
-  Probe(PackingStep::LeftoversCleared);
+  console::PartialFile partial(files, kPackedFileName);
 
   console::RandomFile packed =
       files.OpenRandom(kPackedFileName, league::kGolferRecordLength, console::RandomFile::Sync::OnClose);
@@ -42,7 +36,6 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
   const std::size_t length = league::kGolferRecordLength;
   std::string all;
   golfers.file.ReadRecords(1, golfers.GolferCount, all);
-  all.resize(std::size_t(golfers.GolferCount) * length, '\0');  // gone since the count: zero bytes
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };
@@ -73,7 +66,6 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
     } else {
       copy.Append(bytes);  // the record's bytes as they are
       ++out;
-      Probe(PackingStep::RecordCopied);
     }
   }
   copy.Flush();
@@ -90,14 +82,11 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
   // The packed copy is on disk before it takes the golfer file's name; the
   // archive lines go first, so a deleted golfer is never without one.
   packed.Close();
-  Probe(PackingStep::CopyOnDisk);
   archive.Close();
-  Probe(PackingStep::Archived);
   golfers.Close();
   files.Rename(kPackedFileName, league::kGolferFileName);
-  Probe(PackingStep::Renamed);
+  partial.Keep();
   if (files.Exists(kOldGolferFileName)) files.Delete(kOldGolferFileName);
-  Probe(PackingStep::Done);
 }
 
 void DeleteGolfer(Birdmain& program) {

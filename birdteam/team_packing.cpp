@@ -44,6 +44,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   kit.ClearWorkArea();
   // A packed file left by an interrupted run must not lend it its records.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);
+  console::PartialFile partial(files, kPackedFileName);
   console::RandomFile packed =
       files.OpenRandom(kPackedFileName, league::kTeamRecordLength, console::RandomFile::Sync::OnClose);
   console::RecordAppender copy(packed);
@@ -52,7 +53,6 @@ void DeleteMarkedTeams(Birdteam& program) {
   const std::size_t length = league::kTeamRecordLength;
   std::string all;
   teams.file.ReadRecords(1, teams.TeamCount, all);
-  all.resize(std::size_t(teams.TeamCount) * length, '\0');  // gone since the count: zero bytes
   int kept = 1, removed = 1;
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);
@@ -87,6 +87,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   log.Close();
   teams.Close();
   files.Rename(kPackedFileName, league::kTeamFileName);
+  partial.Keep();
   if (files.Exists(kOldFileName)) files.Delete(kOldFileName);
   IndexTeams(kit, teams);
   kit.CenterText(23, texts::AnyKeyToContinue);

@@ -22,7 +22,8 @@ const std::vector<Command>& Commands() {
        "Changing the method first copies LeagData.Ran into Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
        "the file and the league setting, and says how many indexes changed.\n"
-       "Change it while no program of the suite has the league open.\n",
+       "It waits for no one: while a program of the suite has the league open\n"
+       "it refuses and says which.\n",
        RunHandicapMethod},
       {"printer", "show or choose the printer printouts are sent to",
        "usage: caddora printer [NAME|default|none]\n"

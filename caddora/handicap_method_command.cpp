@@ -9,6 +9,7 @@
 #include "caddora/command.h"
 #include "console/failure.h"
 #include "console/files.h"
+#include "console/folder_lock.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "league/recompute_handicaps.h"
@@ -67,6 +68,10 @@ int RunHandicapMethod(Context& context) {
   if (!method) return UsageError(context, "no handicap method '" + context.args[0] + "'; use classic or whs");
   if (!fs::is_directory(context.league))
     return Fail(context, "no league folder " + context.league.string());
+  // Not under a program that has the league open: it would go on writing to
+  // the golfer file this replaces.
+  const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora handicap-method");
+  if (lock.state() == console::FolderLock::State::InUse) return Fail(context, lock.InUseText(context.league));
 
   const console::Files files(context.league);
   league::RecomputeCounts counts;

@@ -125,7 +125,8 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
     if (escaped) return Answer::Esc();
     if (form.wholeLine) return Answer(line, TextToNumber(line));
 
-    bool good = line.find(',') == std::string::npos;
+    bool good = line.find(',') == std::string::npos &&
+                !(form.quotedItem && line.find('"') != std::string::npos);
     double number = 0;
     if (good && kind != AskKind::Text) {
       good = IsNumberText(line);

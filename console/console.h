@@ -23,6 +23,9 @@ struct AskForm {
   bool noQuestionMark = false;
   bool keepOnLine = false;
   bool wholeLine = false;  // text exactly as typed, never refused
+  // Goes into a file as a quoted item, which a double quote would cut short
+  // on reading: refused as a comma is.
+  bool quotedItem = false;
 };
 
 // A typed answer. Esc on an empty line is no text: it is told apart, and

@@ -13,7 +13,7 @@ struct Ending {
   std::string failure;  // the failure's text
 
   static Ending Exit() { return {}; }
-  static Ending HandOver(std::string name) { return {Kind::HandOver, std::move(name)}; }
+  static Ending HandOver(std::string name) { return {Kind::HandOver, std::move(name), ""}; }
   static Ending Failed(std::string text) { return {Kind::Failed, "", std::move(text)}; }
   bool operator==(const Ending&) const = default;
 };

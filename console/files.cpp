@@ -12,6 +12,7 @@
 
 #include "console/failure.h"
 #include "console/numbers.h"
+#include "console/record_journal.h"
 
 namespace console {
 
@@ -40,6 +41,21 @@ void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
 
 void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
+}
+
+// What any program gives a new file: the user's umask decides.
+constexpr mode_t kNewFileMode = 0666;
+
+// A file put in another's place takes its mode, and its group where the
+// process may set it, so a league folder shared by a group stays shared.
+void KeepModeAndGroup(const fs::path& replaced, const fs::path& replacement) {
+  struct stat old {};
+  if (::stat(replaced.c_str(), &old) != 0) return;  // nothing is replaced
+  // The group first: a change of group may clear the set-id bits.
+  if (::chown(replacement.c_str(), uid_t(-1), old.st_gid) != 0) {
+    // Not a member of that group: the file keeps the process's own.
+  }
+  ::chmod(replacement.c_str(), old.st_mode & 07777);
 }
 
 std::string ItemText(const Item& item) {
@@ -143,7 +159,7 @@ namespace {
 // Writes the bytes to the file and makes them durable. A failure leaves the
 // file as it was before: a new file is removed, an appended one cut back.
 void WriteDurably(FileSystem& system, const fs::path& path, int flags, std::string_view bytes) {
-  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, 0644);
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, kNewFileMode);
   if (fd < 0) FailWithErrno(errno);
   off_t before = ::lseek(fd, 0, SEEK_END);
   try {
@@ -180,6 +196,7 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
   fs::path temp = target;
   temp += ".new";
   WriteDurably(system, temp, O_TRUNC, bytes);
+  KeepModeAndGroup(target, temp);
   if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;
     system.Unlink(temp.c_str());
@@ -192,8 +209,10 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
 
 RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
-  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, 0644);
+  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
   if (fd_ < 0) FailWithErrno(errno);
+  // A write cut short last time is undone before anything reads the file.
+  RollBack(system, fd_, JournalPath(path_));
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept { *this = std::move(other); }
@@ -227,21 +246,8 @@ long RandomFile::RecordCount() const {
 }
 
 std::string RandomFile::ReadRecord(long n) const {
-  if (fd_ < 0 || n < 1) throw Failure(failures::BadFileName);
-  std::string bytes(std::size_t(length_), '\0');
-  off_t at = off_t(n - 1) * length_;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, at + off_t(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      FailWithErrno(errno);
-    }
-    if (got == 0) break;
-    done += std::size_t(got);
-  }
-  // A torn last record is never read: it reads as a record past the end.
-  if (done < bytes.size()) std::fill(bytes.begin(), bytes.end(), '\0');
+  std::string bytes;
+  ReadRecords(n, 1, bytes);
   return bytes;
 }
 
@@ -259,8 +265,10 @@ long RandomFile::ReadRecords(long first, long count, std::string& bytes) const {
     if (got == 0) break;
     done += std::size_t(got);
   }
+  // A torn last record is never read: it reads as a record past the end.
   long whole = long(done / std::size_t(length_));
   bytes.resize(std::size_t(whole) * std::size_t(length_));
+  bytes.resize(std::size_t(count) * std::size_t(length_), '\0');
   return whole;
 }
 
@@ -295,6 +303,15 @@ void RandomFile::WriteRecords(long n, std::string_view record) {
   // What to cut an extension back to: the whole records before it (a torn
   // tail is kept aside by now).
   const off_t before = std::max<off_t>(std::min<off_t>(st.st_size, at), off_t(st.st_size / length_) * length_);
+  // Each write of its own keeps what it replaces in the journal first; a
+  // batch goes to a new file that replaces the old one whole.
+  const bool journaled = sync_ == Sync::EachWrite;
+  const fs::path journal = JournalPath(path_);
+  if (journaled) {
+    std::string old(std::size_t(std::max<off_t>(0, std::min<off_t>(at + off_t(record.size()), st.st_size) - at)), '\0');
+    if (!old.empty() && ::pread(fd_, old.data(), old.size(), at) != ssize_t(old.size())) FailWithErrno(errno);
+    KeepJournal(*system_, journal, at, st.st_size, old);
+  }
   std::size_t done = 0;
   int error = 0;
   while (done < record.size()) {
@@ -308,11 +325,23 @@ void RandomFile::WriteRecords(long n, std::string_view record) {
   }
   if (error == 0 && sync_ == Sync::EachWrite && system_->Sync(fd_) != 0) error = errno;
   if (error != 0) {
-    // The part of a new record that fitted must not stay as a torn tail.
-    if (extends && system_->Truncate(fd_, before) == 0) system_->Sync(fd_);
+    if (journaled) {
+      try {
+        RollBack(*system_, fd_, journal);
+      } catch (const Failure&) {
+        // The journal stays and the next opening puts the bytes back.
+      }
+    } else if (extends && system_->Truncate(fd_, before) == 0) {
+      // The part of a new record that fitted must not stay as a torn tail.
+      system_->Sync(fd_);
+    }
     FailWithErrno(error);
   }
-  if (sync_ != Sync::EachWrite) dirty_ = true;
+  if (journaled) {
+    system_->Unlink(journal.c_str());
+  } else {
+    dirty_ = true;
+  }
 }
 
 void RandomFile::Flush() {
@@ -346,6 +375,16 @@ void RecordAppender::Flush() {
   file_.WriteRecords(next_, pending_);
   next_ += long(pending_.size() / std::size_t(file_.RecordLength()));
   pending_.clear();
+}
+
+PartialFile::PartialFile(const Files& files, std::string_view name) : files_(files), name_(name) {}
+
+PartialFile::~PartialFile() {
+  if (kept_) return;
+  try {
+    files_.system().Unlink(files_.Resolve(name_).c_str());
+  } catch (...) {
+  }
 }
 
 // ---- the folder
@@ -404,6 +443,7 @@ void Files::Delete(std::string_view name) const {
 void Files::Rename(std::string_view from, std::string_view to) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
+  KeepModeAndGroup(target, source);
   if (system_->Rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
   SyncFolder(folder_, *system_);
 }

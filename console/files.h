@@ -80,8 +80,8 @@ class RandomFile {
   long RecordCount() const;
   // Record n as bytes; a record past the end reads as zero bytes.
   std::string ReadRecord(long n) const;
-  // Records first to first + count - 1 in one read, into bytes (resized to
-  // whole records); fewer when the file ends sooner. Gives how many.
+  // Records first to first + count - 1 in one read, into bytes; records past
+  // the end read as zero bytes. Gives how many were in the file.
   long ReadRecords(long first, long count, std::string& bytes) const;
   // Writes record n, extending the file when n is one past its end. A write
   // that fails leaves the file as it was: an extension is cut back.
@@ -114,6 +114,23 @@ class RecordAppender {
   RandomFile& file_;
   long next_;
   std::string pending_;
+};
+
+class Files;
+
+// A file being written whole, as a packing's copy: removed again unless it
+// is kept, so a failure ending leaves no partial copy filling the disk.
+class PartialFile {
+ public:
+  PartialFile(const Files& files, std::string_view name);
+  PartialFile(const PartialFile&) = delete;
+  ~PartialFile();
+  void Keep() { kept_ = true; }
+
+ private:
+  const Files& files_;
+  std::string name_;
+  bool kept_ = false;
 };
 
 class Files {

@@ -63,6 +63,12 @@ ScriptedConsole::ScriptedConsole() {
   console_ = std::make_unique<Console>(frontend_, *files_, printer_);
 }
 
+void ScriptedConsole::UseFileSystem(FileSystem& system) {
+  console_.reset();
+  files_ = std::make_unique<Files>(folder_, system);
+  console_ = std::make_unique<Console>(frontend_, *files_, printer_);
+}
+
 ScriptedConsole::~ScriptedConsole() {
   console_.reset();
   std::error_code ec;

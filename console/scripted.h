@@ -90,6 +90,10 @@ class ScriptedConsole {
   // ending is empty); either way the printout under way ends with it.
   std::optional<Ending> Run(const ProgramBody& body);
 
+  // The league folder's files through another file layer from now on (a
+  // fresh console over the same folder).
+  void UseFileSystem(FileSystem& system);
+
   Console& console() { return *console_; }
   ScriptedFrontend& frontend() { return frontend_; }
   Files& files() { return *files_; }

@@ -25,9 +25,7 @@ long BuildIndex(const console::RandomFile& file, KeyIndex& index, const IndexPro
     long number = 0;
     while (number < count) {
       const long want = std::min(perRead, count - number);
-      file.ReadRecords(number + 1, want, block);
-      // Records gone since the count read as zero bytes, as ReadRecord gives them.
-      block.resize(std::size_t(want) * length, '\0');
+      file.ReadRecords(number + 1, want, block);  // records gone since the count read as zeros
       for (long k = 0; k < want; ++k) {
         std::string_view bytes(block.data() + std::size_t(k) * length, length);
         index.Add(int(++number), keyOf(bytes));

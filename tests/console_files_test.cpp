@@ -1,3 +1,7 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "console/failure.h"
@@ -109,10 +113,10 @@ TEST_F(FilesTest, ManyRecordsToAReadOrAWrite) {
   sc.WriteFile("TeamData.Ran", std::string(286 * 3, 'a') + std::string(286, 'b') + "torn");
   RandomFile file = files.OpenRandom("TeamData.Ran", 286, RandomFile::Sync::OnClose);
   std::string bytes;
-  EXPECT_EQ(file.ReadRecords(3, 5, bytes), 2);  // whole records only, the torn one left out
-  EXPECT_EQ(bytes, std::string(286, 'a') + std::string(286, 'b'));
+  EXPECT_EQ(file.ReadRecords(3, 4, bytes), 2);  // whole records only: the torn one reads as zeros
+  EXPECT_EQ(bytes, std::string(286, 'a') + std::string(286, 'b') + std::string(286 * 2, '\0'));
   EXPECT_EQ(file.ReadRecords(9, 2, bytes), 0);
-  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(bytes, std::string(286 * 2, '\0'));
 
   // Appended past a megabyte's batch, the records are the same bytes one
   // write each would give; the torn tail written over is kept aside.
@@ -148,6 +152,65 @@ TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
   files.Delete("LeagData.Ran");
   EXPECT_FALSE(files.Exists("LeagData.Ran"));
   EXPECT_THROW(files.Delete("LeagData.Ran"), Failure);
+}
+
+namespace {
+
+struct stat StatOf(const std::filesystem::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st;
+}
+
+// A group of this process's other than the one its files get, if any.
+std::optional<gid_t> OtherGroup() {
+  gid_t groups[64];
+  int n = ::getgroups(64, groups);
+  for (int i = 0; i < n; ++i)
+    if (groups[i] != ::getegid()) return groups[i];
+  if (::geteuid() == 0) return ::getegid() + 1;
+  return std::nullopt;
+}
+
+}  // namespace
+
+TEST_F(FilesTest, AReplacedFileKeepsItsModeAndGroupAndANewOneGetsTheDefault) {
+  mode_t umaskBefore = ::umask(002);  // a folder shared by a group
+  std::optional<gid_t> group = OtherGroup();
+  struct {
+    const char* how;
+    std::function<void()> replace;
+  } ways[] = {
+      {"written anew", [&] {
+         SeqWriter out = files.OpenOutput("HoCseDat.Seq");
+         out.WriteItems({"Pine Valley"});
+         out.Close();
+       }},
+      {"packed and renamed", [&] {
+         sc.WriteFile("GolfDele.DAT", "new");
+         files.Rename("GolfDele.DAT", "HoCseDat.Seq");
+       }},
+  };
+  for (const auto& way : ways) {
+    std::filesystem::path path = files.Resolve("HoCseDat.Seq");
+    sc.WriteFile("HoCseDat.Seq", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    if (group) {
+      ASSERT_EQ(::chown(path.c_str(), uid_t(-1), *group), 0);
+    }
+    way.replace();
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u) << way.how;
+    if (group) {
+      EXPECT_EQ(StatOf(path).st_gid, *group) << way.how;
+    }
+  }
+  SeqWriter fresh = files.OpenOutput("AwCseDat.Seq");
+  fresh.WriteItems({"Oak Run"});
+  fresh.Close();
+  EXPECT_EQ(StatOf(files.Resolve("AwCseDat.Seq")).st_mode & 07777, 0664u);
+  files.OpenRandom("LeagData.Ran", 369).Close();
+  EXPECT_EQ(StatOf(files.Resolve("LeagData.Ran")).st_mode & 07777, 0664u);
+  ::umask(umaskBefore);
 }
 
 TEST(RunProgram, AnUnhandledFailureEndsTheOrderlyWay) {

@@ -91,28 +91,31 @@ TEST(BirdawayAdd, AddedCourseIsIndexedAtOnce) {
 }
 
 TEST(BirdawayAdd, DuplicateNumberShowsTheExistingCourse) {
-  auto script = [](console::ScriptedConsole& sc) {
-    WriteCourses(sc, {Course("01", "Pine Hills", "72.5", "125"), Course("02", "Oak Run")});
-    sc.Type("1").Press(keys::Enter).Type("01").Press(keys::Enter);
-  };
-  console::ScriptedConsole sc;
-  script(sc);
-  RunUntilKeysEnd(sc);
-  EXPECT_EQ(sc.Text(2, 22, 38), "E D I T  A W A Y  C O U R S E  D A T A");
-  EXPECT_EQ(sc.Text(9, 3, 28), "     AWAY COURSE NUMBER: 01 ");
-  EXPECT_EQ(sc.Text(10, 28, 20), "Pine Hills          ");
-  EXPECT_EQ(sc.Text(11, 28, 4), "72.5");
-  EXPECT_EQ(sc.Text(14, 28, 3), "125");
-  EXPECT_EQ(sc.Text(22, 13, 55), " Away Course Number exists - duplicates are not allowed");
-  EXPECT_EQ(sc.Text(23, 27, 27), " Press any key to continue ");
+  // With a trailing blank the number is still the stored 01.
+  for (std::string typed : {"01", "01 "}) {
+    auto script = [&](console::ScriptedConsole& sc) {
+      WriteCourses(sc, {Course("01", "Pine Hills", "72.5", "125"), Course("02", "Oak Run")});
+      sc.Type("1").Press(keys::Enter).Type(typed).Press(keys::Enter);
+    };
+    console::ScriptedConsole sc;
+    script(sc);
+    RunUntilKeysEnd(sc);
+    EXPECT_EQ(sc.Text(2, 22, 38), "E D I T  A W A Y  C O U R S E  D A T A") << typed;
+    EXPECT_EQ(sc.Text(9, 3, 28), "     AWAY COURSE NUMBER: 01 ") << typed;
+    EXPECT_EQ(sc.Text(10, 28, 20), "Pine Hills          ") << typed;
+    EXPECT_EQ(sc.Text(11, 28, 4), "72.5") << typed;
+    EXPECT_EQ(sc.Text(14, 28, 3), "125") << typed;
+    EXPECT_EQ(sc.Text(22, 13, 55), " Away Course Number exists - duplicates are not allowed") << typed;
+    EXPECT_EQ(sc.Text(23, 27, 27), " Press any key to continue ") << typed;
 
-  // After the notice, the add screen again; the file is as it was.
-  console::ScriptedConsole after;
-  script(after);
-  after.Type("x");
-  RunUntilKeysEnd(after);
-  EXPECT_EQ(after.Text(4, 22, 37), "Press <Enter> to add or edit a record");
-  EXPECT_EQ(after.ReadFile(league::kAwayCourseFileName).size(), 102u);
+    // After the notice, the add screen again; the file is as it was.
+    console::ScriptedConsole after;
+    script(after);
+    after.Type("x");
+    RunUntilKeysEnd(after);
+    EXPECT_EQ(after.Text(4, 22, 37), "Press <Enter> to add or edit a record") << typed;
+    EXPECT_EQ(after.ReadFile(league::kAwayCourseFileName).size(), 102u) << typed;
+  }
 }
 
 // Rows 4 to 19 of the add form (empty buffer) and of the edit form (course

@@ -12,6 +12,7 @@
 #include "console/failure.h"
 #include "league/record_bytes.h"
 #include "tests/birdmain/birdmain_fixture.h"
+#include "tests/faults/faulty_file_system.h"
 
 namespace birdmain::testing {
 namespace {
@@ -36,7 +37,6 @@ std::string FileOf(const std::vector<league::GolferRecord>& golfers) {
 class DeleteGolferTest : public BirdmainTest {
  protected:
   void SetUp() override { WriteCourses(); }
-  void TearDown() override { packingProbe = nullptr; }
   // From the score browse: the golfer, "D" and the answer.
   void Delete(const std::string& key, const std::string& answer = "y") {
     sc.Type("3");
@@ -168,26 +168,27 @@ TEST_F(DeleteGolferTest, AFailureAtAnyStepLeavesAWholeFileAndTheNextPackingWorks
   const std::string before = FileOf(golfers);
   const std::string packed = FileOf({golfers[1], golfers[2]});
   const std::string repacked = FileOf({golfers[2]});
-  struct Case {
-    PackingStep step;
-    int nth;
-  };
-  const Case cases[] = {{PackingStep::LeftoversCleared, 1}, {PackingStep::RecordCopied, 1},
-                        {PackingStep::RecordCopied, 2},     {PackingStep::CopyOnDisk, 1},
-                        {PackingStep::Archived, 1},         {PackingStep::Renamed, 1},
-                        {PackingStep::Done, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(int(c.step) * 10 + c.nth);
+  // Each call of the run that changes the disk fails in turn, as on a full
+  // disk, until a run meets none.
+  faults::FaultyFileSystem disk;
+  sc.UseFileSystem(disk);
+  int step = 1;
+  for (;; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 100);
+    disk.Heal();
     WriteGolfers(golfers);
     if (sc.files().Exists(kDeletedArchiveName)) sc.files().Delete(kDeletedArchiveName);
-    int hits = 0;
-    packingProbe = [&](PackingStep step) {
-      if (step == c.step && ++hits == c.nth) throw console::Failure(console::failures::DiskFull);
-    };
+    disk.FailAtStep(step);
     Delete("SNEAD");
-    EXPECT_EQ(RunBirdmain(), std::nullopt);  // "Disk full", waiting for the key
-    EXPECT_TRUE(ScreenHas("Disk full"));
-    packingProbe = nullptr;
+    auto ending = RunBirdmain();
+    if (!disk.FaultHappened()) break;
+    EXPECT_EQ(ending, std::nullopt);  // "Disk full", waiting for the key
+    // Only a failed sync of the folder itself goes unsaid.
+    EXPECT_TRUE(ScreenHas("Disk full") || ScreenHas("Press any key to continue..."));
+    disk.Heal();
+    // No partial copy is left to fill the disk.
+    EXPECT_FALSE(sc.files().Exists(kPackedFileName));
     const std::string after = sc.ReadFile(league::kGolferFileName);
     ExpectWhole(after, before, packed);
 
@@ -204,6 +205,8 @@ TEST_F(DeleteGolferTest, AFailureAtAnyStepLeavesAWholeFileAndTheNextPackingWorks
     EXPECT_EQ(sc.ReadFile(league::kGolferFileName), repacked);
     EXPECT_TRUE(NoLeftovers());
   }
+  std::printf("packing: each of %d file calls failed in turn\n", step - 1);
+  EXPECT_GT(step, 5);
 }
 
 // Real packings of a large file, the program killed at many different moments.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/folder_lock.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
@@ -101,6 +102,22 @@ TEST_F(HandicapMethodCommand, RefusesWhatIsNotAMethodAndTouchesNothing) {
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.err, "caddora: no league folder " + (folder_ / "none").string() + "\n");
   EXPECT_FALSE(fs::exists(folder_ / "none"));
+}
+
+TEST_F(HandicapMethodCommand, RefusedWhileAProgramHasTheLeagueOpen) {
+  const std::string classic = Golfer("ADAMS", {90, 92, 88, 95, 91}).Encode();
+  std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << classic;
+  {
+    console::FolderLock birdmain = console::FolderLock::Take(folder_, "Birdmain");
+    ASSERT_EQ(birdmain.state(), console::FolderLock::State::Held);
+    CaddoraResult result = Run({"whs"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("is in use by Birdmain"), std::string::npos) << result.err;
+    EXPECT_EQ(Read(folder_ / "LeagData.Ran"), classic);
+    EXPECT_FALSE(fs::exists(folder_ / "Backups"));
+    EXPECT_FALSE(fs::exists(folder_ / "Caddora.ini"));
+  }
+  EXPECT_EQ(Run({"whs"}).status, 0);  // once it has ended
 }
 
 TEST_F(HandicapMethodCommand, ALeagueWithoutGolfersOnlyTakesTheSetting) {

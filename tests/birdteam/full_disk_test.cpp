@@ -1,0 +1,42 @@
+// A full disk while a team is added or the marked teams are removed: the
+// orderly "Disk full" ending, and every file of the folder as it was.
+#include <gtest/gtest.h>
+
+#include "birdteam/birdteam.h"
+#include "team_folder.h"
+#include "tests/faults/faulty_file_system.h"
+#include "tests/faults/folder_snapshot.h"
+
+using namespace birdteam_test;
+
+namespace {
+
+void ExpectFolderUnchangedWithRoomFor(console::ScriptedConsole& sc, faults::FaultyFileSystem& disk, long room) {
+  SCOPED_TRACE(room);
+  const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+  disk.Heal();
+  disk.DiskFullAfter(room);
+  EXPECT_EQ(sc.Run(birdteam::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("Disk full"), std::string::npos) << sc.ScreenText();
+  disk.Heal();
+  EXPECT_EQ(faults::Snapshot(sc.folder()), before);
+}
+
+TEST(BirdteamFullDisk, ANewTeamOrARemovalLeavesEveryFileAsItWas) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Team("01", "Eagles"), Team("02", "Hawks", "14", "*"), Team("03", "Condors")});
+  sc.WriteFile("Inactivt.seq", "\"Old\"\r\n");
+  faults::FaultyFileSystem disk;
+  sc.UseFileSystem(disk);
+  for (long room : {0L, 1L, 92L, 285L}) {
+    sc.Type("2\r04\rOwls\r\r\r\r\r\r\r\r\ry");
+    ExpectFolderUnchangedWithRoomFor(sc, disk, room);
+  }
+  // Room for nothing, for part of the copy, for the copy but not the log line.
+  for (long room : {0L, 300L, 572L, 580L}) {
+    sc.Type("6\r");
+    ExpectFolderUnchangedWithRoomFor(sc, disk, room);
+  }
+}
+
+}  // namespace
