@@ -110,7 +110,8 @@ void EnterHomeCourse(Birdmain& program) {
   }};
   int row = 7;
   for (const Question& question : questions) {
-    const console::Answer answer = screen.Ask(row++, 3, question.prompt, console::AskKind::Text);
+    const console::Answer answer =
+        screen.Ask(row++, 3, question.prompt, console::AskKind::Text, {.quotedItem = true});
     // Esc leaves the entry unwritten rather than store the Esc character.
     if (answer.Escaped()) {
       kit.ClearWorkArea();

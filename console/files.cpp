@@ -12,6 +12,7 @@
 
 #include "console/failure.h"
 #include "console/numbers.h"
+#include "console/record_journal.h"
 
 namespace console {
 
@@ -210,6 +211,8 @@ RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLengt
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
   fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
   if (fd_ < 0) FailWithErrno(errno);
+  // A write cut short last time is undone before anything reads the file.
+  RollBack(system, fd_, JournalPath(path_));
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept { *this = std::move(other); }
@@ -300,6 +303,15 @@ void RandomFile::WriteRecords(long n, std::string_view record) {
   // What to cut an extension back to: the whole records before it (a torn
   // tail is kept aside by now).
   const off_t before = std::max<off_t>(std::min<off_t>(st.st_size, at), off_t(st.st_size / length_) * length_);
+  // Each write of its own keeps what it replaces in the journal first; a
+  // batch goes to a new file that replaces the old one whole.
+  const bool journaled = sync_ == Sync::EachWrite;
+  const fs::path journal = JournalPath(path_);
+  if (journaled) {
+    std::string old(std::size_t(std::max<off_t>(0, std::min<off_t>(at + off_t(record.size()), st.st_size) - at)), '\0');
+    if (!old.empty() && ::pread(fd_, old.data(), old.size(), at) != ssize_t(old.size())) FailWithErrno(errno);
+    KeepJournal(*system_, journal, at, st.st_size, old);
+  }
   std::size_t done = 0;
   int error = 0;
   while (done < record.size()) {
@@ -313,11 +325,23 @@ void RandomFile::WriteRecords(long n, std::string_view record) {
   }
   if (error == 0 && sync_ == Sync::EachWrite && system_->Sync(fd_) != 0) error = errno;
   if (error != 0) {
-    // The part of a new record that fitted must not stay as a torn tail.
-    if (extends && system_->Truncate(fd_, before) == 0) system_->Sync(fd_);
+    if (journaled) {
+      try {
+        RollBack(*system_, fd_, journal);
+      } catch (const Failure&) {
+        // The journal stays and the next opening puts the bytes back.
+      }
+    } else if (extends && system_->Truncate(fd_, before) == 0) {
+      // The part of a new record that fitted must not stay as a torn tail.
+      system_->Sync(fd_);
+    }
     FailWithErrno(error);
   }
-  if (sync_ != Sync::EachWrite) dirty_ = true;
+  if (journaled) {
+    system_->Unlink(journal.c_str());
+  } else {
+    dirty_ = true;
+  }
 }
 
 void RandomFile::Flush() {
