@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/text.h"
 #include "league/course_ratings.h"
+#include "league/backups.h"
 
 namespace birdmain {
 
@@ -117,6 +118,7 @@ void EnterHomeCourse(Birdmain& program) {
       UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)")
                     .TextOr(""));
   if (answer == "Y") {
+    league::TakeBackup(con, league::backup_reason::HomeCourse);
     league::WriteHomeCourse(con.files(), home);
     program.HomeCourseName = home.Name;
     PutAt(con, 21, 3, "Any of the above information may be changed or edited by putting");
