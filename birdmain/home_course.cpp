@@ -102,7 +102,8 @@ void EnterHomeCourse(Birdmain& program) {
   int row = 7;
   for (const Question& question : questions) {
     con.MoveCursor(row++, 3);
-    const console::Answer answer = con.AskLine(question.prompt, console::AskKind::Text);
+    const console::Answer answer =
+        con.AskLine(question.prompt, console::AskKind::Text, {.quotedItem = true});
     // Esc leaves the entry unwritten rather than store the Esc character.
     if (answer.Escaped()) {
       kit.ClearWorkArea();

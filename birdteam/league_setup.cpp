@@ -30,10 +30,11 @@ class SetupScreen {
     PutLine(lines_.back());
   }
 
-  console::Answer Ask(int row, int column, const std::string& prompt, AskKind kind) {
+  console::Answer Ask(int row, int column, const std::string& prompt, AskKind kind,
+                      console::AskForm form = {}) {
     console::Console& con = kit_.con;
     con.MoveCursor(row, column);
-    console::Answer answer = con.AskLine(prompt, kind);
+    console::Answer answer = con.AskLine(prompt, kind, form);
     if (answer.Escaped()) return answer;
     lines_.push_back({row, column, prompt + "? " + answer.TextOr("")});
     if (con.CursorRow() != row + RowsOf(lines_.back())) Redraw();
@@ -82,6 +83,8 @@ class SetupScreen {
 };
 
 constexpr const char* kSetupTitle = " S E T U P    L E A G U E  ";
+// The texts that go into Configur.Dat.
+constexpr console::AskForm kForTheFile{.quotedItem = true};
 
 // The league name, asked until it is confirmed; empty when the secretary
 // leaves (an "N" to proceeding, or Esc at any question).
@@ -94,7 +97,7 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
     if (proceed.Escaped() || console::UpperText(proceed.TextOr("")) == "N") return std::nullopt;
     screen.Show(7, 5, "I suggest that the day and time of play of matches be included  ");
     screen.Show(9, 5, "in the title, e.g [KTB Men's Wednesday Night Golf League] ");
-    console::Answer name = screen.Ask(11, 1, "Name of League is: ", AskKind::Text);
+    console::Answer name = screen.Ask(11, 1, "Name of League is: ", AskKind::Text, kForTheFile);
     if (name.Escaped()) return std::nullopt;
     screen.Show(screen.NextRow() + 1, 1, "League name is: " + name.TextOr(""));
     console::Answer correct = screen.Ask(screen.NextRow(), 1, "Is this Correct? ", AskKind::Text);
@@ -142,7 +145,7 @@ bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
         {"(7) Match schedule, days etc.: ", &config.ScheduleDescription},
     };
     for (const auto& [prompt, value] : texts) {
-      console::Answer answer = screen.Ask(row, 20, prompt, AskKind::Text);
+      console::Answer answer = screen.Ask(row, 20, prompt, AskKind::Text, kForTheFile);
       if (answer.Escaped()) return false;
       *value = answer.TextOr("");
       row = std::max(row + 1, screen.NextRow());

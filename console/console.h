@@ -23,6 +23,9 @@ struct AskForm {
   bool noQuestionMark = false;
   bool keepOnLine = false;
   bool wholeLine = false;  // text exactly as typed, never refused
+  // Goes into a file as a quoted item, which a double quote would cut short
+  // on reading: refused as a comma is.
+  bool quotedItem = false;
 };
 
 // A typed answer. Esc on an empty line is no text: it is told apart, and
@@ -100,7 +103,8 @@ class Console {
   void PrinterTab(int column);
   void PrinterNextZone();
 
-  // Printouts. The title names the printouts begun while it is on show.
+  // Printouts. The title names the printouts begun while it is on show,
+  // until the screen is cleared.
   void SetScreenTitle(std::string_view title) { title_ = title; }
   void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
   // Ends the printout under way, if any; gives the delivery's notice.
@@ -121,8 +125,12 @@ class Console {
     void Send(std::string_view bytes) override;
 
    private:
+    // The printer's one command, Esc "N" n, prints nothing.
+    static constexpr char kEscape = 27;
+    static constexpr int kCommandLength = 2;  // the bytes after Esc
     Console& console_;
     PrinterPort& spool_;
+    int commandLeft_ = 0;
   };
 
   Frontend& frontend_;
@@ -130,6 +138,7 @@ class Console {
   PrintoutRecorder recorder_;
   Printer printer_;
   Printout printout_;
+  bool printing_ = false;  // a character of the printout under way has printed
   std::string title_;
   PrintoutDelivery* delivery_ = nullptr;
   Screen screen_;

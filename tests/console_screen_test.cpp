@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AskCase{"TrimmedText", "  Smith  \r", AskKind::Text, {}, "Smith", 0, 0},
         AskCase{"CommaRedo", "a,b\rab\r", AskKind::Text, {}, "ab", 0, 1},
+        AskCase{"QuoteRedoForAQuotedItem", "KTB \"A\"\rKTB A\r", AskKind::Text, {.quotedItem = true}, "KTB A", 0, 1},
+        AskCase{"QuoteKeptOtherwise", "KTB \"A\"\r", AskKind::Text, {}, "KTB \"A\"", 0, 0},
         AskCase{"WholeLineKeepsAll", " a, b \r", AskKind::Text, {false, false, true}, " a, b ", 0, 0},
         AskCase{"NotANumber", "7x\r72\r", AskKind::Whole, {}, "72", 72, 1},
         AskCase{"WholeOutOfRange", "40000\r-32768\r", AskKind::Whole, {}, "-32768", -32768, 1},

@@ -34,6 +34,16 @@ TEST_F(HomeCourseTest, EntryWritesTheValuesAsTypedAndTheViewShowsThem) {
   EXPECT_EQ(sc.Text(21, 3, 30), "Press Enter or CR to continue.");
 }
 
+TEST_F(HomeCourseTest, ADoubleQuoteIsRefusedSoTheNameIsReadBackWhole) {
+  std::vector<std::string> answers = kSunnyHills;
+  answers.insert(answers.begin(), "Sunny \"Old\" Hills");  // asked again
+  answers.insert(answers.begin() + 2, "71\"4");
+  EnterCourse(answers, "y");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine);
+  EXPECT_EQ(league::ReadHomeCourse(sc.files()).Name, "Sunny Hills");
+}
+
 TEST_F(HomeCourseTest, ClosingTextAfterYesAndTheFileHoldsOneLine) {
   EnterCourse(kSunnyHills, "Y");
   EXPECT_FALSE(RunBirdmain());
