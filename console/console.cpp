@@ -28,7 +28,10 @@ std::string TwoDigits(int n) {
 Console::Console(Frontend& frontend, Files& files, PrinterPort& printer)
     : frontend_(frontend), files_(files), recorder_(*this, printer), printer_(recorder_) {}
 
-void Console::ClearScreen() { screen_.Clear(); }
+void Console::ClearScreen() {
+  screen_.Clear();
+  title_.clear();  // a cleared screen shows no title
+}
 
 void Console::MoveCursor(std::optional<int> row, std::optional<int> column,
                          std::optional<bool> visible, std::optional<int> startLine,
@@ -113,16 +116,17 @@ std::string Console::ReadLine(bool& escaped) {
 }
 
 Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
-  for (;;) {
+  for (int refusals = 0;; ++refusals) {
     PutText(prompt, kStayOnLine);
     if (!form.noQuestionMark && !form.wholeLine) PutText("? ", kStayOnLine);
     bool escaped = false;
     std::string line = ReadLine(escaped);
     if (!form.keepOnLine) PutText("", kEndLine);
-    if (escaped) return Answer::Esc();
+    if (escaped) return Answer::Esc(refusals);
     if (form.wholeLine) return Answer(line, TextToNumber(line));
 
-    bool good = line.find(',') == std::string::npos;
+    bool good = line.find(',') == std::string::npos &&
+                !(form.quotedItem && line.find('"') != std::string::npos);
     double number = 0;
     if (good && kind != AskKind::Text) {
       good = IsNumberText(line);
@@ -133,7 +137,7 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
         if (good) number = RoundToWhole(number);
       }
     }
-    if (good) return Answer(Trim(line), number);
+    if (good) return Answer(Trim(line), number, refusals);
     if (CursorColumn() != 1) PutText("", kEndLine);
     PutText("?Redo from start", kEndLine);
   }
@@ -184,9 +188,19 @@ void Console::PrinterNextZone() { printer_.NextZone(); }
 
 void Console::PrintoutRecorder::Send(std::string_view bytes) {
   Printout& printout = console_.printout_;
-  if (printout.bytes.empty()) {
-    printout.title = console_.title_;
-    printout.began = console_.frontend_.Now();
+  // A printout is named by the screen on show when its first character
+  // prints; printer commands sent before that only lead it in.
+  for (char c : bytes) {
+    if (console_.printing_) break;
+    if (commandLeft_ > 0) {
+      --commandLeft_;
+    } else if (c == kEscape) {
+      commandLeft_ = kCommandLength;
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      console_.printing_ = true;
+      printout.title = console_.title_;
+      printout.began = console_.frontend_.Now();
+    }
   }
   // Kept before the spool sees it, so a failing spool still leaves the printout whole.
   printout.bytes += bytes;
@@ -194,9 +208,12 @@ void Console::PrintoutRecorder::Send(std::string_view bytes) {
 }
 
 std::optional<std::string> Console::EndPrintout() {
-  if (printout_.bytes.empty()) return std::nullopt;
+  // Commands and line feeds alone stay for the next printout, as the
+  // printer would keep them.
+  if (!printing_) return std::nullopt;
   Printout done = std::move(printout_);
   printout_ = {};
+  printing_ = false;
   if (!delivery_) return std::nullopt;
   return delivery_->Deliver(done);
 }

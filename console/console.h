@@ -23,6 +23,9 @@ struct AskForm {
   bool noQuestionMark = false;
   bool keepOnLine = false;
   bool wholeLine = false;  // text exactly as typed, never refused
+  // Goes into a file as a quoted item, which a double quote would cut short
+  // on reading: refused as a comma is.
+  bool quotedItem = false;
 };
 
 // A typed answer. Esc on an empty line is no text: it is told apart, and
@@ -31,14 +34,18 @@ struct AskForm {
 class Answer {
  public:
   Answer() = default;
-  Answer(std::string text, double number) : text_(std::move(text)), number_(number) {}
-  static Answer Esc() {
+  Answer(std::string text, double number, int refusals = 0)
+      : text_(std::move(text)), number_(number), refusals_(refusals) {}
+  static Answer Esc(int refusals = 0) {
     Answer answer;
     answer.escaped_ = true;
+    answer.refusals_ = refusals;
     return answer;
   }
 
   bool Escaped() const { return escaped_; }
+  // Refused first ("Redo from start") and taken on a row further down.
+  bool AskedAgain() const { return refusals_ > 0; }
   // The text as given back (trimmed in the item form), or onEsc.
   std::string TextOr(std::string_view onEsc) const {
     return escaped_ ? std::string(onEsc) : text_;
@@ -50,6 +57,7 @@ class Answer {
   std::string text_;
   double number_ = 0;
   bool escaped_ = false;
+  int refusals_ = 0;
 };
 
 class Console {
@@ -100,9 +108,11 @@ class Console {
   void PrinterTab(int column);
   void PrinterNextZone();
 
-  // Printouts. The title names the printouts begun while it is on show.
+  // Printouts. The title names the printouts begun while it is on show,
+  // until the screen is cleared.
   void SetScreenTitle(std::string_view title) { title_ = title; }
   void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
+  bool PrintoutUnderWay() const { return printing_; }
   // Ends the printout under way, if any; gives the delivery's notice.
   std::optional<std::string> EndPrintout();
 
@@ -121,8 +131,12 @@ class Console {
     void Send(std::string_view bytes) override;
 
    private:
+    // The printer's one command, Esc "N" n, prints nothing.
+    static constexpr char kEscape = 27;
+    static constexpr int kCommandLength = 2;  // the bytes after Esc
     Console& console_;
     PrinterPort& spool_;
+    int commandLeft_ = 0;
   };
 
   Frontend& frontend_;
@@ -130,6 +144,7 @@ class Console {
   PrintoutRecorder recorder_;
   Printer printer_;
   Printout printout_;
+  bool printing_ = false;  // a character of the printout under way has printed
   std::string title_;
   PrintoutDelivery* delivery_ = nullptr;
   Screen screen_;

@@ -10,7 +10,7 @@ namespace console {
 
 struct Printout {
   std::string bytes;
-  std::string title;  // of the screen on show when it began
+  std::string title;  // of the screen on show when it began; may be empty
   LocalTime began;
 };
 

@@ -36,7 +36,7 @@ std::string FitNotice(std::initializer_list<std::string> notices) {
 
 std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept {
   try {
-    const std::string title = PrintoutTitle(printout.title);
+    const std::string title = PrintoutTitle(printout.title, printout.bytes);
     league::Settings settings(folder_);
     const Paper paper = ChosenPaper(settings.Get(league::settings::Paper));
 

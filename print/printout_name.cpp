@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "print/forms.h"
+
 namespace print {
 
 namespace {
@@ -36,10 +38,30 @@ std::vector<std::string> Words(std::string_view title) {
   return words;
 }
 
+// The first line the printer bytes print that holds a letter or digit, in
+// plain ASCII.
+std::string FirstPrintedLine(std::string_view bytes) {
+  for (const Form& form : LayOutForms(bytes))
+    for (const std::u32string& line : form.lines) {
+      std::string ascii;
+      for (char32_t c : line)
+        if (c < 0x80) ascii += char(c);
+      for (char c : ascii)
+        if (IsLetterOrDigit(c)) return ascii;
+    }
+  return {};
+}
+
+constexpr std::size_t kMostWordsFromALine = 5;
+
 }  // namespace
 
-std::string PrintoutTitle(std::string_view screenTitle) {
+std::string PrintoutTitle(std::string_view screenTitle, std::string_view bytes) {
   std::vector<std::string> words = Words(screenTitle);
+  if (words.empty()) {
+    words = Words(FirstPrintedLine(bytes));
+    if (words.size() > kMostWordsFromALine) words.resize(kMostWordsFromALine);
+  }
   std::string out;
   for (std::size_t i = 0; i < words.size(); ++i) {
     std::string word = words[i];

@@ -10,8 +10,9 @@ namespace print {
 
 // "  P R I N T  S T A N D I N G S  /  S K E D " gives "Standings Sked": the
 // spaced capitals closed up, the words capitalised, a leading "Print" and
-// signs left out. "Printout" when nothing is left.
-std::string PrintoutTitle(std::string_view screenTitle);
+// signs left out. With no title on screen, the first words the printout
+// prints; "Printout" when there are none.
+std::string PrintoutTitle(std::string_view screenTitle, std::string_view bytes = {});
 
 std::string PrintoutFileName(std::string_view title, const console::LocalTime& when);
 

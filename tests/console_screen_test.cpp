@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 #include "console/keys.h"
 #include "console/scripted.h"
 
@@ -94,6 +96,7 @@ struct AskCase {
   int redos;
   bool escaped = false;
 };
+void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
 
 class AskLineTest : public ::testing::TestWithParam<AskCase> {};
 
@@ -118,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AskCase{"TrimmedText", "  Smith  \r", AskKind::Text, {}, "Smith", 0, 0},
         AskCase{"CommaRedo", "a,b\rab\r", AskKind::Text, {}, "ab", 0, 1},
+        AskCase{"QuoteRedoForAQuotedItem", "KTB \"A\"\rKTB A\r", AskKind::Text, {.quotedItem = true}, "KTB A", 0, 1},
+        AskCase{"QuoteKeptOtherwise", "KTB \"A\"\r", AskKind::Text, {}, "KTB \"A\"", 0, 0},
         AskCase{"WholeLineKeepsAll", " a, b \r", AskKind::Text, {false, false, true}, " a, b ", 0, 0},
         AskCase{"NotANumber", "7x\r72\r", AskKind::Whole, {}, "72", 72, 1},
         AskCase{"WholeOutOfRange", "40000\r-32768\r", AskKind::Whole, {}, "-32768", -32768, 1},
@@ -128,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "<Esc>", -1, 0, true},
         AskCase{"EscFirstQuitsANumber", "\x1b", AskKind::Whole, {}, "<Esc>", -1, 0, true},
         AskCase{"EscLaterWipes", "ab\x1b" "c\r", AskKind::Text, {}, "c", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName());
 
 TEST(AskLine, PromptQuestionMarkAndCursor) {
   ScriptedConsole sc;

@@ -44,6 +44,22 @@ expect "echo icanon"
 screen | grep -qF "C A D D O R A" && fail "the menu was left on the screen"
 tmux kill-session -t "$session"
 
+# Terminals without back-colour erase, of 256 colours and of 8 (bright by
+# bold): the whole menu is bright white on blue, the terminal's own colours
+# nowhere, so the capture sets one foreground and one background only.
+esc=$(printf '\033')
+for term in tmux-256color screen; do
+  start_birdmain 80 25 "$term"
+  expect "8 - <X>it Program."
+  colours=$(tmux capture-pane -e -N -p -t "$session" | grep -o "$esc\[[0-9;]*m" | LC_ALL=C sort -u | tr -d "$esc" | tr '\n' ' ')
+  case "$term" in
+    tmux-256color) want="[44m [97m " ;;
+    *) want="[1m [37m [44m " ;;
+  esac
+  [ "$colours" = "$want" ] || fail "the menu's colours on $term: $colours"
+  tmux kill-session -t "$session"
+done
+
 # Too small a terminal gets a message; resized, the screen comes back whole.
 # A terminate signal still leaves the terminal usable.
 start_birdmain 70 20

@@ -86,11 +86,13 @@ struct TerminalConsole {
 TEST(TerminalTest, HomeAndEndAsTheirSequencesWhateverTheDescriptionLists) {
   TerminalConsole t;
   // xterm-256color lists Home and End only as Esc O H and Esc O F.
-  t.pty.Send("\x1b[1~\x1b[4~\x1b[7~\x1b[8~\x1bOH\x1b[F\x1b[1;5D\x1b[99~x");
+  // Esc O H, Esc [ 5 ~ and Shift+F1 are decoded by curses from the description.
+  t.pty.Send("\x1b[1~\x1b[4~\x1b[7~\x1b[8~\x1bOH\x1b[F\x1b[1;5D\x1b[99~x\x1b[5~\x1b[1;2P");
   std::vector<std::string> got;
-  for (int i = 0; i < 9; ++i) got.push_back(t.con.WaitKey());
-  std::vector<std::string> expected{keys::Home, keys::End, keys::Home, keys::End, keys::Home,
-                                    keys::End, keys::Extended(115), keys::OtherExtended, "x"};
+  for (int i = 0; i < 11; ++i) got.push_back(t.con.WaitKey());
+  std::vector<std::string> expected{keys::Home, keys::End, keys::Home, keys::End,
+                                    keys::Home, keys::End, keys::Extended(115), keys::OtherExtended,
+                                    "x", keys::PgUp, keys::Extended(84)};
   EXPECT_EQ(got, expected);
 }
 

@@ -28,10 +28,11 @@ expect() { # text [seconds]
   fail "expected \"$1\""
 }
 
-# Starts Birdmain in the league folder in a terminal of the given size; when
-# it ends, its exit status and the terminal's echo and line modes are shown.
-start_birdmain() { # columns rows
+# Starts Birdmain in the league folder in a terminal of the given size (and
+# type, when given); when it ends, its exit status and the terminal's echo
+# and line modes are shown.
+start_birdmain() { # columns rows [TERM]
   tmux -f /dev/null new-session -d -s "$session" -x "$1" -y "$2" \
-    "cd '$folder' && '$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
+    "cd '$folder' && ${3:+TERM=$3 }'$bin/birdmain'; echo \"ended with \$?\"; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | sort | tr '\n' ' '; echo; sleep 30" \
     || fail "tmux could not start"
 }

@@ -247,3 +247,18 @@ TEST(PrintFlightsTest, EscAtTheGroupNameOfTwoGroupsPrintsNothing) {
   EXPECT_EQ(sc.Run(birdsort::Run), Ending::Exit());
   EXPECT_EQ(sc.PrinterBytes(), kSkipCommand);
 }
+
+TEST(BirdsortPrintouts, TheSkipCommandAloneIsNoPrintoutAndLeadsInTheNextOne) {
+  console::ScriptedConsole sc;
+  sc.RecordPrintouts();
+  birdsort_test::WriteGolfers(sc, kFiveGolfers);
+  sc.Type("1").Press(keys::Esc);  // the list left before anything printed
+  sc.Type("1");
+  AnswerTitle(sc, true);
+  EXPECT_FALSE(sc.Run(birdsort::Run));
+  ASSERT_EQ(sc.Printouts().size(), 1u);
+  EXPECT_EQ(sc.Printouts()[0].bytes, sc.PrinterBytes());
+  EXPECT_EQ(sc.PrinterBytes().rfind(kSkipCommand + kSkipCommand + "\r\n" + Title(), 0), 0u);
+  // The list's screen has no title: the printout is named by what it prints.
+  EXPECT_EQ(sc.Printouts()[0].title, "");
+}

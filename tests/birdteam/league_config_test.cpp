@@ -29,6 +29,8 @@ TEST(BirdteamLeagueConfig, SetupWritesTheSevenItemsOnOneLine) {
       {"\rKTB Men's League\rn\r 8\r4\r3\r16\r5/6/92\rWednesdays 5 PM\r ", kKtbConfig},
       // "N" asks the name again; N when ready asks the numbers again.
       {"\rWrong\rN\r\rKTB Men's League\r\r 1\r1\r1\r1\r\r\rN 8\r4\r3\r16\r5/6/92\rWednesdays 5 PM\rY",
+       kKtbConfig},      // A double quote in a text for the file is asked again, so it reads back whole.
+      {"\rKTB \"Men's\" League\rKTB Men's League\r\r 8\r4\r3\r16\r5/\"6/92\r5/6/92\rWed \"5\"\rWednesdays 5 PM\rY",
        kKtbConfig},
   };
   for (const auto& c : cases) {

@@ -32,6 +32,10 @@ TEST(PrintoutNames, TheScreensTitleInPlainWords) {
       {" / ", "Printout"},
   };
   for (const auto& [title, plain] : cases) EXPECT_EQ(print::PrintoutTitle(title), plain) << title;
+  // A screen without a title: the printout's own first words.
+  EXPECT_EQ(print::PrintoutTitle("", "\x1bN\x06\r\n" + std::string(77, '=') +
+                                         "\r\n  HANDICAP LIST OF TUESDAY LEAGUE BY INDEX   7/4\r\n"),
+            "Handicap List Of Tuesday League");
   EXPECT_EQ(print::PrintoutFileName("Standings Sked", {2026, 12, 23, 21, 34, 5, 0}),
             "2026-12-23 2134 Standings Sked.pdf");
 }
