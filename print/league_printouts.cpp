@@ -65,7 +65,7 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
         DestinationFor(PrinterChoice::Of(settings.Get(league::settings::Printer)), &reason);
     std::optional<SendResult> sent;
     if (destination) {
-      sent = SendPdf(*destination, title, pdf);
+      sent = SendPdf(*destination, title, pdf, paper);
       if (!sent->sent) reason = sent->reason;
     }
     const bool printed = sent && sent->sent;
