@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "kit/question_screen.h"
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/record_bytes.h"
@@ -103,18 +104,17 @@ void ViewSelectAwayCourse(Birdaway& program) {
   int pages = std::max(2, (courses.AwayCourseCount + kCoursesPerPage - 1) / kCoursesPerPage);
   for (int page = 0; page < pages; ++page) ShowPage(program, page * kCoursesPerPage + 1);
 
+  // Asked again lower down, perhaps scrolling the screen, the question
+  // comes back below the last page.
+  auto drawLastPage = [&] {
+    con.ClearScreen();
+    kit.DrawMainFrame();
+    DrawPage(program, (pages - 1) * kCoursesPerPage + 1);
+  };
   for (;;) {
-    con.MoveCursor(21, 3);
-    console::Answer answer = con.AskLine(kWhichCourse, console::AskKind::Text);
+    kit::QuestionScreen screen(kit, drawLastPage);
+    console::Answer answer = screen.Ask(21, 3, kWhichCourse, console::AskKind::Text);
     if (answer.Escaped()) break;  // leaves the current away course as it was
-    if (con.CursorRow() != 22) {
-      // "Redo from start" took the answer lower down, perhaps scrolling the
-      // screen: the last page and the answer are drawn again in their places.
-      con.ClearScreen();
-      kit.DrawMainFrame();
-      DrawPage(program, (pages - 1) * kCoursesPerPage + 1);
-      PutAt(con, 21, 3, std::string(kWhichCourse) + "? " + answer.TextOr(""));
-    }
     courses.Reopen(con.files());
     if (courses.AwayCourseCount == 0) {
       kit.PressAnyKey(kit::IndexMessages{}.empty);

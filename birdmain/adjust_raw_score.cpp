@@ -3,6 +3,7 @@
 #include "birdmain/raw_score.h"
 #include "birdmain/screen_text.h"
 #include "console/numbers.h"
+#include "kit/question_screen.h"
 
 namespace birdmain {
 
@@ -48,9 +49,8 @@ void DrawBogeyCountScreen(kit::Kit& kit) {
                         });
 }
 
-void ShowIndex(console::Console& con, float h) {
-  PutAt(con, 13, 7, "The current USGA Hcap Index is: ", kStayOnLine);
-  con.PutNumber(h, kEndLine);
+void ShowIndex(kit::QuestionScreen& screen, float h) {
+  screen.Show(13, 7, "The current USGA Hcap Index is: " + console::NumberToText(h) + " ");
 }
 
 }  // namespace
@@ -60,13 +60,14 @@ void AdjustRawScore(Birdmain& program) {
     return AdjustToNetDoubleBogey(program);
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  DrawBogeyCountScreen(kit);
-  con.MoveCursor(11, 7);
+  kit::QuestionScreen screen(kit, [&kit] { DrawBogeyCountScreen(kit); });
+  screen.Clear();
   // Esc answers no, like any answer but Y.
-  if (UpperText(con.AskText(kAdjustQuestion).TextOr("")) != "Y") return;
+  if (UpperText(screen.Ask(11, 7, kAdjustQuestion, console::AskKind::Text).TextOr("")) != "Y")
+    return;
 
   const float h = program.golfers.record.HandicapIndex;
-  ShowIndex(con, h);
+  ShowIndex(screen, h);
   RawRound round;
   const std::pair<const char*, int*> questions[] = {
       {"The raw score is: ", &round.Raw},
@@ -77,23 +78,8 @@ void AdjustRawScore(Birdmain& program) {
   };
   constexpr int kFirstQuestionRow = 14;
   int row = kFirstQuestionRow;
-  bool askedAgain = false;
-  for (const auto& [prompt, answer] : questions) {
-    con.MoveCursor(row, 7);
-    *answer = int(con.AskWhole(prompt).NumberOr(0));
-    if (con.CursorRow() != ++row) askedAgain = true;
-  }
-  if (askedAgain) {
-    // An answer that was no number was asked again on the rows below, over
-    // the frame and perhaps scrolling the screen: all of it again, each
-    // answer taken on its own question's row.
-    DrawBogeyCountScreen(kit);
-    PutAt(con, 11, 7, std::string(kAdjustQuestion) + "? Y");
-    ShowIndex(con, h);
-    row = kFirstQuestionRow;
-    for (const auto& [prompt, answer] : questions)
-      PutAt(con, row++, 7, std::string(prompt) + "? " + std::to_string(*answer));
-  }
+  for (const auto& [prompt, answer] : questions)
+    *answer = int(screen.Ask(row++, 7, prompt, console::AskKind::Whole).NumberOr(0));
   std::optional<int> adjusted = AdjustedRawScore(h, round);
   if (!adjusted) {
     // On the row below the questions, inside the frame (the line start

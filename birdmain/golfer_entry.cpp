@@ -4,6 +4,7 @@
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "kit/question_screen.h"
 #include "league/course_ratings.h"
 #include "league/handicap.h"
 #include "league/record_bytes.h"
@@ -185,25 +186,27 @@ Step FinishEdit(Birdmain& program, int saveTarget) {
 }
 
 void FinishAdd(Birdmain& program) {
-  console::Console& con = program.kit.con;
+  kit::Kit& kit = program.kit;
+  console::Console& con = kit.con;
   program.golfers.record.TeeType = " ";
   BlanksAt(con, 19, 2, 77);
   BlanksAt(con, 21, 1, 80);
   BlanksAt(con, 22, 1, 80);
+  // A comma refused asks again below, perhaps scrolling the screen; the
+  // next screens fill only the work area, so the frame is enough.
+  kit::QuestionScreen screen(kit, [&] {
+    con.ClearScreen();
+    kit.DrawMainFrame();
+  });
   // On a row the screen otherwise leaves empty.
   if (program.handicapMethodChosen)
-    PutAt(con, 19, 3, "An existing handicap is taken as a " + std::string(program.handicaps.Title()) + " index.");
-  PutAt(con, 21, 3, "Do you wish to use an existing handicap?");
-  con.MoveCursor(22, 3);
+    screen.Show(19, 3, "An existing handicap is taken as a " + std::string(program.handicaps.Title()) +
+                           " index.");
+  screen.Show(21, 3, "Do you wish to use an existing handicap?");
   // Esc is the carriage return: no.
-  std::string answer =
-      UpperText(con.AskText("Enter <Y> if Yes, else enter a Carriage Return:").TextOr(""));
-  if (con.CursorRow() != 23) {
-    // A comma was refused and the answer asked again below, perhaps
-    // scrolling the screen; the next screens fill only the work area.
-    con.ClearScreen();
-    program.kit.DrawMainFrame();
-  }
+  std::string answer = UpperText(
+      screen.Ask(22, 3, "Enter <Y> if Yes, else enter a Carriage Return:", console::AskKind::Text)
+          .TextOr(""));
   if (!answer.empty())
     EnterExistingHandicap(program);
   else
@@ -297,15 +300,23 @@ void EnterExistingHandicap(Birdmain& program) {
   league::ClearScoreSlots(golfer);
   kit.BlankRows(7, 19, 2, 78);
   kit.ClearWorkArea();
-  kit.ShowTitle(" A D D  E X I S T I N G  H A N D I C A P  ");
-  PutAt(con, 8, 3, texts::TeeOptions);
-  con.MoveCursor(9, 3);
+  const char* const title = " A D D  E X I S T I N G  H A N D I C A P  ";
+  kit.ShowTitle(title);
+  // The golfer screen that follows fills the work area: after a refused
+  // answer the frame and the questions are enough.
+  kit::QuestionScreen screen(kit, [&] {
+    con.ClearScreen();
+    kit.DrawMainFrame();
+    kit.ShowTitle(title);
+  });
+  screen.Show(8, 3, texts::TeeOptions);
   std::string tee = TeeAnswer(
-      con.AskText("Tees to be used to establish handicap are (default is W): ").TextOr(kDefaultTee));
+      screen.Ask(9, 3, "Tees to be used to establish handicap are (default is W): ", console::AskKind::Text)
+          .TextOr(kDefaultTee));
   golfer.TeeType = tee.substr(0, 1);
-  con.MoveCursor(10, 7);
   // Esc is the empty answer: a handicap of 0.
-  std::string existing = con.AskText("Enter the EXISTING HANDICAP:").TextOr("");
+  std::string existing =
+      screen.Ask(10, 7, "Enter the EXISTING HANDICAP:", console::AskKind::Text).TextOr("");
   program.UseHomeTee(home, tee);
   const league::ScoreSlot slot =
       program.handicaps.ExistingHandicapSlot(console::TextToNumber(existing), program.HomeTee());
@@ -336,10 +347,19 @@ void EnterInitialScores(Birdmain& program) {
   kit.ShowTitle(kPutScoresTitle);
   BlanksAt(con, 5, 3, 75);
   BlanksAt(con, 6, 3, 75);
-  PutAt(con, 5, 7, "  Key Name: " + golfer.KeyName);
-  PutAt(con, 6, 7, " Last Name: " + golfer.LastName);
-  PutAt(con, 6, 40, " First Name: " + golfer.FirstName);
+  auto showNames = [&] {
+    PutAt(con, 5, 7, "  Key Name: " + golfer.KeyName);
+    PutAt(con, 6, 7, " Last Name: " + golfer.LastName);
+    PutAt(con, 6, 40, " First Name: " + golfer.FirstName);
+  };
+  showNames();
   for (int row = 7; row <= 9; ++row) BlanksAt(con, row, 3, 75);
+  auto drawBackground = [&] {
+    con.ClearScreen();
+    kit.DrawMainFrame();
+    kit.ShowTitle(kPutScoresTitle);
+    showNames();
+  };
 
   std::string tee;
   int count = 0;
@@ -347,19 +367,19 @@ void EnterInitialScores(Birdmain& program) {
     BlanksAt(con, 21, 3, 75);
     BlanksAt(con, 22, 3, 75);
     league::ClearScoreSlots(golfer);
-    PutAt(con, 7, 3, "Only adjusted scores should be entered below.");
-    PutAt(con, 8, 3, texts::TeeOptions);
-    con.MoveCursor(9, 3);
+    kit::QuestionScreen screen(kit, drawBackground);
+    screen.Show(7, 3, "Only adjusted scores should be entered below.");
+    screen.Show(8, 3, texts::TeeOptions);
     tee = TeeAnswer(
-        con.AskText("Tees used for following scores were (default is W): ").TextOr(kDefaultTee));
-    PutAt(con, 10, 3, texts::SlopeAdvice);
-    PutAt(con, 11, 3, "Enter a Carriage Return for both course rating and slope if score");
-    PutAt(con, 12, 3, "is for home course and tees selected above.");
-    PutAt(con, 13, 3, "Enter date as five digit number, as follows ");
-    PutAt(con, 14, 3, "for March 3, 1992 enter month day and year as 03032.");
-    con.MoveCursor(15, 3);
-    console::Answer answer = con.AskLine("How many Scores to Enter?: ", console::AskKind::Text,
-                                         {.noQuestionMark = true});
+        screen.Ask(9, 3, "Tees used for following scores were (default is W): ", console::AskKind::Text)
+            .TextOr(kDefaultTee));
+    screen.Show(10, 3, texts::SlopeAdvice);
+    screen.Show(11, 3, "Enter a Carriage Return for both course rating and slope if score");
+    screen.Show(12, 3, "is for home course and tees selected above.");
+    screen.Show(13, 3, "Enter date as five digit number, as follows ");
+    screen.Show(14, 3, "for March 3, 1992 enter month day and year as 03032.");
+    console::Answer answer = screen.Ask(15, 3, "How many Scores to Enter?: ", console::AskKind::Text,
+                                        {.noQuestionMark = true});
     for (int row = 8; row <= 15; ++row) BlanksAt(con, row, 3, 77);
     program.UseHomeTee(home, tee);
     // Esc leaves, as the empty answer does.
@@ -369,38 +389,30 @@ void EnterInitialScores(Birdmain& program) {
     if (count >= 1 && count <= league::kScoreSlots) break;
   }
 
-  PutAt(con, 8, 2, std::string(77, '-'));
   ClearWorkingSlots(program);
-  const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
   // An answer that is no number is asked again at the start of the rows
-  // below, over the frame, and low down that scrolls the screen.
-  bool askedAgain = false;
-  auto ask = [&](int row, console::AskKind kind) {
-    const double number = con.AskLine(":", kind, onLine).NumberOr(0);
-    if (con.CursorRow() != row) askedAgain = true;
-    return number;
+  // below, over the frame, and low down that scrolls the screen: the frame,
+  // the title and the answers so far come back; the golfer screen that
+  // follows fills only the work area.
+  kit::QuestionScreen screen(kit, drawBackground);
+  screen.Show(8, 2, std::string(77, '-'));
+  const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
+  // Each answer follows its label, as "Da 1 :3032".
+  auto ask = [&](int row, int column, const std::string& label, console::AskKind kind) {
+    screen.Show(row, column, label, kStayOnLine);
+    return screen.Ask(row, column + int(label.size()), ":", kind, onLine).NumberOr(0);
   };
   for (int k = count; k >= 1; --k) {
     const int row = k <= 10 ? k + 8 : k - 2;
     const int column = k <= 10 ? 2 : 42;
     const std::size_t slot = std::size_t(k);
-    PutAt(con, row, column, "Da", kStayOnLine);
-    con.PutNumber(k, kStayOnLine);
-    program.SlotDates[slot] = int(ask(row, console::AskKind::Whole));
-    PutAt(con, row, column + 13, "Sc", kStayOnLine);
-    program.SlotScores[slot] = int(ask(row, console::AskKind::Whole));
-    PutAt(con, row, column + 19, "CR", kStayOnLine);
-    float rating = float(ask(row, console::AskKind::Single));
+    program.SlotDates[slot] =
+        int(ask(row, column, "Da" + console::NumberToText(k) + " ", console::AskKind::Whole));
+    program.SlotScores[slot] = int(ask(row, column + 13, "Sc", console::AskKind::Whole));
+    float rating = float(ask(row, column + 19, "CR", console::AskKind::Single));
     program.SlotRatings[slot] = rating == 0 ? program.HomeRating : rating;
-    PutAt(con, row, column + 27, "Sl", kStayOnLine);
-    float slope = float(ask(row, console::AskKind::Single));
+    float slope = float(ask(row, column + 27, "Sl", console::AskKind::Single));
     program.SlotSlopes[slot] = slope == 0 ? program.HomeSlope : slope;
-  }
-  if (askedAgain) {
-    // The golfer screen that follows fills only the work area.
-    con.ClearScreen();
-    kit.DrawMainFrame();
-    kit.ShowTitle(kPutScoresTitle);
   }
   golfer.TeeType = tee.substr(0, 1);
   program.SlotsToRecord();

@@ -5,6 +5,7 @@
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/question_screen.h"
 #include "league/course_ratings.h"
 
 namespace birdmain {
@@ -77,10 +78,18 @@ void EnterHomeCourse(Birdmain& program) {
   console::Console& con = kit.con;
   kit.SetColorScheme();
   kit.ClearWorkArea();
-  kit.ShowTitle("E N T E R  H O M E  C O U R S E  S T A T S");
-  PutAt(con, 4, 3, "Press Enter or <CR> if a parameter is not available.");
-  PutAt(con, 5, 3, "If a course SLOPE RATING is not available, please enter 113.");
-  PutAt(con, 6, 3, "Enter COURSE RATING as (for example), 71.4, or 72.0 etc.");
+  auto drawScreen = [&] {
+    kit.ShowTitle("E N T E R  H O M E  C O U R S E  S T A T S");
+    PutAt(con, 4, 3, "Press Enter or <CR> if a parameter is not available.");
+    PutAt(con, 5, 3, "If a course SLOPE RATING is not available, please enter 113.");
+    PutAt(con, 6, 3, "Enter COURSE RATING as (for example), 71.4, or 72.0 etc.");
+  };
+  drawScreen();
+  kit::QuestionScreen screen(kit, [&] {
+    con.ClearScreen();
+    kit.DrawMainFrame();
+    drawScreen();
+  });
 
   league::CourseRatings home;
   struct Question {
@@ -101,9 +110,8 @@ void EnterHomeCourse(Birdmain& program) {
   }};
   int row = 7;
   for (const Question& question : questions) {
-    con.MoveCursor(row++, 3);
     const console::Answer answer =
-        con.AskLine(question.prompt, console::AskKind::Text, {.quotedItem = true});
+        screen.Ask(row++, 3, question.prompt, console::AskKind::Text, {.quotedItem = true});
     // Esc leaves the entry unwritten rather than store the Esc character.
     if (answer.Escaped()) {
       kit.ClearWorkArea();
@@ -112,11 +120,11 @@ void EnterHomeCourse(Birdmain& program) {
     }
     *question.field = answer.TextOr("");
   }
-  kit.DrawRule(17);
-  con.MoveCursor(18, 3);
-  std::string answer =
-      UpperText(con.AskText("Is the above ready to put into the Home Course Stats file?(Y or N)")
-                    .TextOr(""));
+  screen.Show(17, 2, std::string(78, '='));
+  std::string answer = UpperText(
+      screen.Ask(18, 3, "Is the above ready to put into the Home Course Stats file?(Y or N)",
+                 console::AskKind::Text)
+          .TextOr(""));
   if (answer == "Y") {
     league::WriteHomeCourse(con.files(), home);
     program.HomeCourseName = home.Name;

@@ -10,6 +10,7 @@
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "kit/question_screen.h"
 #include "league/course_ratings.h"
 
 namespace birdmain {
@@ -91,16 +92,16 @@ void AddScores(Birdmain& program) {
     PutAt(con, 23, 3, "score was at an AWAY course.  Press Enter or CR to continue.");
     const std::string k1 = kit.WaitKeyShowClock();
     BlankMessageRows(kit);
-    PutAt(con, 21, 7, "Adjusted score is: ", kStayOnLine);
-    con.PutNumber(program.AdjustedScore, kEndLine);
-    // An answer that is not a number is asked again on the rows below, and
-    // on these bottom rows that scrolls the whole screen up.
-    bool askedAgain = false;
+    // Asked again low down, an answer scrolls the screen: the frame and
+    // the questions come back, the golfer screen with the save question.
+    kit::QuestionScreen screen(kit, [&] {
+      con.ClearScreen();
+      kit.DrawMainFrame();
+      kit.ShowTitle(kAddScoresTitle);
+    });
+    screen.Show(21, 7, "Adjusted score is: " + console::NumberToText(program.AdjustedScore) + " ");
     auto ask = [&](int row, int column, const char* prompt, console::AskKind kind) {
-      con.MoveCursor(row, column);
-      const double number = con.AskLine(prompt, kind, onLine).NumberOr(0);
-      if (con.CursorRow() != row) askedAgain = true;
-      return number;
+      return screen.Ask(row, column, prompt, kind, onLine).NumberOr(0);
     };
     program.SlotDates[1] = int(ask(22, 7, "Date:", console::AskKind::Whole));
     program.SlotScores[1] = int(ask(22, 40, "New Adjusted Score:", console::AskKind::Whole));
@@ -108,11 +109,6 @@ void AddScores(Birdmain& program) {
     program.SlotRatings[1] = rating == 0 ? program.HomeRating : rating;
     float slope = float(ask(23, 40, "New Slope Value:", console::AskKind::Single));
     program.SlotSlopes[1] = slope == 0 ? program.HomeSlope : slope;
-    if (askedAgain) {
-      con.ClearScreen();
-      kit.DrawMainFrame();
-      kit.ShowTitle(kAddScoresTitle);
-    }
     if (k1 == console::keys::Esc) {
       kit.ShowTitle(kAddScoresEndTitle);
       return;

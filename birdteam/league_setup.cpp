@@ -2,6 +2,7 @@
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/question_screen.h"
 #include "league/league_config.h"
 
 #include <algorithm>
@@ -17,70 +18,14 @@ using console::kStayOnLine;
 
 namespace {
 
-// The questions of a setup screen, each at its place. A refused answer
-// ("Redo from start") pushes the next lines down the screen, or scrolls
-// it; the screen is then drawn again with what was answered so far, each
-// line where it belongs.
-class SetupScreen {
- public:
-  SetupScreen(kit::Kit& kit, const char* title) : kit_(kit), title_(title) {}
-
-  void Show(int row, int column, std::string text) {
-    lines_.push_back({row, column, std::move(text)});
-    PutLine(lines_.back());
-  }
-
-  console::Answer Ask(int row, int column, const std::string& prompt, AskKind kind,
-                      console::AskForm form = {}) {
-    console::Console& con = kit_.con;
-    con.MoveCursor(row, column);
-    console::Answer answer = con.AskLine(prompt, kind, form);
-    if (answer.Escaped()) return answer;
-    lines_.push_back({row, column, prompt + "? " + answer.TextOr("")});
-    if (con.CursorRow() != row + RowsOf(lines_.back())) Redraw();
-    return answer;
-  }
-
-  // The row below everything shown: a long answer runs on to the next row.
-  int NextRow() const { return kit_.con.CursorRow(); }
-
-  // A clean frame, for the questions to be asked again.
-  void Clear() {
-    lines_.clear();
-    kit_.con.ClearScreen();
-    kit_.DrawMainFrame();
-    if (title_) kit_.ShowTitle(title_);
-  }
-
- private:
-  struct Line {
-    int row, column;
-    std::string text;
-  };
-
-  void PutLine(const Line& line) {
-    kit_.con.MoveCursor(line.row, line.column);
-    kit_.con.PutText(line.text, kEndLine);
-  }
-
-  static int RowsOf(const Line& line) {
-    return int((std::size_t(line.column) - 1 + line.text.size()) / kScreenWidth) + 1;
-  }
-
-  // Leaves the cursor at the start of the row below the last line.
-  void Redraw() {
-    std::vector<Line> lines = std::move(lines_);
-    Clear();
-    lines_ = std::move(lines);
-    for (const Line& line : lines_) PutLine(line);
-  }
-
-  static constexpr std::size_t kScreenWidth = 80;
-
-  kit::Kit& kit_;
-  const char* title_;
-  std::vector<Line> lines_;
-};
+// A setup screen: the frame, and the title when there is one.
+kit::QuestionScreen SetupScreen(kit::Kit& kit, const char* title) {
+  return kit::QuestionScreen(kit, [&kit, title] {
+    kit.con.ClearScreen();
+    kit.DrawMainFrame();
+    if (title) kit.ShowTitle(title);
+  });
+}
 
 constexpr const char* kSetupTitle = " S E T U P    L E A G U E  ";
 // The texts that go into Configur.Dat.
@@ -89,7 +34,7 @@ constexpr console::AskForm kForTheFile{.quotedItem = true};
 // The league name, asked until it is confirmed; empty when the secretary
 // leaves (an "N" to proceeding, or Esc at any question).
 std::optional<std::string> AskLeagueName(kit::Kit& kit) {
-  SetupScreen screen(kit, nullptr);
+  kit::QuestionScreen screen = SetupScreen(kit, nullptr);
   for (;;) {
     screen.Show(4, 5, "Any entry here will replace the present configuration file.");
     console::Answer proceed =
@@ -113,7 +58,7 @@ std::optional<std::string> AskLeagueName(kit::Kit& kit) {
 // until they are ready for the file; false when the secretary leaves.
 bool AskLeagueSize(kit::Kit& kit, league::LeagueConfig& config) {
   console::Console& con = kit.con;
-  SetupScreen screen(kit, kSetupTitle);
+  kit::QuestionScreen screen = SetupScreen(kit, kSetupTitle);
   for (;;) {
     // Asked again after N: the wait screen shows none of the old answers.
     screen.Clear();

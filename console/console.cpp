@@ -116,13 +116,13 @@ std::string Console::ReadLine(bool& escaped) {
 }
 
 Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
-  for (;;) {
+  for (int refusals = 0;; ++refusals) {
     PutText(prompt, kStayOnLine);
     if (!form.noQuestionMark && !form.wholeLine) PutText("? ", kStayOnLine);
     bool escaped = false;
     std::string line = ReadLine(escaped);
     if (!form.keepOnLine) PutText("", kEndLine);
-    if (escaped) return Answer::Esc();
+    if (escaped) return Answer::Esc(refusals);
     if (form.wholeLine) return Answer(line, TextToNumber(line));
 
     bool good = line.find(',') == std::string::npos &&
@@ -137,7 +137,7 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
         if (good) number = RoundToWhole(number);
       }
     }
-    if (good) return Answer(Trim(line), number);
+    if (good) return Answer(Trim(line), number, refusals);
     if (CursorColumn() != 1) PutText("", kEndLine);
     PutText("?Redo from start", kEndLine);
   }

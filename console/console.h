@@ -34,14 +34,18 @@ struct AskForm {
 class Answer {
  public:
   Answer() = default;
-  Answer(std::string text, double number) : text_(std::move(text)), number_(number) {}
-  static Answer Esc() {
+  Answer(std::string text, double number, int refusals = 0)
+      : text_(std::move(text)), number_(number), refusals_(refusals) {}
+  static Answer Esc(int refusals = 0) {
     Answer answer;
     answer.escaped_ = true;
+    answer.refusals_ = refusals;
     return answer;
   }
 
   bool Escaped() const { return escaped_; }
+  // Refused first ("Redo from start") and taken on a row further down.
+  bool AskedAgain() const { return refusals_ > 0; }
   // The text as given back (trimmed in the item form), or onEsc.
   std::string TextOr(std::string_view onEsc) const {
     return escaped_ ? std::string(onEsc) : text_;
@@ -53,6 +57,7 @@ class Answer {
   std::string text_;
   double number_ = 0;
   bool escaped_ = false;
+  int refusals_ = 0;
 };
 
 class Console {
@@ -107,6 +112,7 @@ class Console {
   // until the screen is cleared.
   void SetScreenTitle(std::string_view title) { title_ = title; }
   void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
+  bool PrintoutUnderWay() const { return printing_; }
   // Ends the printout under way, if any; gives the delivery's notice.
   std::optional<std::string> EndPrintout();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 #include "console/keys.h"
 #include "console/scripted.h"
 
@@ -94,6 +96,7 @@ struct AskCase {
   int redos;
   bool escaped = false;
 };
+void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
 
 class AskLineTest : public ::testing::TestWithParam<AskCase> {};
 
@@ -130,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "<Esc>", -1, 0, true},
         AskCase{"EscFirstQuitsANumber", "\x1b", AskKind::Whole, {}, "<Esc>", -1, 0, true},
         AskCase{"EscLaterWipes", "ab\x1b" "c\r", AskKind::Text, {}, "c", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName());
 
 TEST(AskLine, PromptQuestionMarkAndCursor) {
   ScriptedConsole sc;

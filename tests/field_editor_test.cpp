@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 #include <optional>
 
 #include "console/keys.h"
@@ -20,6 +22,7 @@ struct EditCase {
   kit::ExitKey exitKey;
   int beeps;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class EditFieldTest : public ::testing::TestWithParam<EditCase> {};
 
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BackspaceInTheMiddle", "ABC", 5, true, {k::End, k::Left, k::Backspace, k::Enter}, "AC", E::Done, 0},
         EditCase{"InsToggles", "ABC", 5, false, {k::Ins, k::Home, "x", k::Enter}, "xABC", E::Done, 0},
         EditCase{"CtrlVToggles", "ABC", 5, true, {"\x16", k::Home, "x", k::Enter}, "xBC", E::Done, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::CaseName());
 
 TEST(EditField, InsertModeLastsBetweenCallsAndShapesTheCursor) {
   ScriptedConsole sc;

@@ -3,6 +3,7 @@
 #include "console/keys.h"
 #include "console/scripted.h"
 #include "kit/kit.h"
+#include "kit/question_screen.h"
 
 using namespace console;
 
@@ -178,4 +179,30 @@ TEST(WrongKey, BeepsAndShowsTheNotice) {
   kit.WrongKey();
   EXPECT_EQ(sc.Beeps(), 1);
   EXPECT_EQ(sc.Text(22, 20, 42), kit::texts::WrongNumber);
+}
+
+// A refused answer is asked again lower down; the screen comes back at once,
+// every line in its place, and the next question is asked on its own row.
+TEST_F(KitTest, AQuestionScreenDrawsItselfAgainAfterARefusal) {
+  int backgrounds = 0;
+  kit::QuestionScreen screen(kit, [&] {
+    ++backgrounds;
+    sc.console().ClearScreen();
+    kit.DrawMainFrame();
+  });
+  screen.Clear();
+  screen.Show(5, 3, "Advice");
+  sc.Type("71.4\r").Type("7x\r72\r").Type("5\r");
+  EXPECT_DOUBLE_EQ(screen.Ask(6, 3, "Rating", AskKind::Single).NumberOr(0), double(71.4f));
+  EXPECT_EQ(backgrounds, 1);
+  EXPECT_EQ(screen.Ask(7, 3, "Par", AskKind::Whole).NumberOr(0), 72);
+  EXPECT_EQ(backgrounds, 2);
+  EXPECT_EQ(screen.Ask(8, 3, "Holes", AskKind::Whole).NumberOr(0), 5);
+  EXPECT_EQ(sc.Text(5, 3, 6), "Advice");
+  EXPECT_EQ(sc.Text(6, 3, 14), "Rating? 71.4  ");
+  EXPECT_EQ(sc.Text(7, 3, 9), "Par? 72  ");
+  EXPECT_EQ(sc.Text(8, 3, 10), "Holes? 5  ");
+  EXPECT_EQ(At(8, 1), 186);  // the frame is whole where "Redo from start" stood
+  EXPECT_EQ(At(9, 1), 186);
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(sc.Row(r).find("Redo"), std::string::npos) << r;
 }

@@ -72,6 +72,20 @@ TEST_F(HomeCourseTest, AnythingButYesWritesNothingAndASecondYesReplacesTheFile) 
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
+TEST_F(HomeCourseTest, AnAnswerAskedAgainLeavesTheFrameAndEveryQuestionInItsPlace) {
+  std::vector<std::string> answers = kSunnyHills;
+  answers[0] = "Sunny, Hills\rSunny Hills";  // a comma: "Redo from start"
+  EnterCourse(answers, "y");
+  EXPECT_FALSE(RunBirdmain());  // the closing text waits
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine);
+  EXPECT_EQ(sc.Char(8, 1), 0xBA);
+  EXPECT_EQ(sc.Char(9, 1), 0xBA);
+  EXPECT_EQ(sc.Text(7, 3, 38), "Enter NAME of HOME COURSE: ? Sunny Hil");
+  EXPECT_EQ(sc.Text(8, 3, 58), "Enter the BLUE TEE COURSE RATING for the HOME course: ? 71");
+  EXPECT_EQ(sc.Text(16, 3, 54), "Enter the RED TEE PAR RATING for the HOME course: ? 72");
+  EXPECT_FALSE(ScreenHas("Redo from start"));
+}
+
 TEST_F(HomeCourseTest, EscAtAQuestionLeavesTheFileAsItWas) {
   sc.WriteFile(league::kHomeCourseFileName, kSunnyHillsLine);
   sc.Type("1").Type("1");

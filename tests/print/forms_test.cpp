@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace print {
 namespace {
 
@@ -12,6 +14,7 @@ struct Placement {
   std::u32string expected;  // that line, trailing blanks off
   int forms;                // how many forms the bytes fill
 };
+void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
 
 class FormPlacement : public testing::TestWithParam<Placement> {};
 
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"ControlBytesDropped", std::string("A\x07\x08\tB\x1b@C\x00\x0e" "D", 11), 0, 0,
                   U"AB@CD", 1},
         Placement{"Cp437Glyphs", "\xda\xc4\xbf \x82t\x82 \xab\xdb", 0, 0, U"┌─┐ été ½█", 1}),
-    [](const testing::TestParamInfo<Placement>& info) { return info.param.name; });
+    support::CaseName());
 
 TEST(Forms, ATrailingFeedAddsNoBlankForm) {
   EXPECT_EQ(LayOutForms("one\r\n\f").size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 #include <fstream>
 
 #include "console/files.h"
@@ -39,6 +41,7 @@ struct Rendered {
   Paper paper;
   std::size_t pages;
 };
+void PrintTo(const Rendered& c, std::ostream* os) { *os << c.name; }
 
 class PdfReadBack : public testing::TestWithParam<Rendered> {};
 
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PdfReadBack,
                                          Rendered{"StandingsA4", StandingsSheet(), Paper::A4, 1},
                                          Rendered{"ScoreListLetter", ScoreList(), Paper::Letter, 3},
                                          Rendered{"ScoreListA4", ScoreList(), Paper::A4, 3}),
-                         [](const testing::TestParamInfo<Rendered>& info) { return info.param.name; });
+                         support::CaseName());
 
 TEST(Pdf, NoFormsGiveOneBlankPage) {
   std::string pdf = RenderPdf({}, Paper::Letter, "empty");

@@ -1,0 +1,38 @@
+#include "kit/question_screen.h"
+
+namespace kit {
+
+void QuestionScreen::Clear() {
+  lines_.clear();
+  drawBackground_();
+}
+
+void QuestionScreen::Put(const Line& line) {
+  kit_.con.MoveCursor(line.row, line.column);
+  kit_.con.PutText(line.text, line.endLine);
+}
+
+void QuestionScreen::Show(int row, int column, std::string text, bool endLine) {
+  lines_.push_back({row, column, std::move(text), endLine});
+  Put(lines_.back());
+}
+
+console::Answer QuestionScreen::Ask(int row, int column, std::string_view prompt,
+                                    console::AskKind kind, console::AskForm form) {
+  console::Console& con = kit_.con;
+  con.MoveCursor(row, column);
+  console::Answer answer = con.AskLine(prompt, kind, form);
+  if (answer.Escaped()) return answer;
+  const bool mark = !form.noQuestionMark && !form.wholeLine;
+  lines_.push_back({row, column, std::string(prompt) + (mark ? "? " : "") + answer.TextOr(""),
+                    !form.keepOnLine});
+  if (answer.AskedAgain()) Redraw();
+  return answer;
+}
+
+void QuestionScreen::Redraw() {
+  drawBackground_();
+  for (const Line& line : lines_) Put(line);
+}
+
+}  // namespace kit

@@ -1,0 +1,46 @@
+#pragma once
+// A screen of typed questions. A refused answer ("Redo from start") is
+// asked again on the rows below — over the frame, and low on the screen
+// scrolling it; the screen is then drawn again at once, its background and
+// every line shown or answered so far in its place, so the next question
+// comes where it belongs.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+class QuestionScreen {
+ public:
+  // drawBackground draws all the screen but its lines: frame, title, advice.
+  QuestionScreen(Kit& kit, std::function<void()> drawBackground)
+      : kit_(kit), drawBackground_(std::move(drawBackground)) {}
+
+  // The background alone, every line forgotten: the questions start afresh.
+  void Clear();
+  // A line that belongs to the screen, drawn again with it.
+  void Show(int row, int column, std::string text, bool endLine = console::kEndLine);
+  // Asks at a place; the prompt and the answer stay as a line of the screen.
+  console::Answer Ask(int row, int column, std::string_view prompt, console::AskKind kind,
+                      console::AskForm form = {});
+  // The row below everything shown: a long answer runs on to the next row.
+  int NextRow() const { return kit_.con.CursorRow(); }
+
+ private:
+  struct Line {
+    int row, column;
+    std::string text;
+    bool endLine;
+  };
+  void Put(const Line& line);
+  void Redraw();
+
+  Kit& kit_;
+  std::function<void()> drawBackground_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace kit
