@@ -6,6 +6,7 @@
 #include "birdmain/screen_text.h"
 #include "kit/index_report.h"
 #include "league/record_bytes.h"
+#include "league/backups.h"
 
 namespace birdmain {
 
@@ -105,6 +106,7 @@ void DeleteGolfer(Birdmain& program) {
   con.MoveCursor(11, 3);
   if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
+  league::TakeBackup(con, league::backup_reason::GolferPacking);
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");

@@ -7,6 +7,7 @@
 #include "console/text.h"
 #include "kit/question_screen.h"
 #include "league/course_ratings.h"
+#include "league/backups.h"
 
 namespace birdmain {
 
@@ -126,6 +127,7 @@ void EnterHomeCourse(Birdmain& program) {
                  console::AskKind::Text)
           .TextOr(""));
   if (answer == "Y") {
+    league::TakeBackup(con, league::backup_reason::HomeCourse);
     league::WriteHomeCourse(con.files(), home);
     program.HomeCourseName = home.Name;
     PutAt(con, 21, 3, "Any of the above information may be changed or edited by putting");

@@ -3,6 +3,7 @@
 #include "console/keys.h"
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
+#include "league/backups.h"
 
 namespace birdmain {
 
@@ -99,6 +100,7 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, "Welcome to Caddora");
   league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
+  league::TakeDailyBackup(console);
   console.PauseSeconds(1);
   return MainMenu(program);
 }

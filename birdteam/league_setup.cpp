@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "league/backups.h"
 
 namespace birdteam {
 
@@ -111,7 +112,10 @@ void SetupLeague(Birdteam& program) {
   league::LeagueConfig config;
   if (std::optional<std::string> name = AskLeagueName(kit)) {
     config.LeagueName = *name;
-    if (AskLeagueSize(kit, config)) league::WriteLeagueConfig(kit.con.files(), config);
+    if (AskLeagueSize(kit, config)) {
+      league::TakeBackup(kit.con, league::backup_reason::LeagueConfiguration);
+      league::WriteLeagueConfig(kit.con.files(), config);
+    }
   }
   // Like the other options, leave only the frame for the menu to be drawn on.
   kit.con.ClearScreen();

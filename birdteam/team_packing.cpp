@@ -4,6 +4,7 @@
 #include "birdteam/inactive_log.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
+#include "league/backups.h"
 
 namespace birdteam {
 
@@ -41,6 +42,7 @@ void DeleteMarkedTeams(Birdteam& program) {
     if (key == console::keys::Esc) return;
     if (key == console::keys::Enter) break;
   }
+  league::TakeBackup(con, league::backup_reason::TeamRemoval);
   kit.ClearWorkArea();
   // A packed file left by an interrupted run must not lend it its records.
   if (files.Exists(kPackedFileName)) files.Delete(kPackedFileName);

@@ -19,7 +19,7 @@ const std::vector<Command>& Commands() {
        "classic: the lowest 10 of the last 20 differentials x 0.96, no index\n"
        "  below 5 scores, course handicap = index x slope / 113.\n"
        "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
-       "Changing the method first copies LeagData.Ran into Backups/, then\n"
+       "Changing the method first backs up the league's files in Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
        "the file and the league setting, and says how many indexes changed.\n"
        "It waits for no one: while a program of the suite has the league open\n"
@@ -81,6 +81,26 @@ const std::vector<Command>& Commands() {
        "--start starts Birdmain in it at once; else start the suite in it with\n"
        "'cd FOLDER && birdmain'. 'scripts/run --demo' builds the suite and does both.\n",
        RunDemo},
+      {"backups", "list the league's backups",
+       "usage: caddora backups\n"
+       "Lists the backups in Backups/ of the league folder, oldest first, with\n"
+       "the golfers and teams each holds. A backup is taken at the first start\n"
+       "of Birdmain each day and before each packing of golfers, removal of\n"
+       "teams, new league configuration and new home course; the newest are\n"
+       "kept, as many as the league setting backups.keep says (30 if unset).\n",
+       RunBackups},
+      {"backup", "take a backup of the league's data files now",
+       "usage: caddora backup\n"
+       "Copies the league's data files into Backups/<date> <time> by hand/.\n"
+       "A backup is complete or absent, even if the computer stops meanwhile.\n",
+       RunBackup},
+      {"restore", "put the league's files back as a backup holds them",
+       "usage: caddora restore NAME\n"
+       "Shows which files would change, asks, backs up the present files, then\n"
+       "puts each file back whole. Files the backup does not hold are removed.\n"
+       "NAME is a backup as caddora backups lists it, for example\n"
+       "\"2026-12-23 231507 daily\". Not while the suite runs on the folder.\n",
+       RunRestore},
   };
   return commands;
 }

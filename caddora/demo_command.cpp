@@ -12,6 +12,7 @@
 #include "caddora/command.h"
 #include "caddora/demo_league.h"
 #include "console/files.h"
+#include "console/folder_lock.h"
 #include "league/handicap_method.h"
 #include "league/league_folder.h"
 
@@ -76,25 +77,35 @@ int RunDemo(Context& context) {
   // A demo made again keeps the handicap method its league was given.
   if (!method) method = exists ? &league::LeagueHandicapMethod(folder) : &league::ClassicHandicapMethod();
 
-  // Made beside it and put in its place at once, so the folder always holds
-  // one whole demo league.
-  const fs::path parent = folder.parent_path();
-  fs::create_directories(parent);
-  const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
-  const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
-  fs::remove_all(fresh);
-  fs::create_directory(fresh);
-  try {
-    WriteDemoLeague(fresh, *method);
-    console::SyncFolder(fresh);
-    if (exists) fs::rename(folder, old);
-    fs::rename(fresh, folder);
-  } catch (...) {
+  {
+    // Not under a program that has the demo open: it would go on in a folder
+    // taken away from it.
+    std::optional<console::FolderLock> lock;
+    if (exists) {
+      lock.emplace(console::FolderLock::Take(folder, "caddora demo"));
+      if (lock->state() == console::FolderLock::State::InUse)
+        return Fail(context, lock->InUseText(folder));
+    }
+    // Made beside it and put in its place at once, so the folder always holds
+    // one whole demo league.
+    const fs::path parent = folder.parent_path();
+    fs::create_directories(parent);
+    const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
+    const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
     fs::remove_all(fresh);
-    throw;
+    fs::create_directory(fresh);
+    try {
+      WriteDemoLeague(fresh, *method);
+      console::SyncFolder(fresh);
+      if (exists) fs::rename(folder, old);
+      fs::rename(fresh, folder);
+    } catch (...) {
+      fs::remove_all(fresh);
+      throw;
+    }
+    fs::remove_all(old);
+    console::SyncFolder(parent);
   }
-  fs::remove_all(old);
-  console::SyncFolder(parent);
   context.out << "Made the demo league in " << folder.string() << "\n";
   return start ? StartBirdmain(context, folder) : 0;
 }

@@ -1,11 +1,10 @@
 // caddora handicap-method [classic|whs]: the league's handicap method, and
 // the change from one to the other with every golfer's index worked anew.
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "caddora/backup_clock.h"
 #include "caddora/command.h"
 #include "console/failure.h"
 #include "console/files.h"
@@ -27,32 +26,6 @@ std::string ReadWhole(const fs::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-// "2026-12-23 231507": when the copy was taken, sorting as it reads.
-std::string StampNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H%M%S", &local);
-  return stamp;
-}
-
-// A copy of the golfer file in Backups/<stamp> handicap method/, complete
-// or absent: it is written in a hidden folder that takes its name last.
-fs::path BackUpGolferFile(const fs::path& league, const std::string& bytes) {
-  const fs::path backups = league / "Backups";
-  fs::create_directories(backups);
-  std::string name = StampNow() + " handicap method";
-  for (int n = 2; fs::exists(backups / name); ++n) name = StampNow() + " handicap method " + std::to_string(n);
-  const fs::path partial = backups / ("." + name + ".partial");
-  fs::remove_all(partial);
-  fs::create_directory(partial);
-  console::WriteFileAtomically(partial / league::kGolferFileName, bytes);
-  fs::rename(partial, backups / name);
-  console::SyncFolder(backups);
-  return backups / name;
 }
 
 }  // namespace
@@ -78,8 +51,9 @@ int RunHandicapMethod(Context& context) {
   if (files.Exists(league::kGolferFileName)) {
     const fs::path golferFile = files.Resolve(league::kGolferFileName);
     std::string bytes = ReadWhole(golferFile);
-    const fs::path backup = BackUpGolferFile(context.league, bytes);
-    context.out << "LeagData.Ran copied to " << fs::relative(backup, context.league).string() << "\n";
+    // The league's files as they were, golfer file included, in Backups/.
+    if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::HandicapMethod))
+      context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
     counts = league::RecomputeHandicapIndexes(bytes, *method);
     if (counts.Changed > 0) console::WriteFileAtomically(golferFile, bytes);
   }

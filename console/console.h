@@ -112,6 +112,7 @@ class Console {
   // until the screen is cleared.
   void SetScreenTitle(std::string_view title) { title_ = title; }
   void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
+  bool PrintoutUnderWay() const { return printing_; }
   // Ends the printout under way, if any; gives the delivery's notice.
   std::optional<std::string> EndPrintout();
 

@@ -151,8 +151,14 @@ std::string Kit::WaitKeyShowClock() {
 }
 
 std::string Kit::WaitMenuKey() {
-  std::optional<std::string> notice = con.EndPrintout();
-  if (notice) PutNotice(*notice);
+  std::optional<std::string> notice;
+  if (con.PrintoutUnderWay()) {
+    // The menu is on show while the printout goes out, which may take a while.
+    PutNotice(texts::PrintoutGoingOut);
+    con.Flush();
+    notice = con.EndPrintout();
+    PutNotice(notice.value_or(""));
+  }
   std::string key = WaitKeyShowClock();
   if (notice) PutNotice("");
   return key;

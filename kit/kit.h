@@ -27,6 +27,7 @@ inline const Look kBirdawayLook{0, 7, 15, 1, true};
 namespace texts {
 inline const char* const PressAnyKeyToContinue = " Press any key to continue ";
 inline const char* const WrongNumber = " Wrong Number ! Press any key to continue ";
+inline const char* const PrintoutGoingOut = "Saving and sending the printout ...";
 }  // namespace texts
 
 // Line characters by code page 437 code.

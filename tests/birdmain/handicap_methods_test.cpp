@@ -194,7 +194,10 @@ TEST_F(HandicapMethodsTest, AClassicFolderIsLeftAsTheClassicMethodLeavesIt) {
   sc.Type("S").Type("N").Press(keys::PgDn).Press(keys::PgDn).Press(keys::Esc).Press(keys::Esc);
   EXPECT_EQ(RunBirdmain(), console::Ending::Exit());
 
-  EXPECT_EQ(FolderEntries(), before);  // no settings file, no other new file
+  // No settings file, no other new file but the day's first backup.
+  std::set<std::string> after = before;
+  after.insert("Backups");
+  EXPECT_EQ(FolderEntries(), after);
   EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), home);
   // Ann's record as the classic method writes it, worked by hand; Ned's untouched.
   league::GolferRecord expected = ann;

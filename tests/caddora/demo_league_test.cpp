@@ -20,6 +20,7 @@
 #include "birdsort/birdsort.h"
 #include "birdteam/birdteam.h"
 #include "caddora/demo_league.h"
+#include "console/folder_lock.h"
 #include "console/keys.h"
 #include "console/scripted.h"
 #include "league/course_ratings.h"
@@ -122,6 +123,19 @@ TEST_F(DemoLeague, IsTheSameEveryTimeAndNeverReplacesAnythingElse) {
   EXPECT_EQ(FolderFiles(first), files);
   EXPECT_EQ(RunCaddora({"demo"}).status, 0);
   EXPECT_EQ(FolderFiles(root_ / "data" / "caddora" / "demo"), files);
+
+  // Not while a program has it open.
+  std::ofstream(first / "LPT1.PRN") << "printed";
+  {
+    console::FolderLock birdmain = console::FolderLock::Take(first, "Birdmain");
+    ASSERT_EQ(birdmain.state(), console::FolderLock::State::Held);
+    CaddoraResult inUse = RunCaddora({"demo", first.string()});
+    EXPECT_EQ(inUse.status, 1);
+    EXPECT_NE(inUse.err.find("is in use by Birdmain"), std::string::npos) << inUse.err;
+    EXPECT_EQ(Bytes(first / "LPT1.PRN"), "printed");
+  }
+  EXPECT_EQ(RunCaddora({"demo", first.string()}).status, 0);
+  EXPECT_EQ(FolderFiles(first), files);
 
   // A real league, or any folder with other files, is left as it is.
   const fs::path real = root_ / "real";

@@ -1,0 +1,100 @@
+// caddora restore NAME: the league's data files put back as a backup holds
+// them, after showing what would change, asking, and backing up the
+// present state first.
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "caddora/backup_clock.h"
+#include "caddora/command.h"
+#include "console/failure.h"
+#include "console/files.h"
+#include "console/folder_lock.h"
+#include "league/backups.h"
+#include "league/golfer_record.h"
+#include "league/team_record.h"
+
+namespace caddora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadIfThere(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string Describe(std::string_view name, const std::string& bytes) {
+  if (name == "LeagData.Ran") return std::to_string(bytes.size() / league::kGolferRecordLength) + " golfers";
+  if (name == "TeamData.Ran") return std::to_string(bytes.size() / league::kTeamRecordLength) + " teams";
+  return std::to_string(bytes.size()) + " bytes";
+}
+
+struct Change {
+  std::string name;
+  fs::path current;
+  std::optional<std::string> now, restored;
+};
+
+}  // namespace
+
+int RunRestore(Context& context) {
+  if (context.args.size() != 1) return UsageError(context, "restore takes the name of one backup (see caddora backups)");
+  const std::string& name = context.args[0];
+  const fs::path backup = context.league / league::kBackupsFolderName / name;
+  bool known = false;
+  for (const league::BackupInfo& info : league::ListBackups(context.league)) known = known || info.name == name;
+  if (!known) return Fail(context, "no backup named '" + name + "' (see caddora backups)");
+
+  const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora restore");
+  if (lock.state() == console::FolderLock::State::InUse) return Fail(context, lock.InUseText(context.league));
+
+  const console::Files files(context.league);
+  const console::Files saved(backup);
+  std::vector<Change> changes;
+  for (const char* file : league::kBackedUpFiles) {
+    Change change{file, files.Resolve(file), ReadIfThere(files.Resolve(file)), ReadIfThere(saved.Resolve(file))};
+    if (change.now != change.restored) changes.push_back(change);
+  }
+  if (changes.empty()) {
+    context.out << "the league's files are already as backup " << name << " holds them\n";
+    return 0;
+  }
+  context.out << "restoring " << name << " would change:\n";
+  for (const Change& change : changes) {
+    context.out << "  " << change.name << ": ";
+    if (!change.now) context.out << "(none) -> " << Describe(change.name, *change.restored) << "\n";
+    else if (!change.restored) context.out << Describe(change.name, *change.now) << " -> removed\n";
+    else context.out << Describe(change.name, *change.now) << " -> " << Describe(change.name, *change.restored) << "\n";
+  }
+  context.out << "Restore? The present files are backed up first. [y/N] " << std::flush;
+  std::string answer;
+  std::getline(context.in, answer);
+  if (answer != "y" && answer != "Y" && answer != "yes") {
+    context.out << "nothing restored\n";
+    return 1;
+  }
+  try {
+    const auto before = league::TakeBackup(files, BackupStampNow(), league::backup_reason::BeforeRestore);
+    if (before) context.out << "the present files backed up as " << before->filename().string() << "\n";
+    // Each file replaced whole; those the backup does not have go.
+    for (const Change& change : changes) {
+      if (change.restored) {
+        console::WriteFileAtomically(change.current, *change.restored);
+      } else {
+        files.Delete(change.name);
+      }
+    }
+  } catch (const console::Failure& failure) {
+    return Fail(context, std::string("restore stopped: ") + failure.what());
+  }
+  context.out << "restored " << name << "\n";
+  return 0;
+}
+
+}  // namespace caddora

@@ -1,0 +1,66 @@
+#pragma once
+// Copies of a league's data files in Backups/ of the league folder, one
+// folder each, named "<yyyy-mm-dd> <hhmmss> <reason>" so that they sort by
+// when they were taken. A backup is written under a hidden name and takes
+// its own name last: it is complete or absent. Only the newest are kept
+// (the league setting [backups] keep).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/files.h"
+
+namespace league {
+
+inline constexpr const char* kBackupsFolderName = "Backups";
+
+// The league's data files, as the suite names them; a backup holds those
+// the folder has.
+inline constexpr const char* kBackedUpFiles[] = {
+    "LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Ran", "AwCseDat.Seq", "Configur.Dat",
+    "TeamData.Ran", "DELETED.seq",  "Inactivt.seq", "Caddora.ini"};
+
+// Why a backup was taken.
+namespace backup_reason {
+inline constexpr const char* Daily = "daily";
+inline constexpr const char* GolferPacking = "golfer packing";
+inline constexpr const char* TeamRemoval = "team removal";
+inline constexpr const char* LeagueConfiguration = "league configuration";
+inline constexpr const char* HomeCourse = "home course";
+inline constexpr const char* ByHand = "by hand";
+inline constexpr const char* BeforeRestore = "before restore";
+inline constexpr const char* HandicapMethod = "handicap method";
+}  // namespace backup_reason
+
+struct BackupInfo {
+  std::string name;
+  std::filesystem::path folder;
+  int golfers = 0;  // whole records of its LeagData.Ran
+  int teams = 0;    // whole records of its TeamData.Ran
+};
+
+// "2026-12-23 231507" from the console's mm-dd-yyyy and hh:mm:ss.
+std::string BackupStamp(std::string_view today, std::string_view clock);
+
+// Takes a backup of the folder's data files now and prunes the oldest.
+// Gives its folder, or nothing when the folder holds no data yet.
+std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std::string_view stamp,
+                                                std::string_view reason);
+// The same, stamped by the console's clock.
+std::optional<std::filesystem::path> TakeBackup(console::Console& con, std::string_view reason);
+
+// The first start of a day: a backup unless one was taken that day. A
+// failure (a read-only folder, a full disk) leaves no backup and is not an
+// ending: the day's work goes on.
+void TakeDailyBackup(console::Console& con);
+
+// The league's backups, oldest first.
+std::vector<BackupInfo> ListBackups(const std::filesystem::path& league);
+
+// The number kept: the league setting, when it is a whole number above 0.
+int BackupsKept(const std::filesystem::path& league);
+
+}  // namespace league

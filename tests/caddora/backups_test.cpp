@@ -1,0 +1,158 @@
+// Backups: taken by hand and listed with what they hold, pruned to the
+// league setting, complete or absent whatever moment the power goes, and a
+// restore that shows, asks and backs up the present state first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/failure.h"
+#include "console/folder_lock.h"
+#include "league/backups.h"
+#include "league/golfer_record.h"
+#include "league/team_record.h"
+#include "tests/caddora/run_caddora.h"
+#include "tests/faults/faulty_file_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupsCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("caddora-backups-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  CaddoraResult Run(std::vector<std::string> words, const std::string& input = {}) {
+    words.insert(words.begin(), {"--league", folder_.string()});
+    return RunCaddora(words, input);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static std::string Golfers(int n) { return std::string(std::size_t(n) * league::kGolferRecordLength, 'g'); }
+  fs::path folder_;
+};
+
+TEST_F(BackupsCommand, ABackupByHandIsListedAndARestorePutsItBack) {
+  Write("LeagData.Ran", Golfers(2));
+  Write("TeamData.Ran", std::string(league::kTeamRecordLength, 't'));
+  Write("HoCseDat.Seq", "\"Sunny Hills\"\r\n");
+  CaddoraResult taken = Run({"backup"});
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  const std::vector<league::BackupInfo> one = league::ListBackups(folder_);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(taken.out, "backup taken: " + one[0].name + "\n");
+  EXPECT_TRUE(one[0].name.ends_with(" by hand"));
+  EXPECT_EQ(Run({"backups"}).out, "    2 golfers    1 teams  " + one[0].name + "\n1 backups kept of at most 30\n");
+
+  // A day's changes: a golfer more, a configuration, the home course gone.
+  Write("LeagData.Ran", Golfers(3));
+  Write("Configur.Dat", "\"League\"\r\n");
+  fs::remove(folder_ / "HoCseDat.Seq");
+  CaddoraResult restored = Run({"restore", one[0].name}, "y\n");
+  ASSERT_EQ(restored.status, 0) << restored.err;
+  EXPECT_NE(restored.out.find("  LeagData.Ran: 3 golfers -> 2 golfers\n"), std::string::npos) << restored.out;
+  EXPECT_NE(restored.out.find("  HoCseDat.Seq: (none) -> 15 bytes\n"), std::string::npos) << restored.out;
+  EXPECT_NE(restored.out.find("  Configur.Dat: 10 bytes -> removed\n"), std::string::npos) << restored.out;
+  EXPECT_EQ(restored.out.find("TeamData.Ran"), std::string::npos) << "unchanged files are not listed";
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), Golfers(2));
+  EXPECT_EQ(Read(folder_ / "HoCseDat.Seq"), "\"Sunny Hills\"\r\n");
+  EXPECT_FALSE(fs::exists(folder_ / "Configur.Dat"));
+
+  // The state before the restore is a backup of its own.
+  const std::vector<league::BackupInfo> two = league::ListBackups(folder_);
+  ASSERT_EQ(two.size(), 2u);
+  const league::BackupInfo& before = two[0].name == one[0].name ? two[1] : two[0];
+  EXPECT_TRUE(before.name.ends_with(" before restore")) << before.name;
+  EXPECT_EQ(before.golfers, 3);
+  EXPECT_EQ(Read(before.folder / "Configur.Dat"), "\"League\"\r\n");
+  EXPECT_NE(restored.out.find("the present files backed up as " + before.name), std::string::npos);
+}
+
+TEST_F(BackupsCommand, ARestoreIsRefusedWithoutAYesOrWhileTheSuiteRuns) {
+  Write("LeagData.Ran", Golfers(2));
+  ASSERT_EQ(Run({"backup"}).status, 0);
+  const std::string name = league::ListBackups(folder_)[0].name;
+  Write("LeagData.Ran", Golfers(4));
+  for (const char* answer : {"", "n\n", "no\n", "x\n"}) {
+    CaddoraResult refused = Run({"restore", name}, answer);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.ends_with("nothing restored\n")) << refused.out;
+  }
+  {
+    console::FolderLock birdmain = console::FolderLock::Take(folder_, "Birdmain");
+    CaddoraResult locked = Run({"restore", name}, "y\n");
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_NE(locked.err.find("is in use by Birdmain"), std::string::npos) << locked.err;
+  }
+  CaddoraResult unknown = Run({"restore", "1999-01-01 000000 daily"}, "y\n");
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, "caddora: no backup named '1999-01-01 000000 daily' (see caddora backups)\n");
+  EXPECT_EQ(Run({"restore"}).status, 2);
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), Golfers(4));
+  EXPECT_EQ(league::ListBackups(folder_).size(), 1u);
+}
+
+TEST_F(BackupsCommand, OnlyTheNewestAreKeptAsTheLeagueSays) {
+  Write("LeagData.Ran", Golfers(1));
+  Write("Caddora.ini", "[backups]\nkeep = 3\n");
+  const console::Files files(folder_);
+  for (const char* stamp : {"2026-12-01 090000", "2026-12-02 090000", "2026-12-03 090000", "2026-12-04 090000",
+                            "2026-12-05 090000"})
+    league::TakeBackup(files, stamp, league::backup_reason::Daily);
+  std::vector<std::string> names;
+  for (const auto& backup : league::ListBackups(folder_)) names.push_back(backup.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"2026-12-03 090000 daily", "2026-12-04 090000 daily",
+                                             "2026-12-05 090000 daily"}));
+  // A setting that is no number above 0 keeps the thirty.
+  for (const char* setting : {"keep = 0\n", "keep = many\n", "keep = -2\n"}) {
+    Write("Caddora.ini", std::string("[backups]\n") + setting);
+    EXPECT_EQ(league::BackupsKept(folder_), 30) << setting;
+  }
+}
+
+TEST_F(BackupsCommand, ABackupIsCompleteOrAbsentWheneverThePowerGoes) {
+  Write("LeagData.Ran", Golfers(3));
+  Write("TeamData.Ran", std::string(league::kTeamRecordLength * 2, 't'));
+  Write("DELETED.seq", "\"GONE\"\r\n");
+  faults::FaultyFileSystem disk;
+  int step = 1;
+  for (;; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 60);
+    fs::remove_all(folder_ / "Backups");
+    disk.Heal();
+    disk.CutPowerAtStep(step);
+    try {
+      league::TakeBackup(console::Files(folder_, disk), "2026-12-24 080000", league::backup_reason::Daily);
+    } catch (const faults::PowerCut&) {
+    } catch (const console::Failure&) {
+    }
+    const bool cut = disk.PowerOff();
+    const std::vector<league::BackupInfo> backups = league::ListBackups(folder_);
+    ASSERT_LE(backups.size(), 1u);
+    if (!backups.empty()) {
+      for (const char* name : {"LeagData.Ran", "TeamData.Ran", "DELETED.seq"})
+        EXPECT_EQ(Read(backups[0].folder / name), Read(folder_ / name)) << name;
+    }
+    if (!cut) {
+      EXPECT_EQ(backups.size(), 1u);
+      break;
+    }
+  }
+  std::printf("backup: the power cut at each of %d calls\n", step - 1);
+}
+
+}  // namespace
