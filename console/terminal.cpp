@@ -227,14 +227,18 @@ TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_uniqu
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   set_escdelay(25);
+  // Until its first endwin, curses writes out at every cursor move (dozens
+  // of writes a screen); after it, each refresh goes out in one write. The
+  // refresh takes the terminal back before anything is drawn, and before
+  // colours start, so that it leaves the terminal's palette alone.
+  endwin();
+  refresh();
   state_->InitColours();
   const char* term = std::getenv("TERM");
   std::string name = term ? term : "";
   state_->cursorShapes = name != "linux" && name != "dumb" && !name.empty();
-  // Until its first endwin, curses writes out at every cursor move (dozens
-  // of writes a screen); after it, each refresh goes out in one write. The
-  // refresh below takes the terminal back before anything is drawn.
-  endwin();
+  // Cleared again in pair 0's colours when they are not the terminal's own.
+  if (state_->colour && !state_->defaultPairZero) clearok(curscr, TRUE);
   erase();
   refresh();
 }

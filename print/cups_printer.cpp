@@ -68,10 +68,14 @@ std::optional<std::string> DestinationFor(const PrinterChoice& choice, std::stri
   return std::nullopt;
 }
 
-SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf) {
+SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf,
+                   Paper paper) {
   SendResult result;
   result.printer = destination;
-  int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination.c_str(), title.c_str(), 0, nullptr);
+  cups_option_t* options = nullptr;
+  int count = cupsAddOption("media", paper == Paper::A4 ? "A4" : "Letter", 0, &options);
+  int job = cupsCreateJob(CUPS_HTTP_DEFAULT, destination.c_str(), title.c_str(), count, options);
+  cupsFreeOptions(count, options);
   if (job <= 0) {
     result.reason = Reason(destination);
     return result;

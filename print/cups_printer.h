@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "print/paper.h"
+
 namespace print {
 
 struct Destination {
@@ -35,7 +37,9 @@ struct SendResult {
 // The destination the choice names now; nothing for PDFs only.
 std::optional<std::string> DestinationFor(const PrinterChoice& choice, std::string* reason);
 
-// One job of one PDF document on the destination.
-SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf);
+// One job of one PDF document on the destination, asking for the paper its
+// pages are laid on.
+SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf,
+                   Paper paper);
 
 }  // namespace print

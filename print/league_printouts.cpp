@@ -25,6 +25,57 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::s
   return path;
 }
 
+// What became of the PDF file and of the job.
+struct Outcome {
+  std::string saved;    // the PDF's name in the league folder, when saved
+  std::string unsaved;  // why not, otherwise
+  std::optional<SendResult> sent;  // none when no printer is chosen
+  std::string unsent;   // why no job, when a printer was asked for
+};
+
+void Save(const std::filesystem::path& league, const std::string& title, const console::LocalTime& when,
+          const std::string& pdf, Outcome& outcome) {
+  try {
+    const std::filesystem::path folder = league / kPrintoutsFolder;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = FreeName(folder, title, when);
+    console::WriteFileAtomically(path, pdf);
+    outcome.saved = std::string(kPrintoutsFolder) + "/" + path.filename().string();
+  } catch (const std::filesystem::filesystem_error& error) {
+    outcome.unsaved = error.code().message();
+  } catch (const std::exception& error) {
+    outcome.unsaved = error.what();
+  }
+}
+
+void Send(const std::string& setting, const std::string& title, const std::string& pdf, Paper paper,
+          Outcome& outcome) {
+  std::optional<std::string> destination = DestinationFor(PrinterChoice::Of(setting), &outcome.unsent);
+  if (!destination) return;
+  outcome.sent = SendPdf(*destination, title, pdf, paper);
+  if (!outcome.sent->sent) outcome.unsent = outcome.sent->reason;
+}
+
+std::string NoticeOf(const Outcome& o) {
+  const std::string folder = std::string(kPrintoutsFolder) + "/";
+  const bool printed = o.sent && o.sent->sent;
+  const std::string sentTo = printed ? "Sent to " + o.sent->printer : "";
+  if (!o.saved.empty()) {
+    if (printed) return FitNotice({sentTo + ". PDF: " + o.saved, sentTo + ". The PDF is in " + folder + "."});
+    if (!o.unsent.empty())
+      return FitNotice({"Not printed: " + o.unsent + ". PDF kept: " + o.saved,
+                        "Not printed: " + o.unsent + ". The PDF is in " + folder + ".",
+                        "Not printed. The PDF is kept in " + folder + "."});
+    return FitNotice({"PDF saved: " + o.saved, "PDF saved in " + folder + "."});
+  }
+  const std::string unsaved = "The PDF could not be saved (" + o.unsaved + ")";
+  if (printed) return FitNotice({sentTo + ". " + unsaved + ".", sentTo + "; no PDF saved."});
+  if (!o.unsent.empty())
+    return FitNotice({unsaved + " and not printed: " + o.unsent + ". See LPT1.PRN.",
+                      "Not printed and no PDF saved. The printout is in LPT1.PRN."});
+  return FitNotice({unsaved + ". The printout is in LPT1.PRN.", "No PDF saved. See LPT1.PRN."});
+}
+
 }  // namespace
 
 std::string FitNotice(std::initializer_list<std::string> notices) {
@@ -37,9 +88,9 @@ std::string FitNotice(std::initializer_list<std::string> notices) {
 std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept {
   try {
     const std::string title = PrintoutTitle(printout.title, printout.bytes);
+    // Read at each printout, so a choice made meanwhile counts at once.
     league::Settings settings(folder_);
     const Paper paper = ChosenPaper(settings.Get(league::settings::Paper));
-
     std::string pdf;
     try {
       pdf = RenderPdf(LayOutForms(printout.bytes), paper, title);
@@ -47,44 +98,10 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
       return FitNotice({"No PDF: " + std::string(error.what()) + ". The printout is in LPT1.PRN.",
                         "No PDF could be made. The printout is in LPT1.PRN."});
     }
-    std::string saved, failed;
-    try {
-      const std::filesystem::path folder = folder_ / kPrintoutsFolder;
-      std::filesystem::create_directories(folder);
-      const std::filesystem::path path = FreeName(folder, title, printout.began);
-      console::WriteFileAtomically(path, pdf);
-      saved = std::string(kPrintoutsFolder) + "/" + path.filename().string();
-    } catch (const std::filesystem::filesystem_error& error) {
-      failed = error.code().message();
-    } catch (const std::exception& error) {
-      failed = error.what();
-    }
-
-    std::string reason;
-    std::optional<std::string> destination =
-        DestinationFor(PrinterChoice::Of(settings.Get(league::settings::Printer)), &reason);
-    std::optional<SendResult> sent;
-    if (destination) {
-      sent = SendPdf(*destination, title, pdf);
-      if (!sent->sent) reason = sent->reason;
-    }
-    const bool printed = sent && sent->sent;
-    const std::string where = printed ? "Sent to " + sent->printer : "";
-    if (saved.empty()) {
-      const std::string noPdf = "The PDF could not be saved (" + failed + ")";
-      if (printed) return FitNotice({where + ". " + noPdf + ".", where + "; no PDF saved."});
-      if (!reason.empty())
-        return FitNotice({noPdf + " and not printed: " + reason + ". See LPT1.PRN.",
-                          "Not printed and no PDF saved. The printout is in LPT1.PRN."});
-      return FitNotice({noPdf + ". The printout is in LPT1.PRN.", "No PDF saved. See LPT1.PRN."});
-    }
-    if (printed)
-      return FitNotice({where + ". PDF: " + saved, where + ". The PDF is in " + kPrintoutsFolder + "/."});
-    if (!reason.empty())
-      return FitNotice({"Not printed: " + reason + ". PDF kept: " + saved,
-                        "Not printed: " + reason + ". The PDF is in " + kPrintoutsFolder + "/.",
-                        "Not printed. The PDF is kept in " + std::string(kPrintoutsFolder) + "/."});
-    return FitNotice({"PDF saved: " + saved, std::string("PDF saved in ") + kPrintoutsFolder + "/."});
+    Outcome outcome;
+    Save(folder_, title, printout.began, pdf, outcome);
+    Send(settings.Get(league::settings::Printer), title, pdf, paper, outcome);
+    return NoticeOf(outcome);
   } catch (...) {
     return "The printout could not be handled. It is in LPT1.PRN.";
   }

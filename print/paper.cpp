@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace print {
 
@@ -18,10 +19,9 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// The first word of /etc/papersize that is not in a comment.
-std::string PapersizeFile() {
-  const char* conf = std::getenv("PAPERCONF");
-  std::ifstream in(conf && *conf ? conf : "/etc/papersize");
+// The first word of a papersize file that is not in a comment.
+std::string PapersizeFile(const std::string& path) {
+  std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
     auto hash = line.find('#');
@@ -65,7 +65,17 @@ Paper SystemPaper() {
   const char* variable = std::getenv("PAPERSIZE");
   if (variable && *variable)
     if (auto paper = PaperNamed(variable)) return *paper;
-  if (auto paper = PaperNamed(PapersizeFile())) return *paper;
+  // Where libpaper looks: the user's file, then the system's.
+  const char* conf = std::getenv("PAPERCONF");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::vector<std::string> files;
+  if (conf && *conf) files.push_back(conf);
+  if (config && *config) files.push_back(std::string(config) + "/papersize");
+  else if (home && *home) files.push_back(std::string(home) + "/.config/papersize");
+  files.push_back("/etc/papersize");
+  for (const std::string& file : files)
+    if (auto paper = PaperNamed(PapersizeFile(file))) return *paper;
   return LocalePaper().value_or(Paper::Letter);
 }
 

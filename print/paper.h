@@ -15,7 +15,8 @@ PaperSize SizeOf(Paper paper);
 const char* NameOf(Paper paper);  // "letter" or "a4"
 std::optional<Paper> PaperNamed(std::string_view name);
 
-// The system's paper: $PAPERSIZE, then /etc/papersize, then the locale's.
+// The system's paper as libpaper finds it: $PAPERSIZE, $PAPERCONF, the
+// user's papersize file, /etc/papersize; then the locale's.
 Paper SystemPaper();
 
 // The paper named by a setting's value; the system's when it names none.

@@ -66,3 +66,18 @@ TEST(BirdprntPrintouts, APrintoutLeftPartWayKeepsWhatWasSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BirdprntPrintouts, EachRecordPrintedFromTheBrowseIsAPrintoutOfItsOwn) {
+  console::ScriptedConsole sc;
+  sc.RecordPrintouts();
+  WriteLeague(sc, kThreeGolfers);
+  sc.Type("2adams\r").Type("PA\r").Press(keys::PgDn).Type("PA\r");
+  EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+  ASSERT_EQ(sc.Printouts().size(), 2u);
+  EXPECT_EQ(sc.Printouts()[0].bytes + sc.Printouts()[1].bytes, sc.PrinterBytes());
+  EXPECT_NE(sc.Printouts()[0].bytes, sc.Printouts()[1].bytes);
+}
+
+}  // namespace

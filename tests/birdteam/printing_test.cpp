@@ -165,3 +165,15 @@ TEST(BirdteamPrinting, TheListOfAllPlayersAndItsStop) {
   EXPECT_EQ(stopped.PrinterBytes(), heading);
   EXPECT_TRUE(ShowsCentered(stopped, 16, "<Esc> pressed...Printing stopped"));
 }
+
+TEST(BirdteamPrinting, EachTeamPrintedFromTheBrowseIsAPrintoutOfItsOwn) {
+  console::ScriptedConsole sc;
+  sc.RecordPrintouts();
+  WriteTeams(sc, League());
+  sc.Type("301\rP").Press(keys::Esc).Press(keys::PgDn).Type("P").Press(keys::Esc);
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  ASSERT_EQ(sc.Printouts().size(), 2u);
+  EXPECT_EQ(sc.Printouts()[0].bytes + sc.Printouts()[1].bytes, sc.PrinterBytes());
+  EXPECT_NE(sc.Printouts()[0].bytes.find("Eagles"), std::string::npos);
+  EXPECT_NE(sc.Printouts()[1].bytes.find("Hawks"), std::string::npos);
+}
