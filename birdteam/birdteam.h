@@ -46,5 +46,4 @@ void PrintTeamList(Birdteam& program);
 
 void DeleteMarkedTeams(Birdteam& program);
 
-
 }  // namespace birdteam
