@@ -45,6 +45,11 @@ std::string TeamRecord::Encode() const {
   return r.bytes();
 }
 
+bool IsMarkedTeam(std::string_view bytes) {
+  const std::size_t mark = at::DeletionMark;
+  return bytes.size() > mark && bytes[mark] == kDeletionMark[0];
+}
+
 TeamRecord TeamRecord::Decode(std::string_view bytes) {
   std::string whole(bytes);
   whole.resize(kTeamRecordLength, ' ');
