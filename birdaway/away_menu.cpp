@@ -74,7 +74,7 @@ Ending Run(console::Console& console) {
   kit.CenterText(12, " Welcome to Away Course Data Base");
   console.PauseSeconds(1);
   IndexAwayCourses(kit, program.courses);
-  return AwayCourseMenu(program);
+  return kit::RunMenu(kit, [&] { return AwayCourseMenu(program); });
 }
 
 }  // namespace birdaway

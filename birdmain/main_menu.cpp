@@ -102,7 +102,7 @@ Ending Run(console::Console& console) {
   league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
   league::TakeDailyBackup(console);
   console.PauseSeconds(1);
-  return MainMenu(program);
+  return kit::RunMenu(kit, [&] { return MainMenu(program); });
 }
 
 }  // namespace birdmain

@@ -77,7 +77,7 @@ Ending Run(console::Console& console) {
   console.ClearScreen();
   league::IndexGolfers(kit.con.files(), program.golfers, kit::IndexReport(kit, StartMessages()));
   kit.DrawMainFrame();
-  return PrintStartMenu(program);
+  return kit::RunMenu(kit, [&] { return PrintStartMenu(program); });
 }
 
 }  // namespace birdprnt

@@ -65,7 +65,7 @@ Ending Run(console::Console& console) {
   BuildHandicapOrder(program);
   console.PauseSeconds(2);
   kit.DrawMainFrame();
-  return HandicapSortMenu(program);
+  return kit::RunMenu(kit, [&] { return HandicapSortMenu(program); });
 }
 
 }  // namespace birdsort

@@ -35,8 +35,6 @@ void AddOrEditTeam(Birdteam& program, EntryMode mode);
 void BrowseTeams(Birdteam& program);
 // Row 4 of the browse and posting screens: "    Record Number: 3 of 12".
 void ShowRecordNumber(Birdteam& program);
-// Past the last team to the first, before the first to the last.
-void WrapTeamPosition(TeamFile& teams);
 void MarkTeam(Birdteam& program, const std::string& key);
 
 void PostMatches(Birdteam& program);

@@ -93,7 +93,7 @@ Ending Run(console::Console& console) {
   kit.CenterText(12, " Welcome to Caddora ");
   IndexTeams(kit, program.teams);
   console.PauseSeconds(2);
-  return TeamMainMenu(program);
+  return kit::RunMenu(kit, [&] { return TeamMainMenu(program); });
 }
 
 }  // namespace birdteam

@@ -19,7 +19,7 @@ const std::vector<Command>& Commands() {
        "classic: the lowest 10 of the last 20 differentials x 0.96, no index\n"
        "  below 5 scores, course handicap = index x slope / 113.\n"
        "whs: the World Handicap System; no index below 3 scores (shown \"NH\").\n"
-       "Changing the method first copies LeagData.Ran into Backups/, then\n"
+       "Changing the method first backs up the league's files in Backups/, then\n"
        "works out every golfer's index again from the stored scores, writes\n"
        "the file and the league setting, and says how many indexes changed.\n"
        "It waits for no one: while a program of the suite has the league open\n"

@@ -53,7 +53,7 @@ int RunHandicapMethod(Context& context) {
     std::string bytes = ReadWhole(golferFile);
     // The league's files as they were, golfer file included, in Backups/.
     if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::HandicapMethod))
-      context.out << "LeagData.Ran copied to " << fs::relative(*backup, context.league).string() << "\n";
+      context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
     counts = league::RecomputeHandicapIndexes(bytes, *method);
     if (counts.Changed > 0) console::WriteFileAtomically(golferFile, bytes);
   }

@@ -25,6 +25,14 @@ const char* FailureTextFor(int error) {
   }
 }
 
-void FailWithErrno(int error) { throw Failure(FailureTextFor(error)); }
+void FailWithErrno(int error) {
+  if (error == EROFS) throw ReadOnlyFolder();
+  throw Failure(FailureTextFor(error));
+}
+
+void FailToWrite(int error) {
+  if (error == EROFS || error == EACCES || error == EPERM) throw ReadOnlyFolder();
+  FailWithErrno(error);
+}
 
 }  // namespace console

@@ -24,9 +24,18 @@ inline const char* const OutOfPaper = "Out of paper";
 inline const char* const PermissionDenied = "Permission denied";
 }  // namespace failures
 
+// A write in a league folder that cannot be written: the screens say so and
+// go back to their menu instead of ending.
+struct ReadOnlyFolder : Failure {
+  ReadOnlyFolder() : Failure("The league folder is read-only") {}
+};
+
 // The console's text for a system error number.
 const char* FailureTextFor(int error);
 
 [[noreturn]] void FailWithErrno(int error);
+// The same for a call that writes: a folder without write access is a
+// read-only folder.
+[[noreturn]] void FailToWrite(int error);
 
 }  // namespace console

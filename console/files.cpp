@@ -33,7 +33,7 @@ void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
     ssize_t n = system.Write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      FailWithErrno(errno);
+      FailToWrite(errno);
     }
     bytes.remove_prefix(std::size_t(n));
   }
@@ -160,7 +160,7 @@ namespace {
 // file as it was before: a new file is removed, an appended one cut back.
 void WriteDurably(FileSystem& system, const fs::path& path, int flags, std::string_view bytes) {
   int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, kNewFileMode);
-  if (fd < 0) FailWithErrno(errno);
+  if (fd < 0) FailToWrite(errno);
   off_t before = ::lseek(fd, 0, SEEK_END);
   try {
     WriteAll(system, fd, bytes);
@@ -200,7 +200,7 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
   if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;
     system.Unlink(temp.c_str());
-    FailWithErrno(error);
+    FailToWrite(error);
   }
   SyncFolder(target.parent_path(), system);
 }
@@ -210,9 +210,15 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
 RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
   fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
+  if (fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    // A read-only folder is still read; a file it lacks reads as empty.
+    readOnly_ = true;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno == ENOENT) fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  }
   if (fd_ < 0) FailWithErrno(errno);
   // A write cut short last time is undone before anything reads the file.
-  RollBack(system, fd_, JournalPath(path_));
+  if (!readOnly_) RollBack(system, fd_, JournalPath(path_));
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept { *this = std::move(other); }
@@ -226,6 +232,7 @@ RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
     length_ = other.length_;
     sync_ = other.sync_;
     dirty_ = other.dirty_;
+    readOnly_ = other.readOnly_;
     other.fd_ = -1;
   }
   return *this;
@@ -293,6 +300,7 @@ void RandomFile::WriteRecord(long n, std::string_view bytes) {
 
 void RandomFile::WriteRecords(long n, std::string_view record) {
   if (fd_ < 0 || n < 1 || record.size() % std::size_t(length_) != 0) throw Failure(failures::BadFileName);
+  if (readOnly_) throw ReadOnlyFolder();
   if (record.empty()) return;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) FailWithErrno(errno);
@@ -335,7 +343,7 @@ void RandomFile::WriteRecords(long n, std::string_view record) {
       // The part of a new record that fitted must not stay as a torn tail.
       system_->Sync(fd_);
     }
-    FailWithErrno(error);
+    FailToWrite(error);
   }
   if (journaled) {
     system_->Unlink(journal.c_str());
@@ -436,7 +444,7 @@ RandomFile Files::OpenRandom(std::string_view name, int recordLength, RandomFile
 
 void Files::Delete(std::string_view name) const {
   fs::path path = Resolve(name);
-  if (system_->Unlink(path.c_str()) != 0) FailWithErrno(errno);
+  if (system_->Unlink(path.c_str()) != 0) FailToWrite(errno);
   SyncFolder(folder_, *system_);
 }
 
@@ -444,7 +452,7 @@ void Files::Rename(std::string_view from, std::string_view to) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
   KeepModeAndGroup(target, source);
-  if (system_->Rename(source.c_str(), target.c_str()) != 0) FailWithErrno(errno);
+  if (system_->Rename(source.c_str(), target.c_str()) != 0) FailToWrite(errno);
   SyncFolder(folder_, *system_);
 }
 

@@ -99,6 +99,7 @@ class RandomFile {
   int length_ = 0;
   Sync sync_ = Sync::EachWrite;
   bool dirty_ = false;
+  bool readOnly_ = false;
 };
 
 // Appends records to a random file many to a write, for copying a whole

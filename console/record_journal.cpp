@@ -82,7 +82,7 @@ void KeepJournal(FileSystem& system, const fs::path& journal, off_t at, off_t le
   text += oldBytes;
   PutNumber(text, Checksum(text), 4);
   int fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) FailWithErrno(errno);
+  if (fd < 0) FailToWrite(errno);
   if (!WriteAllAt(system, fd, text, 0) || system.Sync(fd) != 0) {
     int error = errno;
     system.Close(fd);

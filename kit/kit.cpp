@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 
+#include "console/failure.h"
 #include "console/keys.h"
 
 namespace kit {
@@ -175,6 +176,16 @@ void Kit::WrongKey() {
   con.Beep();
   CenterText(22, texts::WrongNumber);
   WaitKeyShowClock();
+}
+
+console::Ending RunMenu(Kit& kit, const std::function<console::Ending()>& menu) {
+  for (;;) {
+    try {
+      return menu();
+    } catch (const console::ReadOnlyFolder& refused) {
+      kit.PressAnyKey(refused.what());
+    }
+  }
 }
 
 }  // namespace kit

@@ -2,10 +2,12 @@
 // The screen kit: one look for all five programs — the framed header with
 // date, title and clock, centred texts, boxes, the boxed notice, and the key
 // waits. Program differences come in as a Look, never as copies.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/ending.h"
 #include "kit/field_editor.h"
 
 namespace kit {
@@ -86,5 +88,9 @@ class Kit {
                 char line, bool endBottom);
   Look look_;
 };
+
+// Runs a program's menu until the program ends. A write that a read-only
+// league folder refuses is said, and the menu starts again.
+console::Ending RunMenu(Kit& kit, const std::function<console::Ending()>& menu);
 
 }  // namespace kit

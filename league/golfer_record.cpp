@@ -22,8 +22,10 @@ std::string FieldOf(std::string_view bytes, int offset, int width) {
   return field;
 }
 
+// A count outside 0 to 20 in an old or damaged file reads as the nearest
+// bound, so that nothing reads past the slots or stores a count below 0.
 int ScoreCountOfText(std::string_view text) {
-  return console::RoundToWhole(console::TextToNumber(text));
+  return std::clamp(console::RoundToWhole(console::TextToNumber(text)), 0, kScoreSlots);
 }
 }  // namespace
 

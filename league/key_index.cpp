@@ -17,7 +17,12 @@ int Compare(std::string_view a, std::string_view b) {
 }  // namespace
 
 void KeyIndex::Add(int recordNumber, std::string_view key) {
-  entries_.push_back(IndexEntry{recordNumber, Fit(key, width_)});
+  // Bytes below a blank (a zeroed or damaged record) show as blanks, so the
+  // key is found as the screen shows it.
+  std::string shown = Fit(key, width_);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  entries_.push_back(IndexEntry{recordNumber, std::move(shown)});
 }
 
 namespace {

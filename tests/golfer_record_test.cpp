@@ -69,6 +69,18 @@ TEST(GolferRecord, ScoreCountTexts) {
   EXPECT_EQ(unscored.ScoreCountValue(), 0);
 }
 
+TEST(GolferRecord, AnOddScoreCountReadsAsTheNearestBound) {
+  struct {
+    const char* text;
+    int count;
+  } cases[] = {{"-5 ", 0}, {" -1", 0}, {" 21", 20}, {"999", 20}, {"1e9", 20}, {"-1e", 0}, {" 7 ", 7}, {"x  ", 0}};
+  for (const auto& c : cases) {
+    GolferRecord g;
+    g.ScoreCount = c.text;
+    EXPECT_EQ(g.ScoreCountValue(), c.count) << c.text;
+  }
+}
+
 TEST(GolferRecord, ClearScoreSlotsTouchesOnlyTheSlots) {
   GolferRecord g;
   g.KeyName = "JONES";

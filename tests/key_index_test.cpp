@@ -59,6 +59,18 @@ TEST(KeyIndex, FindMatchesTheWholeKeyWhereverTheHalvingLands) {
   EXPECT_EQ(IndexOf({}).Find("SMITH"), 0);
 }
 
+TEST(KeyIndex, AKeyWithBytesBelowABlankIsFoundAsShown) {
+  // A damaged key and an all-zero record: their zero bytes show as blanks.
+  KeyIndex index = IndexOf({"ZOE", std::string("SMITH\0\0\0", 8), std::string(15, '\0'), "ADAMS"});
+  EXPECT_EQ(KeysOf(index), (std::vector<std::string>{"", "ADAMS", "SMITH", "ZOE"}));
+  const int smith = index.Find("SMITH");
+  ASSERT_NE(smith, 0);
+  EXPECT_EQ(index.RecordAt(smith), 2);
+  const int zeroed = index.FindByPrefix(" ", {.keepTrailingBlanks = true});
+  ASSERT_NE(zeroed, 0);
+  EXPECT_EQ(index.RecordAt(zeroed), 3);
+}
+
 TEST(KeyIndex, FindByPrefixGivesTheFirstInKeyOrder) {
   KeyIndex index = IndexOf({"SMITHSON", "ADAMS", "SMITH", "SMYTHE", "TAYLOR", "SMALL"});
   struct {

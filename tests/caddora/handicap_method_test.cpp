@@ -79,7 +79,7 @@ TEST_F(HandicapMethodCommand, ChangesTheMethodAndEveryIndexAfterACopy) {
   for (const auto& entry : fs::directory_iterator(folder_ / "Backups")) copies.push_back(entry.path());
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(Read(copies[0] / "LeagData.Ran"), classic);
-  EXPECT_NE(toWhs.out.find("LeagData.Ran copied to Backups/"), std::string::npos) << toWhs.out;
+  EXPECT_NE(toWhs.out.find("League files backed up in Backups/"), std::string::npos) << toWhs.out;
 
   // And back: the very bytes the classic method stored.
   CaddoraResult back = Run({"classic"});

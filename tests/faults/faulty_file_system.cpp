@@ -1,5 +1,7 @@
 #include "tests/faults/faulty_file_system.h"
 
+#include <fcntl.h>
+
 namespace faults {
 
 void FaultyFileSystem::FailAtStep(int n, int error) {
@@ -25,6 +27,10 @@ void FaultyFileSystem::Heal() {
 }
 
 bool FaultyFileSystem::Step() {
+  if (readOnly_) {
+    errno = EROFS;
+    return false;
+  }
   if (powerOff_) {
     errno = EIO;
     return false;
@@ -65,6 +71,10 @@ size_t FaultyFileSystem::Room(int fd, size_t size) {
 int FaultyFileSystem::Open(const char* path, int flags, mode_t mode) {
   if (powerOff_) {
     errno = EIO;
+    return -1;
+  }
+  if (readOnly_ && (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC))) {
+    errno = EROFS;
     return -1;
   }
   int fd = system_.Open(path, flags, mode);

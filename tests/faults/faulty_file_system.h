@@ -28,6 +28,9 @@ class FaultyFileSystem : public console::FileSystem {
   // whose name ends in the suffix (any file when it is empty): the write
   // that passes it puts only its first bytes on disk, then throws PowerCut.
   void CutPowerAfter(long bytes, std::string suffix = "");
+  // A disk that can be read but not written: every change fails with
+  // "read-only file system".
+  void ReadOnly(bool readOnly) { readOnly_ = readOnly; }
   // Locking answers with this error (0: the system's answer).
   void LockFails(int error) { lockError_ = error; }
   // Back to the system's calls.
@@ -63,6 +66,7 @@ class FaultyFileSystem : public console::FileSystem {
   std::string cutSuffix_;
   int lockError_ = 0;
   bool powerOff_ = false;
+  bool readOnly_ = false;
   bool faulted_ = false;
 };
 

@@ -1,5 +1,6 @@
 // A full disk while a team is added or the marked teams are removed: the
-// orderly "Disk full" ending, and every file of the folder as it was.
+// orderly "Disk full" ending, and every file as it was. A read-only folder:
+// browsed, and a write refused back to the menu.
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
@@ -37,6 +38,29 @@ TEST(BirdteamFullDisk, ANewTeamOrARemovalLeavesEveryFileAsItWas) {
     sc.Type("6\r");
     ExpectFolderUnchangedWithRoomFor(sc, disk, room);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BirdteamReadOnly, TeamsAreBrowsedAndANewTeamIsRefusedBackToTheMenu) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Team("01", "Eagles"), Team("02", "Hawks")});
+  const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+  faults::FaultyFileSystem disk;
+  disk.ReadOnly(true);
+  sc.UseFileSystem(disk);
+  sc.Type("3").Type("01\r");
+  EXPECT_EQ(sc.Run(birdteam::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("Eagles"), std::string::npos) << sc.ScreenText();
+  sc.Type("2\r04\rOwls\r\r\r\r\r\r\r\r\ry");
+  EXPECT_EQ(sc.Run(birdteam::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("The league folder is read-only"), std::string::npos) << sc.ScreenText();
+  sc.Type("2\r04\rOwls\r\r\r\r\r\r\r\r\ryx");
+  EXPECT_EQ(sc.Run(birdteam::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("T E A M  D A T A  R E C O R D S  M E N U"), std::string::npos) << sc.ScreenText();
+  EXPECT_EQ(faults::Snapshot(sc.folder()), before);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A full disk while a course is added: the orderly "Disk full" ending, and
-// every file of the folder as it was.
+// every file as it was. A read-only folder: a write refused back to the menu.
 #include <gtest/gtest.h>
 
 #include "birdaway/birdaway.h"
@@ -29,6 +29,26 @@ TEST(BirdawayFullDisk, ANewCourseLeavesNoTornTail) {
     disk.Heal();
     EXPECT_EQ(faults::Snapshot(sc.folder()), before);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BirdawayReadOnly, ANewCourseIsRefusedBackToTheMenu) {
+  console::ScriptedConsole sc;
+  birdaway_test::WriteCourses(sc, {birdaway_test::Course("01", "Pine Hills")});
+  const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+  faults::FaultyFileSystem disk;
+  disk.ReadOnly(true);
+  sc.UseFileSystem(disk);
+  sc.Type("1").Press(keys::Enter).Type("02").Press(keys::PgDn).Type("70").Press(keys::Enter).Type("y");
+  EXPECT_EQ(sc.Run(birdaway::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("The league folder is read-only"), std::string::npos) << sc.ScreenText();
+  sc.Type("1").Press(keys::Enter).Type("02").Press(keys::PgDn).Type("70").Press(keys::Enter).Type("yx");
+  EXPECT_EQ(sc.Run(birdaway::Run), std::nullopt);
+  EXPECT_NE(sc.ScreenText().find("A W A Y  C O U R S E  S T A T S  M E N U"), std::string::npos) << sc.ScreenText();
+  EXPECT_EQ(faults::Snapshot(sc.folder()), before);
 }
 
 }  // namespace
