@@ -43,6 +43,11 @@ std::string TeamRecord::Encode() const {
   return fields::Encode(*this, kTeamRecordLength, ' ', [](auto& t, auto visit) { EachField(t, visit); });
 }
 
+bool IsMarkedTeam(std::string_view bytes) {
+  const std::size_t mark = at::DeletionMark;
+  return bytes.size() > mark && bytes[mark] == kDeletionMark[0];
+}
+
 TeamRecord TeamRecord::Decode(std::string_view bytes) {
   return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ',
                                     [](auto& t, auto visit) { EachField(t, visit); });
