@@ -117,7 +117,7 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   }
   league::GolferFile& golfers = program.golfers;
   const std::string key = league::TrimRight(answer);
-  const int taken = golfers.index.Find(key);
+  const int taken = golfers.index.Find(key).found;
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
   if (!ownKey && golfers.FindGolfer(key)) {
