@@ -2,6 +2,7 @@
 #include "birdaway/course_form.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/browse.h"
 
 namespace birdaway {
 
@@ -9,37 +10,30 @@ namespace {
 
 namespace keys = console::keys;
 
-enum class ShowEnd { KeyPrompt, Leave };
-
-// Shows the course of entry CurrentCourse and steps through the index.
-ShowEnd ShowCourses(Birdaway& program) {
+// The browse from the entry at CurrentCourse.
+kit::BrowseNext ShowCourses(Birdaway& program) {
   kit::Kit& kit = program.kit;
   CourseFile& courses = program.courses;
-  for (;;) {
-    if (courses.AwayCourseCount == 0) return ShowEnd::Leave;
-    // Read by the entry's record number: two courses may share a key, and the
-    // record shown must be the one a save writes.
-    courses.ReadCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
-    ShowAwayCourse(program);
-    kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record.");
-    kit.CenterText(22, " Press <E>dit to edit AWAY course data.");
-    kit.CenterText(23, " Press <Esc> to exit to MAIN MENU.");
-    std::string key = kit.WaitMenuKey();
-    if (key == keys::Esc) return ShowEnd::Leave;
-    if (key == keys::PgDn) {
-      kit.ClearWorkArea();
-      ++courses.CurrentCourse;
-    } else if (key == keys::PgUp) {
-      kit.ClearWorkArea();
-      --courses.CurrentCourse;
-    } else if (key == "E") {
-      EditAwayCourse(program, FormMode::Edit);
-    } else {
-      return ShowEnd::KeyPrompt;
-    }
-    if (courses.CurrentCourse > courses.AwayCourseCount) courses.CurrentCourse = 1;
-    if (courses.CurrentCourse < 1) courses.CurrentCourse = courses.AwayCourseCount;
-  }
+  const kit::Browse browse{
+      .position = courses.CurrentCourse,
+      .count = [&] { return courses.AwayCourseCount; },
+      .show =
+          [&] {
+            // Read by the entry's record number: two courses may share a key,
+            // and the record shown must be the one a save writes.
+            courses.ReadCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
+            ShowAwayCourse(program);
+            kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record.");
+            kit.CenterText(22, " Press <E>dit to edit AWAY course data.");
+            kit.CenterText(23, " Press <Esc> to exit to MAIN MENU.");
+          },
+      .keys = {{"E",
+                [&] {
+                  EditAwayCourse(program, FormMode::Edit);
+                  return kit::BrowseNext::Stay;
+                }}},
+  };
+  return kit::RunBrowse(kit, browse);
 }
 
 }  // namespace
@@ -66,7 +60,7 @@ void BrowseAwayCourses(Birdaway& program) {
       courses.CurrentCourse = 1;
     else
       return;
-    if (ShowCourses(program) == ShowEnd::Leave) return;
+    if (ShowCourses(program) == kit::BrowseNext::Leave) return;
   }
 }
 

@@ -29,48 +29,30 @@ bool AskForGolfer(Birdmain& program, std::string_view title) {
     }
     if (answer == "1") {
       golfers.CurrentEntry = 1;
-      if (golfers.GolferCount > 0) golfers.FindGolfer(league::TrimRight(golfers.index[1].Key));
+      golfers.ReadIndexEntry(1);
       return true;
     }
     kit.PressAnyKey(texts::KeyNameNotFound);
   }
 }
 
-bool ReadCurrentGolfer(Birdmain& program) {
-  league::GolferFile& golfers = program.golfers;
-  if (golfers.CurrentEntry < 1 || golfers.CurrentEntry > golfers.GolferCount) return false;
-  return golfers.FindGolfer(league::TrimRight(golfers.index[golfers.CurrentEntry].Key));
-}
-
-void WrapCurrentEntry(league::GolferFile& golfers) {
-  if (golfers.CurrentEntry > golfers.GolferCount) golfers.CurrentEntry = 1;
-  if (golfers.CurrentEntry < 1) golfers.CurrentEntry = golfers.GolferCount;
-}
-
 void BrowseGolfers(Birdmain& program, std::string_view title, void (*show)(Birdmain&),
                    const std::array<const char*, 3>& help,
-                   const std::function<bool(const std::string& key)>& screenKeys) {
+                   std::vector<std::pair<std::string, std::function<kit::BrowseNext()>>> keys) {
   kit::Kit& kit = program.kit;
   league::GolferFile& golfers = program.golfers;
-  while (AskForGolfer(program, title)) {
-    for (bool browsing = true; browsing;) {
-      if (golfers.GolferCount == 0) return;
-      if (ReadCurrentGolfer(program)) show(program);
-      for (int line = 0; line < 3; ++line) kit.CenterText(21 + line, help[std::size_t(line)]);
-      std::string key = kit.WaitMenuKey();
-      if (key == console::keys::Esc) return;
-      if (key == console::keys::PgDn) {
-        kit.ClearWorkArea();
-        ++golfers.CurrentEntry;
-      } else if (key == console::keys::PgUp) {
-        kit.ClearWorkArea();
-        --golfers.CurrentEntry;
-      } else {
-        browsing = screenKeys(key);
-      }
-      WrapCurrentEntry(golfers);
-    }
-  }
+  kit::Browse browse{
+      .position = golfers.CurrentEntry,
+      .count = [&] { return golfers.GolferCount; },
+      .show =
+          [&] {
+            if (golfers.ReadIndexEntry(golfers.CurrentEntry)) show(program);
+            for (int line = 0; line < 3; ++line) kit.CenterText(21 + line, help[std::size_t(line)]);
+          },
+      .keys = std::move(keys),
+  };
+  while (AskForGolfer(program, title))
+    if (kit::RunBrowse(kit, browse) == kit::BrowseNext::Leave) return;
 }
 
 }  // namespace birdmain

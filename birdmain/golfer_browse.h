@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "birdmain/birdmain.h"
+#include "kit/browse.h"
 
 namespace birdmain {
 
@@ -14,18 +17,12 @@ namespace birdmain {
 // asked for, false when the user leaves with an empty answer.
 bool AskForGolfer(Birdmain& program, std::string_view title);
 
-// The golfer at CurrentEntry into the buffer (FoundEntry there too).
-bool ReadCurrentGolfer(Birdmain& program);
-
-// Past the last golfer is the first, before the first the last.
-void WrapCurrentEntry(league::GolferFile& golfers);
-
 // A browse screen: the golfer asked for is shown with three help lines;
-// PgUp and PgDn page with wrap and Esc goes back to the menu. Any other key
-// goes to the screen's own keys, which answer true to go on browsing and
-// false to ask for a golfer again.
+// PgUp and PgDn page with wrap and Esc goes back to the menu. The screen's
+// own keys say where the browse goes next; any other key asks for a golfer
+// again.
 void BrowseGolfers(Birdmain& program, std::string_view title, void (*show)(Birdmain&),
                    const std::array<const char*, 3>& help,
-                   const std::function<bool(const std::string& key)>& screenKeys);
+                   std::vector<std::pair<std::string, std::function<kit::BrowseNext()>>> keys);
 
 }  // namespace birdmain

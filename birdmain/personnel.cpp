@@ -71,19 +71,10 @@ void BrowsePersonnel(Birdmain& program) {
                 {" <PgUp> = Previous Record, <PgDn> = Next Record.",
                  " <P>rint a Record or Records, <D> = Mark a record for deletion.",
                  " <E>dit a Record, <Esc> = go to MAIN MENU."},
-                [&](const std::string& key) {
-                  if (key == "D") {
-                    DeleteGolfer(program);
-                    backToBrowse();
-                  } else if (key == "E") {
-                    EditGolfer(program, EditMode::Edit);
-                  } else if (key == "P") {
-                    PrintGolfers(program);
-                    backToBrowse();
-                  } else {
-                    return false;
-                  }
-                  return true;
+                {
+                    {"D", [&] { DeleteGolfer(program); backToBrowse(); return kit::BrowseNext::Stay; }},
+                    {"E", [&] { EditGolfer(program, EditMode::Edit); return kit::BrowseNext::Stay; }},
+                    {"P", [&] { PrintGolfers(program); backToBrowse(); return kit::BrowseNext::Stay; }},
                 });
 }
 

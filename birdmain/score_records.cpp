@@ -34,17 +34,12 @@ void BrowseScores(Birdmain& program) {
                 {" <PgUp> = Previous Record, <PgDn> = Next Record.",
                  " <D> = Delete Record, <C> = Correct Scores, <A> = Add Scores ",
                  " <S>et tee type used (B,W,R), <Esc> = go to MAIN MENU."},
-                [&](const std::string& key) {
-                  if (key == "C")
-                    CorrectScores(program);
-                  else if (key == "D")
-                    DeleteGolfer(program);
-                  else if (key == "A")
-                    AddScores(program);
-                  else if (key == "S")
-                    SetTeeType(program);
-                  // After a deletion the golfer is asked for again.
-                  return key == "C" || key == "A" || key == "S";
+                {
+                    {"C", [&] { CorrectScores(program); return kit::BrowseNext::Stay; }},
+                    // After a deletion the golfer is asked for again.
+                    {"D", [&] { DeleteGolfer(program); return kit::BrowseNext::AskAgain; }},
+                    {"A", [&] { AddScores(program); return kit::BrowseNext::Stay; }},
+                    {"S", [&] { SetTeeType(program); return kit::BrowseNext::Stay; }},
                 });
 }
 

@@ -3,6 +3,7 @@
 #include "birdprnt/golfer_values.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "kit/browse.h"
 #include "league/handicap.h"
 
 namespace birdprnt {
@@ -112,6 +113,39 @@ void BrowseScoreRecords(Birdprnt& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   league::GolferFile& golfers = program.golfers;
+  bool shown = false;
+  // Nothing of a golfer is on the screen, so nothing is printed.
+  auto print = [&](void (*print)(Birdprnt&), kit::BrowseNext after) {
+    if (!shown) {
+      kit.PressAnyKey(kNoGolferToPrint);
+      return kit::BrowseNext::Stay;
+    }
+    print(program);
+    return after;
+  };
+  kit::Browse browse{
+      .position = golfers.CurrentEntry,
+      .count = [&] { return golfers.GolferCount; },
+      .show =
+          [&] {
+            shown = golfers.ReadIndexEntry(golfers.CurrentEntry);
+            // With no golfer to show, the Key Name question must not stay
+            // behind above the browse keys.
+            if (shown)
+              ShowScoreRecord(program);
+            else
+              kit.ClearWorkArea();
+            kit.CenterText(21, "<PgUp> for Previous record, <PgDn> for Next record. ");
+            kit.CenterText(22, "<H> to print a home course hcap card, <P> to print a record.");
+            kit.CenterText(23, "<A> to print an away course hcap card. <Esc> to exit.");
+          },
+      .keys =
+          {
+              {"P", [&] { return print(PrintScoreRecord, kit::BrowseNext::Stay); }},
+              {"H", [&] { return print(PrintHomeCard, kit::BrowseNext::Leave); }},
+              {"A", [&] { return print(PrintAwayCard, kit::BrowseNext::Leave); }},
+          },
+  };
   kit.SetColorScheme();
   for (;;) {
     kit.ClearWorkArea();
@@ -123,37 +157,7 @@ void BrowseScoreRecords(Birdprnt& program) {
     BlankPersonalFields(golfers.record);
     ChoosePosition(program, UpperText(reply));
 
-    for (bool sameKeyName = true; sameKeyName;) {
-      if (golfers.GolferCount == 0) return;
-      const bool shown = ReadEntry(golfers, golfers.CurrentEntry);
-      // With no golfer to show, the Key Name question must not stay behind
-      // above the browse keys.
-      if (shown)
-        ShowScoreRecord(program);
-      else
-        kit.ClearWorkArea();
-      kit.CenterText(21, "<PgUp> for Previous record, <PgDn> for Next record. ");
-      kit.CenterText(22, "<H> to print a home course hcap card, <P> to print a record.");
-      kit.CenterText(23, "<A> to print an away course hcap card. <Esc> to exit.");
-      std::string key = kit.WaitMenuKey();
-      if (key == console::keys::Esc) return;
-      if (key == console::keys::PgDn || key == console::keys::PgUp) {
-        kit.ClearWorkArea();
-        golfers.CurrentEntry += key == console::keys::PgDn ? 1 : -1;
-      } else if ((key == "P" || key == "H" || key == "A") && !shown) {
-        // Nothing of a golfer is on the screen, so nothing is printed.
-        kit.PressAnyKey(kNoGolferToPrint);
-      } else if (key == "P") {
-        PrintScoreRecord(program);
-      } else if (key == "H" || key == "A") {
-        key == "H" ? PrintHomeCard(program) : PrintAwayCard(program);
-        return;
-      } else {
-        sameKeyName = false;
-      }
-      if (golfers.CurrentEntry > golfers.GolferCount) golfers.CurrentEntry = 1;
-      if (golfers.CurrentEntry < 1) golfers.CurrentEntry = golfers.GolferCount;
-    }
+    if (kit::RunBrowse(kit, browse) == kit::BrowseNext::Leave) return;
   }
 }
 

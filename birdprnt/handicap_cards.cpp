@@ -86,7 +86,8 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
   if (EscAtFirstWait(kit)) return;
   ShowReadyTexts(kit, which, false);
   WaitToStartPrinting(kit);
-  if (!ReadEntry(program.golfers, program.golfers.CurrentEntry)) return;
+  // The golfer on the browse screen.
+  if (!program.golfers.ReadIndexEntry(program.golfers.CurrentEntry)) return;
   kit.CenterText(14, texts::QuitPrinting);
   if (kit.con.PollKey() == console::keys::Esc) return;
   const std::optional<CardSize> size = AskCardSize(kit);

@@ -2,6 +2,7 @@
 #include "birdsort/birdsort.h"
 #include "birdsort/printed_list.h"
 #include "console/keys.h"
+#include "kit/browse.h"
 
 namespace birdsort {
 
@@ -26,40 +27,32 @@ void ShowGolferHandicap(Birdsort& program) {
 void BrowseByHandicap(Birdsort& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
+  const kit::Browse browse{
+      .position = program.CurrentPosition,
+      .count = [&] { return program.GolferCount; },
+      .show =
+          [&] {
+            if (FindHandicap(program, program.CurrentPosition)) ShowGolferHandicap(program);
+            con.MoveCursor(4, 3);
+            con.PutText(std::string(75, ' '), kEndLine);
+            con.MoveCursor(4, 7);
+            con.PutText("    Record Number:", kStayOnLine);
+            // The position in handicap order, not the record's place in the file.
+            con.PutNumber(program.CurrentPosition, kStayOnLine);
+            con.PutText("of", kStayOnLine);
+            con.PutNumber(program.GolferCount, kEndLine);
+            kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
+            kit.CenterText(22, " Press <Esc> to exit to MAIN MENU.");
+          },
+  };
   kit.SetColorScheme();
-  for (;;) {  // each pass starts the browse again at position 1
+  // Any key but the browse's own starts it again at position 1.
+  do {
     kit.ClearWorkArea();
     kit.ShowTitle("   B R O W S E  S O R T  R E C O R D S   ");
     kit.ClearWorkArea();
     program.CurrentPosition = 1;
-    for (;;) {
-      if (program.GolferCount == 0) return;
-      if (FindHandicap(program, program.CurrentPosition)) ShowGolferHandicap(program);
-      con.MoveCursor(4, 3);
-      con.PutText(std::string(75, ' '), kEndLine);
-      con.MoveCursor(4, 7);
-      con.PutText("    Record Number:", kStayOnLine);
-      // The position in handicap order, not the record's place in the file.
-      con.PutNumber(program.CurrentPosition, kStayOnLine);
-      con.PutText("of", kStayOnLine);
-      con.PutNumber(program.GolferCount, kEndLine);
-      kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
-      kit.CenterText(22, " Press <Esc> to exit to MAIN MENU.");
-      std::string key = kit.WaitMenuKey();
-      if (key == console::keys::Esc) return;
-      if (key == console::keys::PgDn) {
-        kit.ClearWorkArea();
-        ++program.CurrentPosition;
-      } else if (key == console::keys::PgUp) {
-        kit.ClearWorkArea();
-        --program.CurrentPosition;
-      } else {
-        break;
-      }
-      if (program.CurrentPosition > program.GolferCount) program.CurrentPosition = 1;
-      if (program.CurrentPosition < 1) program.CurrentPosition = program.GolferCount;
-    }
-  }
+  } while (kit::RunBrowse(kit, browse) != kit::BrowseNext::Leave);
 }
 
 }  // namespace birdsort

@@ -35,8 +35,6 @@ void AddOrEditTeam(Birdteam& program, EntryMode mode);
 void BrowseTeams(Birdteam& program);
 // Row 4 of the browse and posting screens: "    Record Number: 3 of 12".
 void ShowRecordNumber(Birdteam& program);
-// Past the last team to the first, before the first to the last.
-void WrapTeamPosition(TeamFile& teams);
 void MarkTeam(Birdteam& program, const std::string& key);
 
 void PostMatches(Birdteam& program);
@@ -47,9 +45,5 @@ void PrintOneTeam(Birdteam& program);
 void PrintTeamList(Birdteam& program);
 
 void DeleteMarkedTeams(Birdteam& program);
-
-// The end of an edit form: the save, quit and continue lines on rows 21 to
-// 23 and a key; the rows are blank again when it returns the key.
-std::string AskSaveEdits(kit::Kit& kit);
 
 }  // namespace birdteam

@@ -2,6 +2,7 @@
 #include "birdteam/birdteam.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
+#include "kit/browse.h"
 #include "league/record_bytes.h"
 
 namespace birdteam {
@@ -58,55 +59,62 @@ void ShowRecordNumber(Birdteam& program) {
   con.PutNumber(program.teams.TeamCount, kEndLine);
 }
 
-// PgDn past the last team wraps to the first, PgUp before the first to the last.
-void WrapTeamPosition(TeamFile& teams) {
-  if (teams.TeamPosition > teams.TeamCount)
-    teams.TeamPosition = 1;
-  else if (teams.TeamPosition < 1)
-    teams.TeamPosition = teams.TeamCount;
-}
-
 void BrowseTeams(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   TeamFile& teams = program.teams;
   if (!AskStartTeam(program)) return;
   const char* title = kViewTitle;
-  for (;;) {
-    teams.ClearTeamBuffer();
-    teams.ReadTeamAt(teams.TeamPosition);
-    ShowTeam(program);
-    con.MoveCursor(4, 7);
-    con.PutText(std::string(69, ' '), kEndLine);
-    con.MoveCursor(4, 7);
-    con.PutText(std::string(texts::RecordNumber) + std::string(12, ' '), kEndLine);
-    ShowRecordNumber(program);
-    kit.CenterText(21, "<E>dit    <P>rint    <M>ark    <U>nmark ");
-    kit.CenterText(22, texts::PageKeys);
-    kit.CenterText(23, texts::EscToTheMainMenu);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc) return;
-    if (key == console::keys::PgDn) {
-      ++teams.TeamPosition;
-    } else if (key == console::keys::PgUp) {
-      --teams.TeamPosition;
-    } else if (key == "P") {
-      PrintOneTeam(program);
-      // The printer reminder would show through beside the team, and its
-      // title above it.
-      kit.ClearWorkArea();
-      kit.ShowTitle(title);
-    } else if (key == "M" || key == "U") {
-      MarkTeam(program, key);
-    } else if (key == "E") {
-      AddOrEditTeam(program, EntryMode::Edit);
-      title = kEditedTitle;
-      kit.ShowTitle(title);
-    } else {
-      kit.PressAnyKey("Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
-    }
-    WrapTeamPosition(teams);
-  }
+  auto stay = [](auto action) {
+    return [action] {
+      action();
+      return kit::BrowseNext::Stay;
+    };
+  };
+  const kit::Browse browse{
+      .position = teams.TeamPosition,
+      .count = [&] { return teams.TeamCount; },
+      .show =
+          [&] {
+            teams.ClearTeamBuffer();
+            teams.ReadTeamAt(teams.TeamPosition);
+            ShowTeam(program);
+            con.MoveCursor(4, 7);
+            con.PutText(std::string(69, ' '), kEndLine);
+            con.MoveCursor(4, 7);
+            con.PutText(std::string(texts::RecordNumber) + std::string(12, ' '), kEndLine);
+            ShowRecordNumber(program);
+            kit.CenterText(21, "<E>dit    <P>rint    <M>ark    <U>nmark ");
+            kit.CenterText(22, texts::PageKeys);
+            kit.CenterText(23, texts::EscToTheMainMenu);
+          },
+      .keys =
+          {
+              {"P", stay([&] {
+                 PrintOneTeam(program);
+                 // The printer reminder would show through beside the team,
+                 // and its title above it.
+                 kit.ClearWorkArea();
+                 kit.ShowTitle(title);
+               })},
+              {"M", stay([&] { MarkTeam(program, "M"); })},
+              {"U", stay([&] { MarkTeam(program, "U"); })},
+              {"E", stay([&] {
+                 AddOrEditTeam(program, EntryMode::Edit);
+                 title = kEditedTitle;
+                 kit.ShowTitle(title);
+               })},
+          },
+      .otherKey =
+          [&](const std::string&) {
+            kit.PressAnyKey("Press <E>, <P>, <M>, <U>, <F>, <PgUp>, <PgDn>, or <Esc>");
+            return kit::BrowseNext::Stay;
+          },
+      // The team screen draws the whole work area itself.
+      .clearOnPage = false,
+      .leaveWhenEmpty = false,
+  };
+  kit::RunBrowse(kit, browse);
 }
 
 void MarkTeam(Birdteam& program, const std::string& key) {

@@ -4,6 +4,7 @@
 #include "birdteam/match_figures.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
+#include "kit/browse.h"
 #include "console/numbers.h"
 #include "console/text.h"
 #include "league/record_bytes.h"
@@ -140,9 +141,9 @@ void EditMatchFigures(Birdteam& program) {
       program.lastEntered.*figure.field = text;
       field = NextFigure(field, exitKey);
     }
-    std::string key = AskSaveEdits(kit);
-    if (key == console::keys::Esc) return;
-    if (key == "S") {
+    const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
+    if (choice == kit::Kit::SaveChoice::Quit) return;
+    if (choice == kit::Kit::SaveChoice::Save) {
       program.teams.WriteFoundTeam();
       program.teams.SortPointsIndex();
       return;
@@ -158,33 +159,50 @@ void PostMatches(Birdteam& program) {
   kit.ClearWorkArea();
   kit.ShowTitle("V I E W  A N D  P O S T  R E C O R D S");
   teams.TeamPosition = 1;
-  for (;;) {
-    teams.ReadTeamAt(teams.TeamPosition);
-    ShowMatchFigures(program);
-    con.MoveCursor(4, 2);
-    con.PutText(std::string(77, ' '), kEndLine);
-    ShowRecordNumber(program);
-    kit.CenterText(21, " <E>dit,  <P>rint displayed record,  Print <S>tandings. ");
-    kit.CenterText(22, texts::PageKeys);
-    kit.CenterText(23, texts::EscToTheMainMenu);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc) return;
-    if (key == console::keys::PgDn) {
-      ++teams.TeamPosition;
-    } else if (key == console::keys::PgUp) {
-      --teams.TeamPosition;
-    } else if (key == "P") {
-      PrintOneTeam(program);
-    } else if (key == "S") {
-      PrintStandings(program);
-    } else if (key == "E") {
-      EditMatchFigures(program);
-      ++teams.TeamPosition;
-    } else {
-      kit.PressAnyKey("Press <E>, <P>, <PgUp>, <PgDn>, or <Esc>");
-    }
-    WrapTeamPosition(teams);
-  }
+  const kit::Browse browse{
+      .position = teams.TeamPosition,
+      .count = [&] { return teams.TeamCount; },
+      .show =
+          [&] {
+            teams.ReadTeamAt(teams.TeamPosition);
+            ShowMatchFigures(program);
+            con.MoveCursor(4, 2);
+            con.PutText(std::string(77, ' '), kEndLine);
+            ShowRecordNumber(program);
+            kit.CenterText(21, " <E>dit,  <P>rint displayed record,  Print <S>tandings. ");
+            kit.CenterText(22, texts::PageKeys);
+            kit.CenterText(23, texts::EscToTheMainMenu);
+          },
+      .keys =
+          {
+              {"P",
+               [&] {
+                 PrintOneTeam(program);
+                 return kit::BrowseNext::Stay;
+               }},
+              {"S",
+               [&] {
+                 PrintStandings(program);
+                 return kit::BrowseNext::Stay;
+               }},
+              // The next team comes up once one is posted.
+              {"E",
+               [&] {
+                 EditMatchFigures(program);
+                 ++teams.TeamPosition;
+                 return kit::BrowseNext::Stay;
+               }},
+          },
+      .otherKey =
+          [&](const std::string&) {
+            kit.PressAnyKey("Press <E>, <P>, <PgUp>, <PgDn>, or <Esc>");
+            return kit::BrowseNext::Stay;
+          },
+      // The match screen draws the whole work area itself.
+      .clearOnPage = false,
+      .leaveWhenEmpty = false,
+  };
+  kit::RunBrowse(kit, browse);
 }
 
 }  // namespace birdteam

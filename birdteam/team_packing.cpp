@@ -55,6 +55,9 @@ void DeleteMarkedTeams(Birdteam& program) {
   const std::size_t length = league::kTeamRecordLength;
   std::string all;
   teams.file.ReadRecords(1, teams.TeamCount, all);
+  auto recordBytes = [&](int number) {
+    return std::string_view(all).substr(std::size_t(number - 1) * length, length);
+  };
   int kept = 1, removed = 1;
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);
@@ -63,20 +66,23 @@ void DeleteMarkedTeams(Birdteam& program) {
     con.MoveCursor(6, 20);
     con.PutText("Checking Record Number:", kStayOnLine);
     con.PutNumber(teams.TeamPosition, kEndLine);
-    const int number = teams.TeamIndex.RecordAt(teams.TeamPosition);
-    const std::string_view bytes = std::string_view(all).substr(std::size_t(number - 1) * length, length);
-    teams.FoundPosition() = teams.TeamPosition;
-    teams.record = league::TeamRecord::Decode(bytes);
-    if (!teams.record.IsMarked()) {
+    const std::string_view bytes = recordBytes(teams.TeamIndex.RecordAt(teams.TeamPosition));
+    if (!league::IsMarkedTeam(bytes)) {
       copy.Append(bytes);  // the team's bytes as they are
       ++kept;
     } else {
+      teams.record = league::TeamRecord::Decode(bytes);
       log.WriteItems(InactiveLogItems(teams.record));
       ++removed;
       ShowRemoved(con, removed - 1);
     }
   }
   copy.Flush();
+  // The buffer and the position on the last team examined, as reading each one left them.
+  if (teams.TeamCount > 0) {
+    teams.FoundPosition() = teams.TeamCount;
+    teams.record = league::TeamRecord::Decode(recordBytes(teams.TeamIndex.RecordAt(teams.TeamCount)));
+  }
   con.MoveCursor(10, 20);
   con.PutText(texts::FileLabel, kStayOnLine);
   con.PutText(" now contains", kStayOnLine);

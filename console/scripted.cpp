@@ -36,6 +36,11 @@ void ScriptedFrontend::Advance(int milliseconds) {
 }
 
 std::optional<std::string> ScriptedFrontend::ReadKey(int timeoutMs) {
+  while (!keys.empty() && keys.front().check) {
+    std::function<void()> check = std::move(keys.front().check);
+    keys.pop_front();
+    check();
+  }
   if (!keys.empty()) {
     Step step = keys.front();
     keys.pop_front();
@@ -92,6 +97,11 @@ ScriptedConsole& ScriptedConsole::NoKey() {
 
 ScriptedConsole& ScriptedConsole::Wait(int milliseconds) {
   frontend_.keys.push_back({"", milliseconds});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Check(std::function<void()> check) {
+  frontend_.keys.push_back({"", 0, std::move(check)});
   return *this;
 }
 

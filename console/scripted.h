@@ -3,6 +3,7 @@
 // set by hand, and the screen, beeps, tones and printer bytes come out.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,10 +35,12 @@ class ScriptedFrontend : public Frontend {
     int hertz, ticks;
   };
   // One step of the script: a key, or no key (with the clock moved on by
-  // advanceMs when it is reached).
+  // advanceMs when it is reached), or a look at the screen as it stands
+  // when the program next asks for a key.
   struct Step {
     std::string key;
     int advanceMs = 0;
+    std::function<void()> check;
   };
   std::deque<Step> keys;
   LocalTime now{1992, 7, 4, 10, 30, 0, 0};
@@ -80,6 +83,9 @@ class ScriptedConsole {
   ScriptedConsole& NoKey();
   // Queues a stretch of time without a key: the clock moves on by it.
   ScriptedConsole& Wait(int milliseconds);
+  // Queues a look at the screen: check runs when the program next asks for
+  // a key, before it gets one, so one run can show one screen after another.
+  ScriptedConsole& Check(std::function<void()> check);
 
   // From now on, each printout is kept whole in Printouts() and its notice
   // shown as a program's would be.

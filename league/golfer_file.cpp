@@ -10,6 +10,13 @@ void GolferFile::ReadGolfer(int recordNumber) {
 
 void GolferFile::WriteGolfer(int recordNumber) { file.WriteRecord(recordNumber, record.Encode()); }
 
+bool GolferFile::ReadIndexEntry(int position) {
+  if (position < 1 || position > GolferCount) return false;
+  ReadGolfer(index.RecordAt(position));
+  FoundEntry() = position;
+  return true;
+}
+
 bool GolferFile::FindGolfer(std::string_view key) {
   int position = index.Find(key);
   if (position == 0) return false;

@@ -25,6 +25,10 @@ struct GolferFile {
   void ReadGolfer(int recordNumber);
   // The buffer as record n of the file; on disk when this returns.
   void WriteGolfer(int recordNumber);
+  // The golfer of index position n, its own record, into the buffer, with
+  // FoundEntry at n; false and the buffer unchanged when n is outside 1 to
+  // GolferCount.
+  bool ReadIndexEntry(int position);
   // True and the golfer read into the buffer, or false with it unchanged.
   bool FindGolfer(std::string_view key);
   bool FindGolferByPrefix(std::string_view prefix, PrefixOptions options = {});

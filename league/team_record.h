@@ -47,6 +47,9 @@ struct TeamRecord {
   bool operator==(const TeamRecord&) const = default;
 };
 
+// Whether a record's bytes carry the deletion mark, without decoding them.
+bool IsMarkedTeam(std::string_view bytes);
+
 // Where the index keys lie in the record's bytes.
 namespace team_key {
 constexpr int TeamNumberAt = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
 #include "league/record_bytes.h"
@@ -251,6 +253,35 @@ TEST(BirdprntRecordPrint, TwentyScoresCountTheTenLowest) {
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5] + "\r\n", Line({{3, "Handicaps are based on  10  lowest scores."},
                                       {53, "TOTAL SCORES:  20"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// Paging wraps, and of two golfers that share a KeyName each is shown in
+// turn, as its own index entry.
+TEST(BirdprntBrowse, PagingWrapsAndShowsEachOfTwoGolfersThatShareAKey) {
+  console::ScriptedConsole sc;
+  WriteLeague(sc, {{"SMITH", "Smith", "John", "W", 1.0f, {}},
+                   {"ADAMS", "Adams", "Ann", "W", 1.0f, {}},
+                   {"SMITH", "Smythe", "Jane", "W", 1.0f, {}}});
+  std::vector<std::string> shown;
+  auto look = [&] { sc.Check([&] { shown.push_back(LastNameShown(sc)); }); };
+  sc.Type("2S\r");
+  look();
+  sc.Press(keys::PgDn);
+  look();
+  sc.Press(keys::PgDn);  // past the last: the first
+  look();
+  sc.Press(keys::PgUp);  // before the first: the last
+  look();
+  EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ((std::set<std::string>{shown[0], shown[1]}),
+            (std::set<std::string>{LastName("SMITH"), LastName("SMYTHE")}));
+  EXPECT_EQ(shown[2], LastName("ADAMS"));
+  EXPECT_EQ(shown[3], shown[1]);
 }
 
 }  // namespace
