@@ -109,14 +109,9 @@ void EditCourse(Birdaway& program) {
     NextStep next = Next(field, EditValue(program, field), kNameField);
     field = next.field;
     if (!next.finished) continue;
-    kit.BlankRows(21, 23, 1, 80);
-    kit.CenterText(21, "Press <S> to save this record as shown");
-    kit.CenterText(22, "Press <Esc> to quit without saving edits");
-    kit.CenterText(23, "Press any other key to continue editing");
-    std::string key = kit.WaitKeyShowClock();
-    kit.BlankRows(21, 23, 1, 80);
-    if (key == console::keys::Esc) return;
-    if (key == "S") {
+    const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
+    if (choice == kit::Kit::SaveChoice::Quit) return;
+    if (choice == kit::Kit::SaveChoice::Save) {
       CourseFile& courses = program.courses;
       courses.WriteCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
       return;

@@ -170,17 +170,15 @@ void SaveEditedGolfer(Birdmain& program, int saveTarget) {
 Step FinishEdit(Birdmain& program, int saveTarget) {
   kit::Kit& kit = program.kit;
   BlanksAt(kit.con, 19, 2, 78);
-  kit.BlankRows(21, 23, 1, 80);
-  kit.CenterText(21, "Press <S> to save this record as shown");
-  kit.CenterText(22, "Press <Esc> to quit without saving edits");
-  kit.CenterText(23, "Press any other key to continue editing");
-  std::string key = kit.WaitKeyShowClock();
-  kit.BlankRows(21, 23, 1, 80);
-  if (key == console::keys::Esc) return Step::End;
-  if (key == "S") {
-    SaveEditedGolfer(program, saveTarget);
-    kit.ShowTitle(texts::BackToBrowseTitle);
-    return Step::End;
+  switch (kit.AskSaveQuitOrEditOn()) {
+    case kit::Kit::SaveChoice::Quit:
+      return Step::End;
+    case kit::Kit::SaveChoice::Save:
+      SaveEditedGolfer(program, saveTarget);
+      kit.ShowTitle(texts::BackToBrowseTitle);
+      return Step::End;
+    case kit::Kit::SaveChoice::EditOn:
+      break;
   }
   return Step::Date;
 }

@@ -46,8 +46,4 @@ void PrintTeamList(Birdteam& program);
 
 void DeleteMarkedTeams(Birdteam& program);
 
-// The end of an edit form: the save, quit and continue lines on rows 21 to
-// 23 and a key; the rows are blank again when it returns the key.
-std::string AskSaveEdits(kit::Kit& kit);
-
 }  // namespace birdteam

@@ -141,9 +141,9 @@ void EditMatchFigures(Birdteam& program) {
       program.lastEntered.*figure.field = text;
       field = NextFigure(field, exitKey);
     }
-    std::string key = AskSaveEdits(kit);
-    if (key == console::keys::Esc) return;
-    if (key == "S") {
+    const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
+    if (choice == kit::Kit::SaveChoice::Quit) return;
+    if (choice == kit::Kit::SaveChoice::Save) {
       program.teams.WriteFoundTeam();
       program.teams.SortPointsIndex();
       return;

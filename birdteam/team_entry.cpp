@@ -167,9 +167,9 @@ void EditTeam(Birdteam& program) {
   kit.con.PutText(std::string(77, ' '), kEndLine);
   for (;;) {
     RunForm(program, EntryMode::Edit);
-    std::string key = AskSaveEdits(kit);
-    if (key == console::keys::Esc) return;
-    if (key == "S") {
+    const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
+    if (choice == kit::Kit::SaveChoice::Quit) return;
+    if (choice == kit::Kit::SaveChoice::Save) {
       program.teams.WriteFoundTeam();
       return;
     }
@@ -208,16 +208,6 @@ void AddOrEditTeam(Birdteam& program, EntryMode mode) {
     AddTeams(program);
   else
     EditTeam(program);
-}
-
-std::string AskSaveEdits(kit::Kit& kit) {
-  kit.BlankRows(21, 23, 1, 80);
-  kit.CenterText(21, texts::SaveAsShown);
-  kit.CenterText(22, texts::QuitWithoutSaving);
-  kit.CenterText(23, texts::ContinueEditing);
-  std::string key = kit.WaitKeyShowClock();
-  kit.BlankRows(21, 23, 1, 80);
-  return key;
 }
 
 }  // namespace birdteam

@@ -12,9 +12,6 @@ inline const char* const PrinterOnLine = "Make sure the printer power is on and 
 inline const char* const BeginPrinting = "Press Enter or CR to begin printing.";
 inline const char* const AnyKeyToContinue = "Press any key to continue...";
 
-inline const char* const SaveAsShown = "Press <S> to save this record as shown";
-inline const char* const QuitWithoutSaving = "Press <Esc> to quit without saving edits";
-inline const char* const ContinueEditing = "Press any other key to continue editing";
 
 inline const char* const PageKeys = "<PgUp> for Previous record     <PgDn> for Next record";
 inline const char* const EscToTheMainMenu = "Press <Esc> to return to the Main Menu";

@@ -172,6 +172,17 @@ void Kit::PutNotice(std::string_view notice) {
   con.MoveCursor(row, column);
 }
 
+Kit::SaveChoice Kit::AskSaveQuitOrEditOn() {
+  BlankRows(21, 23, 1, 80);
+  CenterText(21, texts::SaveAsShown);
+  CenterText(22, texts::QuitWithoutSaving);
+  CenterText(23, texts::ContinueEditing);
+  const std::string key = WaitKeyShowClock();
+  BlankRows(21, 23, 1, 80);
+  if (key == console::keys::Esc) return SaveChoice::Quit;
+  return key == "S" ? SaveChoice::Save : SaveChoice::EditOn;
+}
+
 void Kit::WrongKey() {
   con.Beep();
   CenterText(22, texts::WrongNumber);

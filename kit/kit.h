@@ -29,6 +29,9 @@ inline const Look kBirdawayLook{0, 7, 15, 1, true};
 namespace texts {
 inline const char* const PressAnyKeyToContinue = " Press any key to continue ";
 inline const char* const WrongNumber = " Wrong Number ! Press any key to continue ";
+inline const char* const SaveAsShown = "Press <S> to save this record as shown";
+inline const char* const QuitWithoutSaving = "Press <Esc> to quit without saving edits";
+inline const char* const ContinueEditing = "Press any other key to continue editing";
 inline const char* const PrintoutGoingOut = "Saving and sending the printout ...";
 }  // namespace texts
 
@@ -73,6 +76,10 @@ class Kit {
   // A menu's or a browse's wait for its next choice. A printout ends here:
   // where it went stands on row 24 until the key comes.
   std::string WaitMenuKey();
+  // The edit forms' last question, on rows 21 to 23, emptied again after
+  // the key: S saves, Esc quits without saving, any other key edits on.
+  enum class SaveChoice { Save, Quit, EditOn };
+  SaveChoice AskSaveQuitOrEditOn();
   // A menu's answer to a key it does not know: a beep, the notice on row 22
   // and a wait; the menu is redrawn afterwards.
   void WrongKey();

@@ -8,37 +8,31 @@ namespace {
 namespace at {
 constexpr int CourseNumber = 0, Name = 3, Rating = 23, Slope = 35, Par = 44, Reserved = 50;
 }  // namespace at
+
+// The away course record's field table.
+template <class Record, class Visit>
+void EachField(Record& course, Visit visit) {
+  namespace w = away_width;
+  visit(at::CourseNumber, w::CourseNumber, course.CourseNumber);
+  visit(at::Name, w::Name, course.Ratings.Name);
+  for (std::size_t t = 0; t < 3; ++t) {
+    const int k = int(t);
+    visit(at::Rating + w::Rating * k, w::Rating, course.Ratings.Rating[t]);
+    visit(at::Slope + w::Slope * k, w::Slope, course.Ratings.Slope[t]);
+    visit(at::Par + w::Par * k, w::Par, course.Ratings.Par[t]);
+  }
+  visit(at::Reserved, w::Reserved, course.Reserved);
+}
 }  // namespace
 
 std::string AwayCourseRecord::Encode() const {
-  namespace w = away_width;
-  RecordBytes r{std::string(kAwayCourseRecordLength, ' ')};
-  r.SetText(at::CourseNumber, w::CourseNumber, CourseNumber);
-  r.SetText(at::Name, w::Name, Ratings.Name);
-  for (int t = 0; t < 3; ++t) {
-    r.SetText(at::Rating + w::Rating * t, w::Rating, Ratings.Rating[std::size_t(t)]);
-    r.SetText(at::Slope + w::Slope * t, w::Slope, Ratings.Slope[std::size_t(t)]);
-    r.SetText(at::Par + w::Par * t, w::Par, Ratings.Par[std::size_t(t)]);
-  }
-  r.SetText(at::Reserved, w::Reserved, Reserved);
-  return r.bytes();
+  return fields::Encode(*this, kAwayCourseRecordLength, ' ',
+                        [](auto& c, auto visit) { EachField(c, visit); });
 }
 
 AwayCourseRecord AwayCourseRecord::Decode(std::string_view bytes) {
-  namespace w = away_width;
-  std::string whole(bytes);
-  whole.resize(kAwayCourseRecordLength, '\0');
-  RecordBytes r{std::move(whole)};
-  AwayCourseRecord course;
-  course.CourseNumber = r.Text(at::CourseNumber, w::CourseNumber);
-  course.Ratings.Name = r.Text(at::Name, w::Name);
-  for (int t = 0; t < 3; ++t) {
-    course.Ratings.Rating[std::size_t(t)] = r.Text(at::Rating + w::Rating * t, w::Rating);
-    course.Ratings.Slope[std::size_t(t)] = r.Text(at::Slope + w::Slope * t, w::Slope);
-    course.Ratings.Par[std::size_t(t)] = r.Text(at::Par + w::Par * t, w::Par);
-  }
-  course.Reserved = r.Text(at::Reserved, w::Reserved);
-  return course;
+  return fields::Decode<AwayCourseRecord>(bytes, kAwayCourseRecordLength, '\0',
+                                          [](auto& c, auto visit) { EachField(c, visit); });
 }
 
 }  // namespace league

@@ -41,55 +41,39 @@ int GolferRecord::ScoreCountValue() const { return ScoreCountOfText(ScoreCount);
 
 void GolferRecord::SetScoreCount(int count) { ScoreCount = ScoreCountText(count); }
 
-std::string GolferRecord::Encode() const {
+namespace {
+// The golfer record's field table.
+template <class Record, class Visit>
+void EachField(Record& g, Visit visit) {
   namespace w = golfer_width;
-  RecordBytes r(kGolferRecordLength);
-  r.SetText(at::KeyName, w::KeyName, KeyName);
-  r.SetText(at::EntryDate, w::EntryDate, EntryDate);
-  r.SetText(at::LastName, w::LastName, LastName);
-  r.SetText(at::FirstName, w::FirstName, FirstName);
-  r.SetText(at::StreetAddress, w::StreetAddress, StreetAddress);
-  r.SetText(at::CityStateZip, w::CityStateZip, CityStateZip);
-  r.SetText(at::Phone, w::Phone, Phone);
-  r.SetText(at::ScoreCount, w::ScoreCount, ScoreCount);
-  r.SetSingle(at::HandicapIndex, HandicapIndex);
-  r.SetText(at::TeeType, w::TeeType, TeeType);
+  visit(at::KeyName, w::KeyName, g.KeyName);
+  visit(at::EntryDate, w::EntryDate, g.EntryDate);
+  visit(at::LastName, w::LastName, g.LastName);
+  visit(at::FirstName, w::FirstName, g.FirstName);
+  visit(at::StreetAddress, w::StreetAddress, g.StreetAddress);
+  visit(at::CityStateZip, w::CityStateZip, g.CityStateZip);
+  visit(at::Phone, w::Phone, g.Phone);
+  visit(at::ScoreCount, w::ScoreCount, g.ScoreCount);
+  visit(at::HandicapIndex, g.HandicapIndex);
+  visit(at::TeeType, w::TeeType, g.TeeType);
   for (int k = 0; k < kScoreSlots; ++k) {
-    int base = at::Slots + at::SlotLength * k;
-    const ScoreSlot& slot = Slots[std::size_t(k)];
-    r.SetWhole(base + at::SlotDate, slot.ScoreDate);
-    r.SetWhole(base + at::SlotScore, slot.Score);
-    r.SetSingle(base + at::SlotRating, slot.Rating);
-    r.SetSingle(base + at::SlotSlope, slot.Slope);
+    const int base = at::Slots + at::SlotLength * k;
+    auto& slot = g.Slots[std::size_t(k)];
+    visit(base + at::SlotDate, slot.ScoreDate);
+    visit(base + at::SlotScore, slot.Score);
+    visit(base + at::SlotRating, slot.Rating);
+    visit(base + at::SlotSlope, slot.Slope);
   }
-  return r.bytes();
+}
+}  // namespace
+
+std::string GolferRecord::Encode() const {
+  return fields::Encode(*this, kGolferRecordLength, '\0', [](auto& g, auto visit) { EachField(g, visit); });
 }
 
 GolferRecord GolferRecord::Decode(std::string_view bytes) {
-  namespace w = golfer_width;
-  std::string whole(bytes);
-  whole.resize(kGolferRecordLength, '\0');
-  RecordBytes r{std::move(whole)};
-  GolferRecord g;
-  g.KeyName = r.Text(at::KeyName, w::KeyName);
-  g.EntryDate = r.Text(at::EntryDate, w::EntryDate);
-  g.LastName = r.Text(at::LastName, w::LastName);
-  g.FirstName = r.Text(at::FirstName, w::FirstName);
-  g.StreetAddress = r.Text(at::StreetAddress, w::StreetAddress);
-  g.CityStateZip = r.Text(at::CityStateZip, w::CityStateZip);
-  g.Phone = r.Text(at::Phone, w::Phone);
-  g.ScoreCount = r.Text(at::ScoreCount, w::ScoreCount);
-  g.HandicapIndex = r.Single(at::HandicapIndex);
-  g.TeeType = r.Text(at::TeeType, w::TeeType);
-  for (int k = 0; k < kScoreSlots; ++k) {
-    int base = at::Slots + at::SlotLength * k;
-    ScoreSlot& slot = g.Slots[std::size_t(k)];
-    slot.ScoreDate = r.Whole(base + at::SlotDate);
-    slot.Score = r.Whole(base + at::SlotScore);
-    slot.Rating = r.Single(base + at::SlotRating);
-    slot.Slope = r.Single(base + at::SlotSlope);
-  }
-  return g;
+  return fields::Decode<GolferRecord>(bytes, kGolferRecordLength, '\0',
+                                      [](auto& g, auto visit) { EachField(g, visit); });
 }
 
 float HandicapIndexOf(std::string_view bytes) {

@@ -60,4 +60,46 @@ class RecordBytes {
   std::string bytes_;
 };
 
+// A record format is one field table: a function that visits every field of
+// a record with its place, as visit(offset, width, text) for a text,
+// visit(offset, whole) for a 16-bit whole number and visit(offset, single)
+// for a real. Encoding and decoding both walk that one table, so they
+// cannot disagree.
+namespace fields {
+
+struct Writer {
+  RecordBytes& r;
+  void operator()(int offset, int width, const std::string& text) const { r.SetText(offset, width, text); }
+  void operator()(int offset, const int& whole) const { r.SetWhole(offset, whole); }
+  void operator()(int offset, const float& single) const { r.SetSingle(offset, single); }
+};
+
+struct Reader {
+  const RecordBytes& r;
+  void operator()(int offset, int width, std::string& text) const { text = r.Text(offset, width); }
+  void operator()(int offset, int& whole) const { whole = r.Whole(offset); }
+  void operator()(int offset, float& single) const { single = r.Single(offset); }
+};
+
+// The record's bytes: a record of length bytes of fill, its fields set.
+template <class Record, class Table>
+std::string Encode(const Record& record, int length, char fill, Table eachField) {
+  RecordBytes r{std::string(std::size_t(length), fill)};
+  eachField(record, Writer{r});
+  return r.bytes();
+}
+
+// The record from its bytes; a short record reads as padded with pad.
+template <class Record, class Table>
+Record Decode(std::string_view bytes, int length, char pad, Table eachField) {
+  std::string whole(bytes);
+  whole.resize(std::size_t(length), pad);
+  const RecordBytes r{std::move(whole)};
+  Record record;
+  eachField(record, Reader{r});
+  return record;
+}
+
+}  // namespace fields
+
 }  // namespace league

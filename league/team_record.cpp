@@ -13,7 +13,7 @@ constexpr int ThisOpponent = 259, PointsWon = 262, NewPointTotal = team_key::New
 constexpr int NextMatchNumber = 272, NextMatchDate = 275, NextOpponent = 283;
 }  // namespace at
 
-// Every field with its place, so that encoding and decoding cannot disagree.
+// The team record's field table.
 template <class Record, class Visit>
 void EachField(Record& t, Visit visit) {
   namespace w = team_width;
@@ -40,9 +40,7 @@ void EachField(Record& t, Visit visit) {
 void TeamRecord::SetMarked(bool marked) { DeletionMark = marked ? std::string(kDeletionMark) : std::string(1, ' '); }
 
 std::string TeamRecord::Encode() const {
-  RecordBytes r{std::string(kTeamRecordLength, ' ')};
-  EachField(*this, [&](int offset, int width, const std::string& text) { r.SetText(offset, width, text); });
-  return r.bytes();
+  return fields::Encode(*this, kTeamRecordLength, ' ', [](auto& t, auto visit) { EachField(t, visit); });
 }
 
 bool IsMarkedTeam(std::string_view bytes) {
@@ -51,12 +49,8 @@ bool IsMarkedTeam(std::string_view bytes) {
 }
 
 TeamRecord TeamRecord::Decode(std::string_view bytes) {
-  std::string whole(bytes);
-  whole.resize(kTeamRecordLength, ' ');
-  RecordBytes r{std::move(whole)};
-  TeamRecord t;
-  EachField(t, [&](int offset, int width, std::string& text) { text = r.Text(offset, width); });
-  return t;
+  return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ',
+                                    [](auto& t, auto visit) { EachField(t, visit); });
 }
 
 }  // namespace league
