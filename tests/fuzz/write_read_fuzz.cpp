@@ -1,6 +1,8 @@
 // What the programs store reads back the same: a line of text and number
-// items written by WriteItems is read back item by item as written, and a
+// items written by WriteItems is read back item by item as written (a quote
+// as an apostrophe), and a
 // record's text fields come back as typed, cut or padded to their width.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +16,17 @@
 namespace {
 
 // A text the programs may store in a quoted item: what a field or a typed
-// answer can hold, a line of printable characters without the quote that
-// ends the item.
+// answer can hold, a line of characters from the blank up.
 bool Storable(const std::string& text) {
   for (unsigned char c : text)
-    if (c < ' ' || c == '"' || c == 127) return false;
+    if (c < ' ') return false;
   return true;
+}
+
+// As it reads back: a quote is stored as an apostrophe.
+std::string Stored(std::string text) {
+  std::replace(text.begin(), text.end(), '"', '\'');
+  return text;
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   out.WriteItems({12.5, -3, 0});
   out.Close();
   console::SeqReader in = files.OpenInput("Items.Seq");
-  for (const std::string& text : texts) FUZZ_CHECK(in.ReadText() == text);
+  for (const std::string& text : texts) FUZZ_CHECK(in.ReadText() == Stored(text));
   FUZZ_CHECK(in.ReadNumber() == 12.5);
   FUZZ_CHECK(in.ReadNumber() == -3);
   FUZZ_CHECK(in.ReadNumber() == 0);
