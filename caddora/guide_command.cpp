@@ -56,8 +56,13 @@ constexpr std::string_view kGuide =
     "'caddora pdf', 'caddora print' and 'caddora text' turn it into a PDF, a\n"
     "job or plain text.\n"
     "\n"
-    "Back up by copying the league folder while no program runs, such as\n"
-    "  cp -a \"$(caddora where)\" ~/league-$(date +%F)\n";
+    "Backups. The league's files are copied into the league folder's Backups\n"
+    "folder at Birdmain's first start each day and before each packing,\n"
+    "removal of teams, new configuration and new home course. 'caddora\n"
+    "backup' makes one more at once, 'caddora backups' lists them and\n"
+    "'caddora restore NAME' puts one back. For a copy on another disk, copy\n"
+    "the league folder while no program runs, such as\n"
+    "  cp -a \"$(caddora where)\" /media/usb/league-$(date +%F)\n";
 
 }  // namespace
 

@@ -20,11 +20,11 @@ struct Ending {
 
 // The suite's program names.
 namespace programs {
-inline const char* const Birdmain = "Birdmain";
-inline const char* const Birdprnt = "Birdprnt";
-inline const char* const Birdteam = "Birdteam";
-inline const char* const Birdsort = "Birdsort";
-inline const char* const Birdaway = "Birdaway";
+inline constexpr const char* Birdmain = "Birdmain";
+inline constexpr const char* Birdprnt = "Birdprnt";
+inline constexpr const char* Birdteam = "Birdteam";
+inline constexpr const char* Birdsort = "Birdsort";
+inline constexpr const char* Birdaway = "Birdaway";
 }  // namespace programs
 
 }  // namespace console

@@ -59,7 +59,13 @@ void KeepModeAndGroup(const fs::path& replaced, const fs::path& replacement) {
 }
 
 std::string ItemText(const Item& item) {
-  if (item.kind == Item::Kind::Text) return "\"" + item.text + "\"";
+  if (item.kind == Item::Kind::Text) {
+    // A quote would end the item early and shift every item after it: a
+    // field typed with one (a course name, say) keeps an apostrophe instead.
+    std::string text = item.text;
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return "\"" + text + "\"";
+  }
   std::string text = NumberToText(item.number);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   return text;

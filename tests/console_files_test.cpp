@@ -34,6 +34,18 @@ TEST_F(FilesTest, ItemsRoundTripWithQuotesCommasAndNumbers) {
   EXPECT_THROW(in.ReadText(), Failure);
 }
 
+TEST_F(FilesTest, AQuoteInATextItemIsStoredAsAnApostropheSoTheLineReadsBackWhole) {
+  SeqWriter out = files.OpenOutput("AwCseDat.Seq");
+  out.WriteItems({"01 ", "The \"Dunes\" ", "71.4"});
+  out.Close();
+  EXPECT_EQ(sc.ReadFile("AwCseDat.Seq"), "\"01 \",\"The 'Dunes' \",\"71.4\"\r\n");
+  SeqReader in = files.OpenInput("AwCseDat.Seq");
+  EXPECT_EQ(in.ReadText(), "01 ");
+  EXPECT_EQ(in.ReadText(), "The 'Dunes' ");
+  EXPECT_EQ(in.ReadText(), "71.4");
+  EXPECT_TRUE(in.AtEnd());
+}
+
 TEST_F(FilesTest, UnquotedItemsLoseBlanksAndStopAtCommaOrLineEnd) {
   sc.WriteFile("HAND.SEQ", "  Sunny Hills  , 70.1,\"x\" junk,last\nnext");
   SeqReader in = files.OpenInput("Hand.Seq");

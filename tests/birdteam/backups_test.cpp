@@ -14,7 +14,7 @@ using namespace birdteam_test;
 
 namespace {
 
-std::string InBackup(const console::ScriptedConsole& sc, const league::BackupInfo& backup, const char* file) {
+std::string InBackup(const league::BackupInfo& backup, const char* file) {
   std::ifstream in(backup.folder / file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -35,8 +35,8 @@ TEST(BirdteamBackups, BeforeRemovingTeamsAndBeforeANewConfiguration) {
   EXPECT_EQ(backups[0].name, "1992-07-04 103000 league configuration");
   EXPECT_EQ(backups[1].name, "1992-07-04 103000 team removal");
   EXPECT_EQ(backups[1].teams, 2);
-  EXPECT_EQ(InBackup(sc, backups[1], "TeamData.Ran"), teams);
-  EXPECT_EQ(InBackup(sc, backups[0], "Configur.Dat"), config);
+  EXPECT_EQ(InBackup(backups[1], "TeamData.Ran"), teams);
+  EXPECT_EQ(InBackup(backups[0], "Configur.Dat"), config);
   EXPECT_EQ(ReadTeams(sc).size(), 1u);
 }
 
