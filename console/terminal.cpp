@@ -53,19 +53,25 @@ bool InputGone(int fd) {
 // The keys curses decodes itself, from the terminal description.
 std::string CursesKey(wint_t code) {
   switch (code) {
-    case KEY_HOME: case KEY_A1: case KEY_SHOME: return keys::Home;
+    case KEY_HOME: case KEY_SHOME: return keys::Home;
     case KEY_UP: case KEY_SR: return keys::Up;
-    case KEY_PPAGE: case KEY_A3: case KEY_SPREVIOUS: return keys::PgUp;
+    case KEY_PPAGE: case KEY_SPREVIOUS: return keys::PgUp;
     case KEY_LEFT: case KEY_SLEFT: return keys::Left;
     case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
-    case KEY_END: case KEY_C1: case KEY_SEND: return keys::End;
+    case KEY_END: case KEY_SEND: return keys::End;
     case KEY_DOWN: case KEY_SF: return keys::Down;
-    case KEY_NPAGE: case KEY_C3: case KEY_SNEXT: return keys::PgDn;
+    case KEY_NPAGE: case KEY_SNEXT: return keys::PgDn;
     case KEY_IC: case KEY_SIC: return keys::Ins;
     case KEY_DC: case KEY_SDC: return keys::Del;
     case KEY_BACKSPACE: return keys::Backspace;
     case KEY_ENTER: return keys::Enter;
     case KEY_BTAB: return keys::ShiftTab;
+    // The keypad in application mode, as the ones the description leaves out.
+    case KEY_A1: return "7";
+    case KEY_A3: return "9";
+    case KEY_B2: return "5";
+    case KEY_C1: return "1";
+    case KEY_C3: return "3";
     default: break;
   }
   // F13 and up: F1 to F12 with Shift, Ctrl, Ctrl+Shift, Alt, as xterm numbers them.

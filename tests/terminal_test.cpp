@@ -96,6 +96,16 @@ TEST(TerminalTest, HomeAndEndAsTheirSequencesWhateverTheDescriptionLists) {
   EXPECT_EQ(got, expected);
 }
 
+TEST(TerminalTest, TheKeypadTypesItsDigitsWhicheverOfThemTheDescriptionLists) {
+  TerminalConsole t;
+  // The keypad in application mode; xterm-256color lists 1, 3, 5, 7, 9 and Enter.
+  t.pty.Send("\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy\x1bOM");
+  std::string got;
+  for (int i = 0; i < 10; ++i) got += t.con.WaitKey();
+  EXPECT_EQ(got, "0123456789");
+  EXPECT_EQ(t.con.WaitKey(), keys::Enter);
+}
+
 TEST(TerminalTest, AnEscOnItsOwnIsStillEsc) {
   TerminalConsole t;
   t.pty.Send("\x1b");
