@@ -55,7 +55,7 @@ void BrowseAwayCourses(Birdaway& program) {
     std::string line = console::UpperText(typed.TextOr(""));
     if (line.empty()) return;
     if (courses.FindCourseByPrefix(line))
-      courses.CurrentCourse = courses.CourseIndex.FoundEntry;
+      courses.CurrentCourse = courses.FoundEntry;
     else if (line == "01")
       courses.CurrentCourse = 1;
     else

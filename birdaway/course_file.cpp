@@ -31,16 +31,18 @@ void CourseFile::AppendCourse() {
 }
 
 bool CourseFile::FindCourse(std::string_view courseNumber) {
-  int position = CourseIndex.Find(courseNumber);
-  if (position == 0) return false;
-  ReadCourse(CourseIndex.RecordAt(position));
+  const league::IndexSearch search = CourseIndex.Find(courseNumber);
+  FoundEntry = search.stoppedAt;
+  if (search.found == 0) return false;
+  ReadCourse(CourseIndex.RecordAt(search.found));
   return true;
 }
 
 bool CourseFile::FindCourseByPrefix(std::string_view prefix) {
-  int position = CourseIndex.FindByPrefix(prefix);
-  if (position == 0) return false;
-  ReadCourse(CourseIndex.RecordAt(position));
+  const league::IndexSearch search = CourseIndex.FindByPrefix(prefix);
+  FoundEntry = search.stoppedAt;
+  if (search.found == 0) return false;
+  ReadCourse(CourseIndex.RecordAt(search.found));
   return true;
 }
 

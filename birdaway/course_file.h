@@ -28,10 +28,12 @@ struct CourseFile {
   void AppendCourse();
   void SortCourseIndex() { CourseIndex.Sort(); }
   // True and the course read into the buffer, or false with it unchanged;
-  // the index's FoundEntry is where the search stopped.
+  // FoundEntry is where the search stopped.
   bool FindCourse(std::string_view courseNumber);
   bool FindCourseByPrefix(std::string_view prefix);
   void Close() { file.Close(); }
+  // The CourseIndex entry where the last search stopped.
+  int FoundEntry = 0;
 };
 
 // (Re)opens AwCseDat.Ran, counts and indexes it with the row-18 messages;

@@ -26,23 +26,16 @@ struct Birdmain {
   const bool handicapMethodChosen = league::LeagueChoseHandicapMethod(kit.con.files().folder());
 
   // The working copy of a golfer's score slots while scores are entered,
-  // corrected or rated: slots 1 to 20 (room from 0), slot 1 the newest.
-  std::array<int, league::kScoreSlots + 1> SlotDates{};
-  std::array<int, league::kScoreSlots + 1> SlotScores{};
-  std::array<float, league::kScoreSlots + 1> SlotRatings{};
-  std::array<float, league::kScoreSlots + 1> SlotSlopes{};
-  // The handicap computation's working arrays, slots 1 to 20.
-  std::array<float, league::kScoreSlots + 1> Differentials{};
-  std::array<float, league::kScoreSlots + 1> SlopedDifferentials{};
+  // corrected or rated, slot 1 the newest.
+  std::array<league::ScoreSlot, league::kScoreSlots> WorkingSlots{};
+  // Working slot k, 1 to 20.
+  league::ScoreSlot& WorkingSlot(int k) { return WorkingSlots[std::size_t(k - 1)]; }
 
-  // The home course rating and slope rating of the tee last used.
+  // The home course rating, slope rating and par of the tee last used.
   float HomeRating = 0;
   float HomeSlope = 0;
   int HomePar = 0;
-  int HomeCourseHandicap = 0;
-  std::string HomeCourseName;  // as last read
-  std::string FirstNameText;   // the first name last shown, upper-cased
-  int AdjustedScore = 0;       // the last advice of AdjustRawScore
+  int AdjustedScore = 0;  // the last advice of AdjustRawScore
 
   // The home course's rating, slope and par of a tee ("B", "W" or "R");
   // for another tee the last values stay.

@@ -117,7 +117,7 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   }
   league::GolferFile& golfers = program.golfers;
   const std::string key = league::TrimRight(answer);
-  const int taken = golfers.index.Find(key);
+  const int taken = golfers.index.Find(key).found;
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
   if (!ownKey && golfers.FindGolfer(key)) {
@@ -212,10 +212,7 @@ void FinishAdd(Birdmain& program) {
 }
 
 void ClearWorkingSlots(Birdmain& program) {
-  program.SlotDates.fill(0);
-  program.SlotScores.fill(0);
-  program.SlotRatings.fill(0);
-  program.SlotSlopes.fill(0);
+  program.WorkingSlots.fill(league::ScoreSlot{});
 }
 
 // The new golfer goes into the file only when the user does not say "N".
@@ -235,7 +232,6 @@ void ConfirmAndAppend(Birdmain& program) {
 }  // namespace
 
 void BlankGolferRecord(Birdmain& program) {
-  program.FirstNameText.clear();
   GolferRecord& g = program.golfers.record;
   for (const FormField& f : kFields) g.*f.field = std::string(std::size_t(f.width), ' ');
   g.ScoreCount = std::string(w::ScoreCount, ' ');
@@ -320,9 +316,10 @@ void EnterExistingHandicap(Birdmain& program) {
       program.handicaps.ExistingHandicapSlot(console::TextToNumber(existing), program.HomeTee());
   ClearWorkingSlots(program);
   for (int k = 1; k <= league::kExistingHandicapScores; ++k) {
-    program.SlotScores[std::size_t(k)] = slot.Score;
-    program.SlotRatings[std::size_t(k)] = slot.Rating;
-    program.SlotSlopes[std::size_t(k)] = slot.Slope;
+    league::ScoreSlot& working = program.WorkingSlot(k);
+    working.Score = slot.Score;
+    working.Rating = slot.Rating;
+    working.Slope = slot.Slope;
   }
   program.SlotsToRecord();
   golfer.SetScoreCount(league::kExistingHandicapScores);
@@ -403,14 +400,14 @@ void EnterInitialScores(Birdmain& program) {
   for (int k = count; k >= 1; --k) {
     const int row = k <= 10 ? k + 8 : k - 2;
     const int column = k <= 10 ? 2 : 42;
-    const std::size_t slot = std::size_t(k);
-    program.SlotDates[slot] =
+    league::ScoreSlot& slot = program.WorkingSlot(k);
+    slot.ScoreDate =
         int(ask(row, column, "Da" + console::NumberToText(k) + " ", console::AskKind::Whole));
-    program.SlotScores[slot] = int(ask(row, column + 13, "Sc", console::AskKind::Whole));
+    slot.Score = int(ask(row, column + 13, "Sc", console::AskKind::Whole));
     float rating = float(ask(row, column + 19, "CR", console::AskKind::Single));
-    program.SlotRatings[slot] = rating == 0 ? program.HomeRating : rating;
+    slot.Rating = rating == 0 ? program.HomeRating : rating;
     float slope = float(ask(row, column + 27, "Sl", console::AskKind::Single));
-    program.SlotSlopes[slot] = slope == 0 ? program.HomeSlope : slope;
+    slot.Slope = slope == 0 ? program.HomeSlope : slope;
   }
   golfer.TeeType = tee.substr(0, 1);
   program.SlotsToRecord();

@@ -14,7 +14,6 @@ using console::kEndLine;
 using console::kStayOnLine;
 
 void Birdmain::UseHomeTee(const league::CourseRatings& home, std::string_view tee) {
-  HomeCourseName = home.Name;
   if (auto t = league::TeeOf(tee)) {
     HomeRating = home.RatingOf(*t);
     HomeSlope = home.SlopeOf(*t);
@@ -22,36 +21,14 @@ void Birdmain::UseHomeTee(const league::CourseRatings& home, std::string_view te
   }
 }
 
-void Birdmain::SlotsFromRecord() {
-  for (int k = 1; k <= league::kScoreSlots; ++k) {
-    const league::ScoreSlot& slot = golfers.record.Slot(k);
-    SlotDates[std::size_t(k)] = slot.ScoreDate;
-    SlotScores[std::size_t(k)] = slot.Score;
-    SlotRatings[std::size_t(k)] = slot.Rating;
-    SlotSlopes[std::size_t(k)] = slot.Slope;
-  }
-}
+void Birdmain::SlotsFromRecord() { WorkingSlots = golfers.record.Slots; }
 
-void Birdmain::SlotsToRecord() {
-  for (int k = 1; k <= league::kScoreSlots; ++k) {
-    golfers.record.Slot(k) = league::ScoreSlot{SlotDates[std::size_t(k)], SlotScores[std::size_t(k)],
-                                               SlotRatings[std::size_t(k)], SlotSlopes[std::size_t(k)]};
-  }
-}
+void Birdmain::SlotsToRecord() { golfers.record.Slots = WorkingSlots; }
 
 void ComputeHandicap(Birdmain& program) {
-  std::array<league::ScoreSlot, league::kScoreSlots> slots{};
-  for (int k = 1; k <= league::kScoreSlots; ++k) {
-    slots[std::size_t(k - 1)] =
-        league::ScoreSlot{program.SlotDates[std::size_t(k)], program.SlotScores[std::size_t(k)],
-                          program.SlotRatings[std::size_t(k)], program.SlotSlopes[std::size_t(k)]};
-  }
   league::GolferRecord& golfer = program.golfers.record;
-  league::HandicapComputation result = program.handicaps.ComputeIndex(golfer.ScoreCountValue(), slots);
-  for (int k = 1; k <= league::kScoreSlots; ++k) {
-    program.Differentials[std::size_t(k)] = result.Differentials[std::size_t(k - 1)];
-    program.SlopedDifferentials[std::size_t(k)] = result.SlopedDifferentials[std::size_t(k - 1)];
-  }
+  league::HandicapComputation result =
+      program.handicaps.ComputeIndex(golfer.ScoreCountValue(), program.WorkingSlots);
   golfer.HandicapIndex = result.HandicapIndex;
   golfer.SetScoreCount(result.ScoresUsed);
   program.kit.ClearWorkArea();
@@ -98,7 +75,7 @@ void ShowHandicapScreen(Birdmain& program) {
   kit.ClearWorkArea();
   const league::HandicapMethod& method = program.handicaps;
   const float h = golfer.HandicapIndex;
-  program.HomeCourseHandicap = method.CourseHandicap(h, program.HomeTee());
+  const int homeCourseHandicap = method.CourseHandicap(h, program.HomeTee());
   auto handicapText = [&](int handicap) {
     return method.HasIndex(golfer) ? console::FormatUsing("##", handicap) : league::NoHandicapText("##");
   };
@@ -114,7 +91,7 @@ void ShowHandicapScreen(Birdmain& program) {
   PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
   PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
   PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
-  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(program.HomeCourseHandicap));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(homeCourseHandicap));
   PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
   PutAt(con, 7, 52, "AWAY CSE HCAP: " + handicapText(method.CourseHandicap(h, awayTee)));
   PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);

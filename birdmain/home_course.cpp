@@ -129,7 +129,6 @@ void EnterHomeCourse(Birdmain& program) {
   if (answer == "Y") {
     league::TakeBackup(con, league::backup_reason::HomeCourse);
     league::WriteHomeCourse(con.files(), home);
-    program.HomeCourseName = home.Name;
     PutAt(con, 21, 3, "Any of the above information may be changed or edited by putting");
     PutAt(con, 22, 3, "the sequential file into a text editor and making desired changes.");
     PutAt(con, 23, 3, texts::PressEnterToContinue);
@@ -151,7 +150,6 @@ void ViewHomeCourse(Birdmain& program) {
   kit.DrawMainFrame();
   kit.ShowTitle("V I E W  H O M E  C O U R S E  D A T A ");
   league::CourseRatings home = league::ReadHomeCourse(con.files());
-  program.HomeCourseName = home.Name;
   PutAt(con, 5, 3, "Ratings, from left to right, are for BLUE, WHITE, and RED Tees.");
   PutAt(con, 6, 2, std::string(77, '='));
   PutAt(con, 7, 3, "   C O U R S E  N A M E   ", kStayOnLine);

@@ -15,13 +15,12 @@ void ShowPersonnel(Birdmain& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   const league::GolferRecord& golfer = program.golfers.record;
-  program.FirstNameText = UpperText(golfer.FirstName);
   kit.SetColorScheme();
   kit.ClearWorkArea();
   BlanksAt(con, 19, 2, 77);
   BlanksAt(con, 4, 3, 75);
   PutAt(con, 4, 3, "Last Name: " + UpperText(golfer.LastName));
-  PutAt(con, 4, 35, "First Name: " + program.FirstNameText);
+  PutAt(con, 4, 35, "First Name: " + UpperText(golfer.FirstName));
   PutAt(con, 4, 61, "Record #:", kStayOnLine);
   con.PutNumber(program.golfers.CurrentEntry, kStayOnLine);
   con.PutText("of", kStayOnLine);

@@ -60,14 +60,9 @@ void AddScores(Birdmain& program) {
   const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
   for (;;) {
     // The new score is slot 1; the oldest drops out of slot 20.
-    for (int k = league::kScoreSlots; k >= 2; --k) {
-      program.SlotDates[std::size_t(k)] = program.SlotDates[std::size_t(k - 1)];
-      program.SlotScores[std::size_t(k)] = program.SlotScores[std::size_t(k - 1)];
-      program.SlotRatings[std::size_t(k)] = program.SlotRatings[std::size_t(k - 1)];
-      program.SlotSlopes[std::size_t(k)] = program.SlotSlopes[std::size_t(k - 1)];
-    }
-    program.SlotDates[1] = program.SlotScores[1] = 0;
-    program.SlotRatings[1] = program.SlotSlopes[1] = 0;
+    for (int k = league::kScoreSlots; k >= 2; --k) program.WorkingSlot(k) = program.WorkingSlot(k - 1);
+    league::ScoreSlot& newest = program.WorkingSlot(1);
+    newest = league::ScoreSlot{};
 
     const league::CourseRatings home = league::ReadHomeCourse(con.files());
     BlankMessageRows(kit);
@@ -98,12 +93,12 @@ void AddScores(Birdmain& program) {
     auto ask = [&](int row, int column, const char* prompt, console::AskKind kind) {
       return screen.Ask(row, column, prompt, kind, onLine).NumberOr(0);
     };
-    program.SlotDates[1] = int(ask(22, 7, "Date:", console::AskKind::Whole));
-    program.SlotScores[1] = int(ask(22, 40, "New Adjusted Score:", console::AskKind::Whole));
+    newest.ScoreDate = int(ask(22, 7, "Date:", console::AskKind::Whole));
+    newest.Score = int(ask(22, 40, "New Adjusted Score:", console::AskKind::Whole));
     float rating = float(ask(23, 7, "New Course Rating:", console::AskKind::Single));
-    program.SlotRatings[1] = rating == 0 ? program.HomeRating : rating;
+    newest.Rating = rating == 0 ? program.HomeRating : rating;
     float slope = float(ask(23, 40, "New Slope Value:", console::AskKind::Single));
-    program.SlotSlopes[1] = slope == 0 ? program.HomeSlope : slope;
+    newest.Slope = slope == 0 ? program.HomeSlope : slope;
     if (k1 == console::keys::Esc) {
       kit.ShowTitle(kAddScoresEndTitle);
       return;
@@ -163,7 +158,7 @@ bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valueP
     const int k = WholeNumberOf(console::TextToNumber(slot.TextOr(""))).value_or(0);
     if (k < 1 || k > league::kScoreSlots)
       kit.PressAnyKey(kSlotOutOfRange);
-    else if (!store(std::size_t(k), console::TextToNumber(value.TextOr(""))))
+    else if (!store(k, console::TextToNumber(value.TextOr(""))))
       kit.PressAnyKey(kValueTooLarge);
   }
   kit.BlankRows(21, 23, 7, 70);
@@ -201,18 +196,18 @@ void CorrectUntilDone(Birdmain& program) {
       return true;
     };
     if (!AskCorrection(program, "Enter number of Score date to be corrected: ", "Corrected Score Date is:",
-                       [&](std::size_t k, double v) { return whole(program.SlotDates[k], v); }))
+                       [&](int k, double v) { return whole(program.WorkingSlot(k).ScoreDate, v); }))
       return;
     if (!AskCorrection(program, "Enter number of Score to be corrected: ", "Corrected Score is:",
-                       [&](std::size_t k, double v) { return whole(program.SlotScores[k], v); }))
+                       [&](int k, double v) { return whole(program.WorkingSlot(k).Score, v); }))
       return;
     if (!AskCorrection(program, "Enter number of the course rating to be corrected:",
                        "Corrected Course Rating is:",
-                       [&](std::size_t k, double v) { return single(program.SlotRatings[k], v); }))
+                       [&](int k, double v) { return single(program.WorkingSlot(k).Rating, v); }))
       return;
     if (!AskCorrection(program, "Enter number of the slope value to be corrected:", "Corrected Slope Value is:",
-                       [&](std::size_t k, double v) {
-                         if (!single(program.SlotSlopes[k], v)) return false;
+                       [&](int k, double v) {
+                         if (!single(program.WorkingSlot(k).Slope, v)) return false;
                          ComputeHandicap(program);
                          return true;
                        }))

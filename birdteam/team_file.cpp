@@ -23,9 +23,10 @@ void TeamFile::ReadTeam(int recordNumber) { record = TeamRecord::Decode(file.Rea
 void TeamFile::WriteTeam(int recordNumber) { file.WriteRecord(recordNumber, record.Encode()); }
 
 bool TeamFile::FindTeam(std::string_view teamNumber) {
-  int position = TeamIndex.Find(teamNumber);
-  if (position == 0) return false;
-  ReadTeam(TeamIndex.RecordAt(position));
+  const league::IndexSearch search = TeamIndex.Find(teamNumber);
+  FoundPosition() = search.stoppedAt;
+  if (search.found == 0) return false;
+  ReadTeam(TeamIndex.RecordAt(search.found));
   return true;
 }
 

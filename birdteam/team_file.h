@@ -22,7 +22,8 @@ struct TeamFile {
   int TeamPosition = 0;
   league::TeamRecord record;
 
-  int& FoundPosition() { return TeamIndex.FoundEntry; }
+  // The TeamIndex entry last found or read: where a search stopped.
+  int& FoundPosition() { return foundPosition_; }
 
   void ReadTeam(int recordNumber);
   // The buffer as record n; on disk when this returns.
@@ -41,6 +42,9 @@ struct TeamFile {
   void SortPointsIndex();
   void ClearTeamBuffer() { record = league::TeamRecord{}; }
   void Close() { file.Close(); }
+
+ private:
+  int foundPosition_ = 0;
 };
 
 // (Re)opens TeamData.Ran, counts it, fills both indexes and sorts the

@@ -29,7 +29,7 @@ void DiminishingGapSort(std::vector<Entry>& entries, int count, Greater greater)
 // The halving search of the indexes over positions 1 to count. probe(mid)
 // answers 0 to stop there, above 0 to look higher, below 0 to look lower.
 // Gives the position it stopped on, or 0; lastProbed is the last position
-// looked at (the indexes' FoundEntry).
+// looked at (where an index search stopped).
 template <class Probe>
 int HalvingSearch(int count, Probe probe, int& lastProbed) {
   int lo = 1, hi = count;

@@ -18,16 +18,18 @@ bool GolferFile::ReadIndexEntry(int position) {
 }
 
 bool GolferFile::FindGolfer(std::string_view key) {
-  int position = index.Find(key);
-  if (position == 0) return false;
-  ReadGolfer(index.RecordAt(position));
+  const IndexSearch search = index.Find(key);
+  FoundEntry() = search.stoppedAt;
+  if (search.found == 0) return false;
+  ReadGolfer(index.RecordAt(search.found));
   return true;
 }
 
 bool GolferFile::FindGolferByPrefix(std::string_view prefix, PrefixOptions options) {
-  int position = index.FindByPrefix(prefix, options);
-  if (position == 0) return false;
-  ReadGolfer(index.RecordAt(position));
+  const IndexSearch search = index.FindByPrefix(prefix, options);
+  FoundEntry() = search.stoppedAt;
+  if (search.found == 0) return false;
+  ReadGolfer(index.RecordAt(search.found));
   return true;
 }
 

@@ -19,7 +19,8 @@ struct GolferFile {
   int CurrentEntry = 0;
   GolferRecord record;
 
-  int& FoundEntry() { return index.FoundEntry; }
+  // The entry last found or read: where a search stopped, found or not.
+  int& FoundEntry() { return foundEntry_; }
 
   // Record n of the file into the buffer.
   void ReadGolfer(int recordNumber);
@@ -35,6 +36,9 @@ struct GolferFile {
   // Appends the buffer as a new golfer and puts it in the index.
   void AppendGolfer();
   void Close() { file.Close(); }
+
+ private:
+  int foundEntry_ = 0;
 };
 
 // (Re)opens LeagData.Ran, counts and indexes it; the last record read stays

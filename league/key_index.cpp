@@ -87,29 +87,33 @@ void KeyIndex::Sort() {
   entries_ = std::move(sorted);
 }
 
-int KeyIndex::Find(std::string_view key) {
-  return HalvingSearch(
+IndexSearch KeyIndex::Find(std::string_view key) const {
+  IndexSearch search;
+  search.found = HalvingSearch(
       Count(), [&](int mid) { return Compare(key, TrimRight(entries_[std::size_t(mid)].Key)); },
-      FoundEntry);
+      search.stoppedAt);
+  return search;
 }
 
-int KeyIndex::FindByPrefix(std::string_view prefix, PrefixOptions options) {
+IndexSearch KeyIndex::FindByPrefix(std::string_view prefix, PrefixOptions options) const {
   auto probed = [&](int position) {
     const std::string& key = entries_[std::size_t(position)].Key;
     return options.keepTrailingBlanks ? key : TrimRight(key);
   };
   auto startsWith = [&](int position) { return probed(position).rfind(prefix, 0) == 0; };
-  int found = HalvingSearch(
+  IndexSearch search;
+  search.found = HalvingSearch(
       Count(),
       [&](int mid) {
         if (startsWith(mid)) return 0;
         return Compare(prefix, probed(mid));
       },
-      FoundEntry);
-  if (found == 0) return 0;
+      search.stoppedAt);
+  if (search.found == 0) return search;
   // Back to the first match, comparing the keys as the search did.
-  while (FoundEntry > 1 && startsWith(FoundEntry - 1)) --FoundEntry;
-  return FoundEntry;
+  while (search.found > 1 && startsWith(search.found - 1)) --search.found;
+  search.stoppedAt = search.found;
+  return search;
 }
 
 }  // namespace league

@@ -19,6 +19,13 @@ struct PrefixOptions {
   bool keepTrailingBlanks = false;
 };
 
+// What a search of the index found, and where it stopped: the found
+// position, or where the halving search looked last when none was found.
+struct IndexSearch {
+  int found = 0;  // 0 when none
+  int stoppedAt = 0;
+};
+
 class KeyIndex {
  public:
   explicit KeyIndex(int keyWidth) : width_(keyWidth), entries_(1) {}
@@ -36,13 +43,10 @@ class KeyIndex {
   // Entries 1 to Count() by key, character code by character code, in the
   // order of the diminishing-gap sort (equal keys included).
   void Sort();
-  // Position of the entry whose key, without trailing blanks, is the key; 0
-  // when none. FoundEntry is where the search stopped either way.
-  int Find(std::string_view key);
-  // Position of the first entry (in key order) whose key starts with the prefix; 0 when none.
-  int FindByPrefix(std::string_view prefix, PrefixOptions options = {});
-
-  int FoundEntry = 0;
+  // The entry whose key, without trailing blanks, is the key.
+  IndexSearch Find(std::string_view key) const;
+  // The first entry (in key order) whose key starts with the prefix.
+  IndexSearch FindByPrefix(std::string_view prefix, PrefixOptions options = {}) const;
 
  private:
   int width_;

@@ -49,24 +49,25 @@ TEST(KeyIndex, FindMatchesTheWholeKeyWhereverTheHalvingLands) {
   for (const auto& keys : std::vector<std::vector<std::string>>{
            {"SMITH", "SMITHSON"}, {"SMITHSON", "SMITH", "A"}, {"A", "B", "SMITHSON", "SMITH", "Z", "ZZ"}}) {
     KeyIndex index = IndexOf(keys);
-    int smith = index.Find("SMITH");
+    const IndexSearch search = index.Find("SMITH");
+    const int smith = search.found;
     ASSERT_NE(smith, 0);
     EXPECT_EQ(TrimRight(index[smith].Key), "SMITH");
-    EXPECT_EQ(index.FoundEntry, smith);
-    EXPECT_EQ(index.Find("SMIT"), 0);
-    EXPECT_EQ(index.Find("SMITHSONS"), 0);
+    EXPECT_EQ(search.stoppedAt, smith);
+    EXPECT_EQ(index.Find("SMIT").found, 0);
+    EXPECT_EQ(index.Find("SMITHSONS").found, 0);
   }
-  EXPECT_EQ(IndexOf({}).Find("SMITH"), 0);
+  EXPECT_EQ(IndexOf({}).Find("SMITH").found, 0);
 }
 
 TEST(KeyIndex, AKeyWithBytesBelowABlankIsFoundAsShown) {
   // A damaged key and an all-zero record: their zero bytes show as blanks.
   KeyIndex index = IndexOf({"ZOE", std::string("SMITH\0\0\0", 8), std::string(15, '\0'), "ADAMS"});
   EXPECT_EQ(KeysOf(index), (std::vector<std::string>{"", "ADAMS", "SMITH", "ZOE"}));
-  const int smith = index.Find("SMITH");
+  const int smith = index.Find("SMITH").found;
   ASSERT_NE(smith, 0);
   EXPECT_EQ(index.RecordAt(smith), 2);
-  const int zeroed = index.FindByPrefix(" ", {.keepTrailingBlanks = true});
+  const int zeroed = index.FindByPrefix(" ", {.keepTrailingBlanks = true}).found;
   ASSERT_NE(zeroed, 0);
   EXPECT_EQ(index.RecordAt(zeroed), 3);
 }
@@ -79,11 +80,11 @@ TEST(KeyIndex, FindByPrefixGivesTheFirstInKeyOrder) {
   } cases[] = {{"SMI", "SMITH"}, {"S", "SMALL"}, {"SMITHS", "SMITHSON"}, {"T", "TAYLOR"},
                {"A", "ADAMS"},   {"X", ""},      {"SMITH ", ""}};
   for (const auto& c : cases) {
-    int at = index.FindByPrefix(c.prefix);
+    int at = index.FindByPrefix(c.prefix).found;
     EXPECT_EQ(at == 0 ? "" : TrimRight(index[at].Key), c.found) << c.prefix;
   }
   // With the padding kept, a prefix may run into the blanks.
-  int at = index.FindByPrefix("SMITH ", PrefixOptions{true});
+  int at = index.FindByPrefix("SMITH ", PrefixOptions{true}).found;
   ASSERT_NE(at, 0);
   EXPECT_EQ(TrimRight(index[at].Key), "SMITH");
 }

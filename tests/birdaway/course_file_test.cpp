@@ -69,7 +69,7 @@ TEST(CourseIndex, SortsByCourseNumberAndFindsByTwoCharacterKey) {
   EXPECT_FALSE(t.courses.FindCourse("123"));
   EXPECT_FALSE(t.courses.FindCourse("04"));
   ASSERT_TRUE(t.courses.FindCourseByPrefix("0"));
-  EXPECT_EQ(t.courses.CourseIndex.FoundEntry, 1);
+  EXPECT_EQ(t.courses.FoundEntry, 1);
   EXPECT_EQ(t.courses.record.Ratings.Name, league::Fit("First", 20));
 }
 

@@ -87,7 +87,8 @@ int FaultyFileSystem::Close(int fd) {
   return system_.Close(fd);
 }
 
-ssize_t FaultyFileSystem::Write(int fd, const void* bytes, size_t size) {
+template <class Put>
+ssize_t FaultyFileSystem::Written(int fd, size_t size, Put put) {
   if (!Step()) {
     if (powerOff_) throw PowerCut{};
     return -1;
@@ -98,25 +99,17 @@ ssize_t FaultyFileSystem::Write(int fd, const void* bytes, size_t size) {
     errno = ENOSPC;
     return -1;
   }
-  ssize_t done = now ? system_.Write(fd, bytes, now) : 0;
+  ssize_t done = now ? put(now) : 0;
   if (powerOff_) throw PowerCut{};
   return done;
 }
 
+ssize_t FaultyFileSystem::Write(int fd, const void* bytes, size_t size) {
+  return Written(fd, size, [&](size_t now) { return system_.Write(fd, bytes, now); });
+}
+
 ssize_t FaultyFileSystem::WriteAt(int fd, const void* bytes, size_t size, off_t at) {
-  if (!Step()) {
-    if (powerOff_) throw PowerCut{};
-    return -1;
-  }
-  size_t now = Room(fd, size);
-  if (now == 0 && !powerOff_) {
-    faulted_ = true;
-    errno = ENOSPC;
-    return -1;
-  }
-  ssize_t done = now ? system_.WriteAt(fd, bytes, now, at) : 0;
-  if (powerOff_) throw PowerCut{};
-  return done;
+  return Written(fd, size, [&](size_t now) { return system_.WriteAt(fd, bytes, now, at); });
 }
 
 int FaultyFileSystem::Sync(int fd) { return Step() ? system_.Sync(fd) : -1; }

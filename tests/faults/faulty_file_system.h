@@ -55,6 +55,9 @@ class FaultyFileSystem : public console::FileSystem {
   bool Step();
   // How many of size bytes to write to fd now (may throw PowerCut).
   size_t Room(int fd, size_t size);
+  // A write with its fault: put(n) writes the first n bytes.
+  template <class Put>
+  ssize_t Written(int fd, size_t size, Put put);
   console::FileSystem& system_ = console::SystemFileSystem();
   std::map<int, std::string> paths_;
   int steps_ = 0;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       index.Add(2, "ZZZZZZZZZZZZZZZ");
       index.Sort();
       const int position = index.RecordAt(1) == 1 ? 1 : 2;
-      FUZZ_CHECK(index.Find(league::TrimRight(index[position].Key)) != 0);
+      FUZZ_CHECK(index.Find(league::TrimRight(index[position].Key)).found != 0);
       break;
     }
     case 1: {
