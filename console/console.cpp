@@ -131,7 +131,10 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
     if (good && kind != AskKind::Text) {
       good = IsNumberText(line);
       number = TextToNumber(line);
-      if (kind == AskKind::Single) number = float(number);
+      if (kind == AskKind::Single) {
+        number = float(number);
+        good = good && std::isfinite(number);  // beyond single range
+      }
       if (kind == AskKind::Whole) {
         good = good && number >= -32768.5 && number < 32767.5;
         if (good) number = RoundToWhole(number);

@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"WholeRoundsHalfEven", "2.5\r", AskKind::Whole, {}, "2.5", 2, 0},
         AskCase{"EmptyIsZero", "\r", AskKind::Single, {}, "", 0, 0},
         AskCase{"Single", "71.4\r", AskKind::Single, {}, "71.4", double(71.4f), 0},
+        AskCase{"SingleOutOfRange", "1E39\r-1E39\r71.4\r", AskKind::Single, {}, "71.4", double(71.4f), 2},
         AskCase{"BackspaceEdits", "73\b2\r", AskKind::Whole, {}, "72", 72, 0},
         AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "<Esc>", -1, 0, true},
         AskCase{"EscFirstQuitsANumber", "\x1b", AskKind::Whole, {}, "<Esc>", -1, 0, true},
