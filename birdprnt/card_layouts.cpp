@@ -1,7 +1,7 @@
 #include "birdprnt/card_layouts.h"
 
 #include "birdprnt/golfer_values.h"
-#include "birdprnt/printing.h"
+#include "console/printer_lines.h"
 #include "console/numbers.h"
 
 namespace birdprnt {
@@ -29,14 +29,15 @@ void PrintCard(console::Console& con, const league::HandicapMethod& method,
   // index, nothing for a tee that selects no ratings.
   const bool noIndex = NoIndex(method, golfer);
   const std::optional<int> handicap = CourseHandicapOn(method, golfer, course);
-  const bool figure = noIndex || handicap.has_value();
+  // The line ends here unless a figure follows on it.
+  const console::LineEnd labelEnd = noIndex || handicap.has_value() ? kStayOnLine : kEndLine;
 
   if (!large && !(home && kind.everyGolfer)) PrintBlankLines(con, 1);
   PrintAt(con, 1, " " + UpperText(Trim(golfer.FirstName)) + " " + UpperText(Trim(golfer.LastName)),
           kEndLine);
   PrintAt(con, 1, " DATE: " + con.TodayText() + " TEE: " + TeeLetter(golfer), kEndLine);
   if (home) {
-    PrintAt(con, 1, " HOME HANDICAP: -->", !figure);
+    PrintAt(con, 1, " HOME HANDICAP: -->", labelEnd);
     if (noIndex)
       con.PrinterText(std::string(" ") + league::kNoHandicapText, kEndLine);
     else if (handicap)
@@ -44,7 +45,7 @@ void PrintCard(console::Console& con, const league::HandicapMethod& method,
     PrintAt(con, 1, " USGA INDEX:    --> " + method.IndexText(golfer, "##.#"), kEndLine);
   } else {
     PrintAt(con, 1, " AWAY CSE: " + course.Name, kEndLine);
-    PrintAt(con, 1, " AWAY CSE HCAP: --> ", !figure);
+    PrintAt(con, 1, " AWAY CSE HCAP: --> ", labelEnd);
     if (noIndex)
       con.PrinterText(league::NoHandicapText("##.#"), kEndLine);
     else if (handicap)

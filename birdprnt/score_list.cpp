@@ -1,7 +1,7 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
-#include "birdprnt/printing.h"
+#include "console/printer_lines.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"

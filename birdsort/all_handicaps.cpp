@@ -27,16 +27,16 @@ void PrintGolfer(Birdsort& program, int position, const Columns& at) {
 void PrintList(Birdsort& program, const ListTitle& title) {
   console::Console& con = program.kit.con;
   PrintListTitle(con, title);
-  PrintRule(con, kWideRule);
+  PrintRule(con, 1, kWideRule, '=');
   PrintAt(con, 1, "HANDICAP LAST NAME    FIRST NAME");
   PrintAt(con, 40, "HANDICAP LAST NAME     FIRST NAME");
-  PrintRule(con, kWideRule);
+  PrintRule(con, 1, kWideRule, '=');
   for (int p = 1; p <= program.GolferCount; p += 2) {
     PrintGolfer(program, p, kLeftGolfer);
     if (p + 1 <= program.GolferCount) PrintGolfer(program, p + 1, kRightGolfer);
     con.PrinterText("", console::kEndLine);
   }
-  PrintRule(con, kWideRule);
+  PrintRule(con, 1, kWideRule, '=');
 }
 
 }  // namespace

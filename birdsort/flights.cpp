@@ -39,16 +39,16 @@ int FlightEnd(const Birdsort& program, int group, int groups) {
 void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
   console::Console& con = program.kit.con;
   PrintListTitle(con, title);
-  PrintRule(con, kNarrowRule);
+  PrintRule(con, 1, kNarrowRule, '=');
   PrintAt(con, kHandicapColumn, "HANDICAP");
   PrintAt(con, kLastNameColumn, "LAST NAME");
   PrintAt(con, kFirstNameColumn, "FIRST NAME");
   con.PrinterText("", kEndLine);
   for (int group = 1; group <= groups; ++group) {
-    PrintRule(con, kWideRule);
+    PrintRule(con, 1, kWideRule, '=');
     PrintAt(con, 22, GroupHeading(group));
     con.PrinterText("", kEndLine);
-    PrintRule(con, kWideRule);
+    PrintRule(con, 1, kWideRule, '=');
     int first = FlightEnd(program, group - 1, groups) + 1;
     int last = FlightEnd(program, group, groups);
     for (int position = first; position <= last; ++position) {
@@ -59,7 +59,7 @@ void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
       con.PrinterText("", kEndLine);
     }
   }
-  if (groups >= 4) PrintRule(con, kNarrowRule);
+  if (groups >= 4) PrintRule(con, 1, kNarrowRule, '=');
 }
 
 // The name and date at rows 6 and 7, the printer messages, a key, the list.

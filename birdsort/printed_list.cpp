@@ -39,23 +39,13 @@ void ShowPrinterMessages(kit::Kit& kit) {
 }
 
 void PrintListTitle(console::Console& con, const ListTitle& title) {
-  PrintRule(con, kTitleRuleLength);
+  PrintRule(con, 1, kTitleRuleLength, '=');
   PrintAt(con, 20, "* * * " + title.groupName + " * * *");
   con.PrinterText("", kEndLine);
   PrintAt(con, 1, std::string(kTitleRuleLength, '-'));
   con.PrinterText("", kEndLine);
   PrintAt(con, 1, " LIST DATE :" + title.listDate);
   con.PrinterText("", kEndLine);
-}
-
-void PrintRule(console::Console& con, int length) {
-  PrintAt(con, 1, std::string(std::size_t(length), '='));
-  con.PrinterText("", kEndLine);
-}
-
-void PrintAt(console::Console& con, int column, const std::string& text) {
-  con.PrinterTab(column);
-  con.PrinterText(text, kStayOnLine);
 }
 
 std::string HandicapText(const Birdsort& program) {

@@ -4,6 +4,7 @@
 // before printing and the title lines.
 #include <string>
 
+#include "console/printer_lines.h"
 #include "kit/kit.h"
 #include "league/golfer_record.h"
 
@@ -28,12 +29,6 @@ void ShowPrinterMessages(kit::Kit& kit);
 
 // The first four lines of every list: rule, group name, dashes, list date.
 void PrintListTitle(console::Console& con, const ListTitle& title);
-
-// A line of "=" from column 1.
-void PrintRule(console::Console& con, int length);
-
-// Text at a printer column.
-void PrintAt(console::Console& con, int column, const std::string& text);
 
 // The index through the handicap picture, or "NH" for a golfer without one.
 std::string HandicapText(const Birdsort& program);

@@ -3,6 +3,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "console/printer_lines.h"
 #include "console/text.h"
 #include "league/league_config.h"
 #include "league/record_bytes.h"
@@ -37,14 +38,9 @@ bool WaitToPrint(kit::Kit& kit) {
   }
 }
 
-void PrintAt(console::Console& con, int column, const std::string& text) {
-  con.PrinterTab(column);
-  con.PrinterText(text, kEndLine);
-}
-
 void PrintPlayers(console::Console& con, const TeamRecord& team) {
   for (int k = 0; k < league::kTeamPlayers; ++k)
-    PrintAt(con, 1, texts::PrintedPlayerLabels[k] + Fit(team.Players[std::size_t(k)], w::Player));
+    PrintAt(con, 1, texts::PrintedPlayerLabels[k] + Fit(team.Players[std::size_t(k)], w::Player), kEndLine);
 }
 
 }  // namespace
@@ -68,14 +64,14 @@ void PrintStandings(Birdteam& program) {
   const std::string nextMatchDate = Fit(teams.record.NextMatchDate, w::MatchDate);
   const std::string thisMatch = Fit(teams.record.ThisMatchNumber, w::MatchNumber);
 
-  PrintAt(con, 2, kDoubleRule);
+  PrintAt(con, 2, kDoubleRule, kEndLine);
   con.PrinterTab(1);
   con.PrinterText("STANDINGS AND SCHEDULES OF ", kStayOnLine);
   con.PrinterText(console::UpperText(config.LeagueName), kStayOnLine);
   con.PrinterNextZone();
   con.PrinterText("AS OF ", kStayOnLine);
   con.PrinterText(con.TodayText(), kEndLine);
-  PrintAt(con, 1, kDoubleRule);
+  PrintAt(con, 1, kDoubleRule, kEndLine);
   auto numberLine = [&](const char* label, int value) {
     con.PrinterText(label, kStayOnLine);
     con.PrinterNumber(value, kEndLine);
@@ -85,11 +81,11 @@ void PrintStandings(Birdteam& program) {
   numberLine("Number of Players per team is: ", config.PlayersPerTeam);
   numberLine("Number of Points Per Match is: ", config.PointsPerMatch);
   numberLine("Number of Matches in league season: ", config.NumberOfMatches);
-  PrintAt(con, 1, "Date of First Match: " + config.FirstMatchDate);
-  PrintAt(con, 1, "Match schedule, days etc.: " + config.ScheduleDescription);
-  PrintAt(con, 1, "This Match Number: " + thisMatch);
-  PrintAt(con, 1, "Next Match Date:" + nextMatchDate);
-  PrintAt(con, 2, kDoubleRule);
+  PrintAt(con, 1, "Date of First Match: " + config.FirstMatchDate, kEndLine);
+  PrintAt(con, 1, "Match schedule, days etc.: " + config.ScheduleDescription, kEndLine);
+  PrintAt(con, 1, "This Match Number: " + thisMatch, kEndLine);
+  PrintAt(con, 1, "Next Match Date:" + nextMatchDate, kEndLine);
+  PrintAt(con, 2, kDoubleRule, kEndLine);
   con.PrinterTab(1);
   con.PrinterText("TEAM NUMBER", kStayOnLine);
   con.PrinterTab(15);
@@ -103,7 +99,7 @@ void PrintStandings(Birdteam& program) {
   for (int i = 1; i <= teams.TeamCount; ++i) {
     teams.ReadTeam(teams.PointsIndex[std::size_t(i)].RecordNumber);
     const TeamRecord& team = teams.record;
-    PrintAt(con, 2, kDoubleRule);
+    PrintAt(con, 2, kDoubleRule, kEndLine);
     con.PrinterTab(1);
     con.PrinterText("|", kStayOnLine);
     con.PrinterTab(3);
@@ -115,7 +111,7 @@ void PrintStandings(Birdteam& program) {
     con.PrinterTab(60);
     con.PrinterText(Fit(team.NextOpponent, w::Opponent), kEndLine);
   }
-  PrintAt(con, 1, kDoubleRule);
+  PrintAt(con, 1, kDoubleRule, kEndLine);
 }
 
 void PrintOneTeam(Birdteam& program) {
@@ -131,9 +127,9 @@ void PrintOneTeam(Birdteam& program) {
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.TeamPosition));
 
-  PrintAt(con, 2, kSingleRule);
-  PrintAt(con, 5, "| PRINTING AN INDIVIDUAL TEAM RECORD AS OF " + con.TodayText() + "|");
-  PrintAt(con, 2, kSingleRule);
+  PrintAt(con, 2, kSingleRule, kEndLine);
+  PrintAt(con, 5, "| PRINTING AN INDIVIDUAL TEAM RECORD AS OF " + con.TodayText() + "|", kEndLine);
+  PrintAt(con, 2, kSingleRule, kEndLine);
   const std::pair<const char*, std::string> lines[] = {
       {"       T E A M   N A M E: ", Fit(team.TeamName, w::TeamName)},
       {"             Team Number: ", Fit(team.TeamNumber, w::TeamNumber)},
@@ -148,10 +144,10 @@ void PrintOneTeam(Birdteam& program) {
       {"      Date of Next Match: ", Fit(team.NextMatchDate, w::MatchDate)},
       {"           Next Opponent: ", Fit(team.NextOpponent, w::Opponent)},
   };
-  for (const auto& [label, value] : lines) PrintAt(con, 1, label + value);
-  PrintAt(con, 1, kSingleRule);
+  for (const auto& [label, value] : lines) PrintAt(con, 1, label + value, kEndLine);
+  PrintAt(con, 1, kSingleRule, kEndLine);
   PrintPlayers(con, team);
-  PrintAt(con, 1, kSingleRule);
+  PrintAt(con, 1, kSingleRule, kEndLine);
   con.PrinterText("", kEndLine);
   con.PrinterText("", kEndLine);
 }
@@ -168,9 +164,9 @@ void PrintTeamList(Birdteam& program) {
   if (!WaitToPrint(kit)) return;
   kit.ClearWorkArea();
   teams.ClearTeamBuffer();
-  PrintAt(con, 2, kDoubleRule);
-  PrintAt(con, 10, "PRINTING A LIST OF ALL PLAYERS AS OF: " + con.TodayText());
-  PrintAt(con, 2, kDoubleRule);
+  PrintAt(con, 2, kDoubleRule, kEndLine);
+  PrintAt(con, 10, "PRINTING A LIST OF ALL PLAYERS AS OF: " + con.TodayText(), kEndLine);
+  PrintAt(con, 2, kDoubleRule, kEndLine);
   for (teams.TeamPosition = 1; teams.TeamPosition <= teams.TeamCount; ++teams.TeamPosition) {
     const std::string position = console::NumberToText(teams.TeamPosition);
     teams.ReadTeamAt(teams.TeamPosition);
@@ -185,11 +181,11 @@ void PrintTeamList(Birdteam& program) {
     kit.BlankRows(21, 23, 1, 80);
     kit.CenterText(23, "Printing Record number" + position);
     const TeamRecord& team = teams.record;
-    PrintAt(con, 1, "           Team Number: " + Fit(team.TeamNumber, w::TeamNumber));
-    PrintAt(con, 1, "             Team Name: " + Fit(team.TeamName, w::TeamName));
+    PrintAt(con, 1, "           Team Number: " + Fit(team.TeamNumber, w::TeamNumber), kEndLine);
+    PrintAt(con, 1, "             Team Name: " + Fit(team.TeamName, w::TeamName), kEndLine);
     PrintPlayers(con, team);
     con.PrinterText("", kEndLine);
-    PrintAt(con, 1, std::string(77, '='));
+    PrintAt(con, 1, std::string(77, '='), kEndLine);
   }
   kit.CenterText(23, texts::AnyKeyToContinue);
   kit.WaitKeyShowClock();

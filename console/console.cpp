@@ -44,9 +44,9 @@ void Console::MoveCursor(std::optional<int> row, std::optional<int> column,
 
 void Console::SetColors(int fg, int bg) { screen_.SetColors(fg, bg); }
 
-void Console::PutText(std::string_view text, bool endLine) { screen_.Put(text, endLine); }
+void Console::PutText(std::string_view text, LineEnd endLine) { screen_.Put(text, endLine); }
 
-void Console::PutNumber(double value, bool endLine) { PutText(NumberToText(value) + " ", endLine); }
+void Console::PutNumber(double value, LineEnd endLine) { PutText(NumberToText(value) + " ", endLine); }
 
 void Console::Flush() { frontend_.Show(screen_); }
 
@@ -181,9 +181,9 @@ float Console::SecondsSinceMidnight() {
   return float(ticks / kTicksPerSecond);
 }
 
-void Console::PrinterText(std::string_view text, bool endLine) { printer_.Text(text, endLine); }
+void Console::PrinterText(std::string_view text, LineEnd endLine) { printer_.Text(text, endLine); }
 
-void Console::PrinterNumber(double value, bool endLine) { printer_.Number(value, endLine); }
+void Console::PrinterNumber(double value, LineEnd endLine) { printer_.Number(value, endLine); }
 
 void Console::PrinterTab(int column) { printer_.Tab(column); }
 

@@ -8,14 +8,13 @@
 
 #include "console/files.h"
 #include "console/frontend.h"
+#include "console/line_end.h"
 #include "console/printer.h"
 #include "console/printout.h"
 #include "console/screen.h"
 
 namespace console {
 
-constexpr bool kEndLine = true;
-constexpr bool kStayOnLine = false;
 
 enum class AskKind { Text, Whole, Single };
 
@@ -71,8 +70,8 @@ class Console {
                   std::optional<bool> visible = {}, std::optional<int> startLine = {},
                   std::optional<int> stopLine = {});
   void SetColors(int fg, int bg);
-  void PutText(std::string_view text, bool endLine);
-  void PutNumber(double value, bool endLine);
+  void PutText(std::string_view text, LineEnd endLine);
+  void PutNumber(double value, LineEnd endLine);
   int CursorRow() const { return screen_.cursor().row; }
   int CursorColumn() const { return screen_.cursor().column; }
   const Screen& screen() const { return screen_; }
@@ -103,8 +102,8 @@ class Console {
   float SecondsSinceMidnight();
 
   // Printer
-  void PrinterText(std::string_view text, bool endLine);
-  void PrinterNumber(double value, bool endLine);
+  void PrinterText(std::string_view text, LineEnd endLine);
+  void PrinterNumber(double value, LineEnd endLine);
   void PrinterTab(int column);
   void PrinterNextZone();
 
@@ -153,7 +152,7 @@ class Console {
 
 // Writes a text at a place: the cursor moved there, then PutText.
 inline void PutAt(Console& console, int row, int column, std::string_view text,
-                  bool endLine = kEndLine) {
+                  LineEnd endLine = kEndLine) {
   console.MoveCursor(row, column);
   console.PutText(text, endLine);
 }

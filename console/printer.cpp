@@ -63,7 +63,7 @@ void Printer::EndLine() {
   column_ = 1;
 }
 
-void Printer::Text(std::string_view text, bool endLine) {
+void Printer::Text(std::string_view text, LineEnd endLine) {
   int length = PrintableLength(text);
   if (column_ > 1 && length > kWidth - column_ + 1) EndLine();
   std::string out;
@@ -81,10 +81,10 @@ void Printer::Text(std::string_view text, bool endLine) {
     out += c;
   }
   if (!out.empty()) Send(out);
-  if (endLine) EndLine();
+  if (endLine == kEndLine) EndLine();
 }
 
-void Printer::Number(double value, bool endLine) { Text(NumberToText(value) + " ", endLine); }
+void Printer::Number(double value, LineEnd endLine) { Text(NumberToText(value) + " ", endLine); }
 
 void Printer::Tab(int column) {
   if (column < 1) column = 1;

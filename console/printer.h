@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/line_end.h"
+
 namespace console {
 
 // Where the printer's bytes go.
@@ -25,8 +27,8 @@ class Printer {
  public:
   explicit Printer(PrinterPort& port) : port_(port) {}
 
-  void Text(std::string_view text, bool endLine);
-  void Number(double value, bool endLine);  // console number form and a blank
+  void Text(std::string_view text, LineEnd endLine);
+  void Number(double value, LineEnd endLine);  // console number form and a blank
   void Tab(int column);
   void NextZone();
   int column() const { return column_; }

@@ -46,7 +46,7 @@ void Screen::NextRow() {
     ++cursor_.row;
 }
 
-void Screen::Put(std::string_view text, bool endLine) {
+void Screen::Put(std::string_view text, LineEnd endLine) {
   for (char c : text) {
     cells_[cursor_.row - 1][cursor_.column - 1] =
         Cell{std::uint8_t(c), std::uint8_t(fg_), std::uint8_t(bg_)};
@@ -58,8 +58,8 @@ void Screen::Put(std::string_view text, bool endLine) {
       ++cursor_.column;
     }
   }
-  if (endLine && !wrapped_) NextRow();
-  if (endLine) wrapped_ = false;
+  if (endLine == kEndLine && !wrapped_) NextRow();
+  if (endLine == kEndLine) wrapped_ = false;
 }
 
 std::string Screen::RowText(int row) const {

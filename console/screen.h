@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/line_end.h"
+
 namespace console {
 
 constexpr int kRows = 25;
@@ -36,7 +38,7 @@ class Screen {
   void SetCursorShape(bool visible, int startLine, int stopLine);
   void SetColors(int fg, int bg);
   // Writes at the cursor, wrapping at column 80 and scrolling off row 25.
-  void Put(std::string_view text, bool endLine);
+  void Put(std::string_view text, LineEnd endLine);
 
   const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
   const Cursor& cursor() const { return cursor_; }

@@ -24,8 +24,8 @@ void Kit::SetColorScheme() {
 }
 
 void Kit::DrawRing(int top, int left, int bottom, int right, char corner[4], char side,
-                   char line, bool endBottom) {
-  auto put = [&](int row, int column, std::string_view text, bool end) {
+                   char line, console::LineEnd endBottom) {
+  auto put = [&](int row, int column, std::string_view text, console::LineEnd end) {
     con.MoveCursor(row, column);
     con.PutText(text, end);
   };

@@ -92,7 +92,7 @@ class Kit {
  private:
   void PutNotice(std::string_view notice);
   void DrawRing(int top, int left, int bottom, int right, char corner[4], char side,
-                char line, bool endBottom);
+                char line, console::LineEnd endBottom);
   Look look_;
 };
 

@@ -12,7 +12,7 @@ void QuestionScreen::Put(const Line& line) {
   kit_.con.PutText(line.text, line.endLine);
 }
 
-void QuestionScreen::Show(int row, int column, std::string text, bool endLine) {
+void QuestionScreen::Show(int row, int column, std::string text, console::LineEnd endLine) {
   lines_.push_back({row, column, std::move(text), endLine});
   Put(lines_.back());
 }
@@ -25,7 +25,7 @@ console::Answer QuestionScreen::Ask(int row, int column, std::string_view prompt
   if (answer.Escaped()) return answer;
   const bool mark = !form.noQuestionMark && !form.wholeLine;
   lines_.push_back({row, column, std::string(prompt) + (mark ? "? " : "") + answer.TextOr(""),
-                    !form.keepOnLine});
+                    form.keepOnLine ? console::kStayOnLine : console::kEndLine});
   if (answer.AskedAgain()) Redraw();
   return answer;
 }

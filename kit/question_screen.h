@@ -22,7 +22,7 @@ class QuestionScreen {
   // The background alone, every line forgotten: the questions start afresh.
   void Clear();
   // A line that belongs to the screen, drawn again with it.
-  void Show(int row, int column, std::string text, bool endLine = console::kEndLine);
+  void Show(int row, int column, std::string text, console::LineEnd endLine = console::kEndLine);
   // Asks at a place; the prompt and the answer stay as a line of the screen.
   console::Answer Ask(int row, int column, std::string_view prompt, console::AskKind kind,
                       console::AskForm form = {});
@@ -33,7 +33,7 @@ class QuestionScreen {
   struct Line {
     int row, column;
     std::string text;
-    bool endLine;
+    console::LineEnd endLine;
   };
   void Put(const Line& line);
   void Redraw();
