@@ -55,7 +55,7 @@ TEST_F(BackupsCommand, ABackupByHandIsListedAndARestorePutsItBack) {
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(taken.out, "backup taken: " + one[0].name + "\n");
   EXPECT_TRUE(one[0].name.ends_with(" by hand"));
-  EXPECT_EQ(Run({"backups"}).out, "    2 golfers    1 teams  " + one[0].name + "\n1 backups kept of at most 30\n");
+  EXPECT_EQ(Run({"backups"}).out, "    2 golfers    1 teams  " + one[0].name + "\nkept: 1 of at most 30\n");
 
   // A day's changes: a golfer more, a configuration, the home course gone.
   Write("LeagData.Ran", Golfers(3));
