@@ -1,5 +1,6 @@
 #include "birdaway/birdaway.h"
 #include "console/keys.h"
+#include "league/backups.h"
 
 namespace birdaway {
 
@@ -74,6 +75,7 @@ Ending Run(console::Console& console) {
   kit.CenterText(12, " Welcome to Away Course Data Base");
   console.PauseSeconds(1);
   IndexAwayCourses(kit, program.courses);
+  league::TakeDailyBackup(console);
   return kit::RunMenu(kit, [&] { return AwayCourseMenu(program); });
 }
 

@@ -1,6 +1,7 @@
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
 #include "kit/index_report.h"
+#include "league/backups.h"
 
 namespace birdprnt {
 
@@ -76,6 +77,7 @@ Ending Run(console::Console& console) {
   kit.SetColorScheme();
   console.ClearScreen();
   league::IndexGolfers(kit.con.files(), program.golfers, kit::IndexReport(kit, StartMessages()));
+  league::TakeDailyBackup(console);
   kit.DrawMainFrame();
   return kit::RunMenu(kit, [&] { return PrintStartMenu(program); });
 }

@@ -1,5 +1,6 @@
 #include "birdsort/birdsort.h"
 #include "console/keys.h"
+#include "league/backups.h"
 
 namespace birdsort {
 
@@ -63,6 +64,7 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Golf Handicap ");
   BuildHandicapOrder(program);
+  league::TakeDailyBackup(console);
   console.PauseSeconds(2);
   kit.DrawMainFrame();
   return kit::RunMenu(kit, [&] { return HandicapSortMenu(program); });

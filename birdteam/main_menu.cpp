@@ -2,6 +2,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "league/backups.h"
 
 namespace birdteam {
 
@@ -92,6 +93,7 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Caddora ");
   IndexTeams(kit, program.teams);
+  league::TakeDailyBackup(console);
   console.PauseSeconds(2);
   return kit::RunMenu(kit, [&] { return TeamMainMenu(program); });
 }

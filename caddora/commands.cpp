@@ -84,8 +84,8 @@ const std::vector<Command>& Commands() {
       {"backups", "list the league's backups",
        "usage: caddora backups\n"
        "Lists the backups in Backups/ of the league folder, oldest first, with\n"
-       "the golfers and teams each holds. A backup is taken at the first start\n"
-       "of Birdmain each day and before each packing of golfers, removal of\n"
+       "the golfers and teams each holds. A backup is taken when the suite first\n"
+       "starts each day and before each packing of golfers, removal of\n"
        "teams, new league configuration and new home course; the newest are\n"
        "kept, as many as the league setting backups.keep says (30 if unset).\n",
        RunBackups},

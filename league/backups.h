@@ -52,7 +52,7 @@ std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std
 // The same, stamped by the console's clock.
 std::optional<std::filesystem::path> TakeBackup(console::Console& con, std::string_view reason);
 
-// The first start of a day: a backup unless one was taken that day. A
+// A program's start: the day's backup unless one was taken that day. A
 // failure (a read-only folder, a full disk) leaves no backup and is not an
 // ending: the day's work goes on.
 void TakeDailyBackup(console::Console& con);

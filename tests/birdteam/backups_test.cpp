@@ -1,5 +1,5 @@
-// Backups Birdteam takes before removing teams and before a new league
-// configuration, each holding the files as they were.
+// Backups Birdteam takes: the day's first, and before removing teams and
+// before a new league configuration, each holding the files as they were.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,12 +31,14 @@ TEST(BirdteamBackups, BeforeRemovingTeamsAndBeforeANewConfiguration) {
   sc.Type("11").Type("y\rKTB Men's League\r\r 8\r4\r3\r16\r\r\rY").Type("4").Press(console::keys::Esc);
   EXPECT_TRUE(sc.Run(birdteam::Run));
   const std::vector<league::BackupInfo> backups = league::ListBackups(sc.folder());
-  ASSERT_EQ(backups.size(), 2u);
-  EXPECT_EQ(backups[0].name, "1992-07-04 103000 league configuration");
-  EXPECT_EQ(backups[1].name, "1992-07-04 103000 team removal");
-  EXPECT_EQ(backups[1].teams, 2);
-  EXPECT_EQ(InBackup(backups[1], "TeamData.Ran"), teams);
-  EXPECT_EQ(InBackup(backups[0], "Configur.Dat"), config);
+  // Birdteam as the day's first program takes the day's backup too.
+  ASSERT_EQ(backups.size(), 3u);
+  EXPECT_EQ(backups[0].name, "1992-07-04 103000 daily");
+  EXPECT_EQ(backups[1].name, "1992-07-04 103000 league configuration");
+  EXPECT_EQ(backups[2].name, "1992-07-04 103000 team removal");
+  EXPECT_EQ(backups[2].teams, 2);
+  EXPECT_EQ(InBackup(backups[2], "TeamData.Ran"), teams);
+  EXPECT_EQ(InBackup(backups[1], "Configur.Dat"), config);
   EXPECT_EQ(ReadTeams(sc).size(), 1u);
 }
 
