@@ -5,6 +5,7 @@
 
 #include "console/scripted.h"
 #include "league/away_course.h"
+#include "tests/support/record_files.h"
 
 namespace birdaway_test {
 
@@ -22,9 +23,7 @@ inline league::AwayCourseRecord Course(std::string number, std::string name,
 
 inline void WriteCourses(const console::ScriptedConsole& sc,
                          const std::vector<league::AwayCourseRecord>& courses) {
-  std::string bytes;
-  for (const auto& course : courses) bytes += course.Encode();
-  sc.WriteFile(league::kAwayCourseFileName, bytes);
+  support::WriteRecords(sc, league::kAwayCourseFileName, courses);
 }
 
 inline std::string CourseRecord(const console::ScriptedConsole& sc, int recordNumber) {

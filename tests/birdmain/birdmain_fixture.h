@@ -14,6 +14,8 @@
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
+#include "tests/support/record_files.h"
+#include "tests/support/screen_checks.h"
 
 namespace birdmain::testing {
 
@@ -64,17 +66,10 @@ class BirdmainTest : public ::testing::Test {
     league::WriteCurrentAwayCourse(sc.files(), Brookside());
   }
   void WriteGolfers(const std::vector<league::GolferRecord>& golfers) {
-    std::string bytes;
-    for (const auto& g : golfers) bytes += g.Encode();
-    sc.WriteFile(league::kGolferFileName, bytes);
+    support::WriteRecords(sc, league::kGolferFileName, golfers);
   }
   std::vector<league::GolferRecord> ReadGolfers() const {
-    std::string bytes = sc.ReadFile(league::kGolferFileName);
-    std::vector<league::GolferRecord> golfers;
-    for (std::size_t at = 0; at + league::kGolferRecordLength <= bytes.size();
-         at += league::kGolferRecordLength)
-      golfers.push_back(league::GolferRecord::Decode(bytes.substr(at, league::kGolferRecordLength)));
-    return golfers;
+    return support::ReadRecords<league::GolferRecord>(sc, league::kGolferFileName, league::kGolferRecordLength);
   }
 
   // The whole program from its start.
@@ -98,9 +93,7 @@ class BirdmainTest : public ::testing::Test {
   bool RowHas(int row, const std::string& text) const {
     return sc.Row(row).find(text) != std::string::npos;
   }
-  bool ScreenHas(const std::string& text) const {
-    return sc.ScreenText().find(text) != std::string::npos;
-  }
+  bool ScreenHas(const std::string& text) const { return support::Shows(sc, text); }
 
  public:
   // Typed text and Enter.

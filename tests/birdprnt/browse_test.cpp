@@ -27,10 +27,6 @@ const std::vector<Golfer> kSmithJo{{"ZZZ", "Zed", "Zoe", "W", 1.0f, {}},
 std::string LastNameShown(const console::ScriptedConsole& sc) { return sc.Text(5, 3, 26); }
 std::string LastName(const std::string& name) { return "LAST NAME: " + league::Fit(name, 15); }
 
-bool Shows(const console::ScriptedConsole& sc, const std::string& text) {
-  return sc.ScreenText().find(text) != std::string::npos;
-}
-
 TEST(BirdprntBrowse, TheKeyNameFindsTheFirstGolferItBegins) {
   struct Case {
     std::vector<Golfer> golfers;

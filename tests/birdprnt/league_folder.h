@@ -10,6 +10,9 @@
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
 #include "league/league_config.h"
+#include "tests/support/printed_lines.h"
+#include "tests/support/record_files.h"
+#include "tests/support/screen_checks.h"
 
 namespace birdprnt_test {
 
@@ -47,9 +50,9 @@ inline const std::vector<Golfer> kThreeGolfers{
 };
 
 inline void WriteGolfers(console::ScriptedConsole& sc, const std::vector<Golfer>& golfers) {
-  std::string bytes;
-  for (const Golfer& g : golfers) bytes += RecordOf(g).Encode();
-  sc.WriteFile(league::kGolferFileName, bytes);
+  std::vector<league::GolferRecord> records;
+  for (const Golfer& g : golfers) records.push_back(RecordOf(g));
+  support::WriteRecords(sc, league::kGolferFileName, records);
 }
 
 // Home slopes 130/113/120; away 140/82/100, so Ann's away handicap is 9.
@@ -74,34 +77,10 @@ inline void WriteLeague(console::ScriptedConsole& sc, const std::vector<Golfer>&
   WriteCourses(sc);
 }
 
-// A printed line: each text at its column, blanks before it.
-inline std::string Line(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string line;
-  for (const auto& [column, text] : texts) {
-    line.resize(std::size_t(column - 1), ' ');
-    line += text;
-  }
-  return line + "\r\n";
-}
-
-inline std::string Rule(int length, char c = '=', int column = 1) {
-  return Line({{column, std::string(std::size_t(length), c)}});
-}
-
-inline std::string Blank(int count = 1) {
-  std::string lines;
-  for (int i = 0; i < count; ++i) lines += "\r\n";
-  return lines;
-}
-
-// The printer's bytes as lines, without their line ends.
-inline std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
+using support::Blank;
+using support::Line;
+using support::Lines;
+using support::Rule;
+using support::Shows;
 
 }  // namespace birdprnt_test

@@ -14,10 +14,6 @@ const char* const kStartTitle = " G O L F  L E A G U E  P R I N T  M E N U  ";
 const char* const kPrintTitle = "   G O L F  P R I N T  M E N U   ";
 const char* const kWrongNumber = " Wrong Number ! Press any key to continue ";
 
-bool Shows(const console::ScriptedConsole& sc, const std::string& text) {
-  return sc.ScreenText().find(text) != std::string::npos;
-}
-
 TEST(BirdprntStart, ShowsTheStartMenuWithTheGolferCount) {
   console::ScriptedConsole sc;
   WriteLeague(sc, kThreeGolfers);

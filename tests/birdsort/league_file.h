@@ -5,6 +5,7 @@
 
 #include "console/scripted.h"
 #include "league/golfer_record.h"
+#include "tests/support/record_files.h"
 
 namespace birdsort_test {
 
@@ -14,7 +15,7 @@ struct Golfer {
 };
 
 inline std::string GolferFileBytes(const std::vector<Golfer>& golfers) {
-  std::string bytes;
+  std::vector<league::GolferRecord> records;
   for (const Golfer& g : golfers) {
     league::GolferRecord record;
     record.KeyName = g.lastName + g.firstName;
@@ -22,9 +23,9 @@ inline std::string GolferFileBytes(const std::vector<Golfer>& golfers) {
     record.FirstName = g.firstName;
     record.HandicapIndex = g.handicap;
     record.TeeType = "W";
-    bytes += record.Encode();
+    records.push_back(record);
   }
-  return bytes;
+  return support::RecordBytes(records);
 }
 
 inline void WriteGolfers(console::ScriptedConsole& sc, const std::vector<Golfer>& golfers) {
