@@ -19,7 +19,7 @@ int RunBackups(Context& context) {
     std::snprintf(counts, sizeof counts, "%5d golfers %4d teams", backup.golfers, backup.teams);
     context.out << counts << "  " << backup.name << "\n";
   }
-  context.out << backups.size() << " backups kept of at most " << league::BackupsKept(context.league) << "\n";
+  context.out << "kept: " << backups.size() << " of at most " << league::BackupsKept(context.league) << "\n";
   return 0;
 }
 

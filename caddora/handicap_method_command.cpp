@@ -49,6 +49,9 @@ int RunHandicapMethod(Context& context) {
   const console::Files files(context.league);
   league::RecomputeCounts counts;
   if (files.Exists(league::kGolferFileName)) {
+    // A write cut short is put back first, as a program's opening does;
+    // else the journal left beside the new file would undo its record later.
+    files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
     const fs::path golferFile = files.Resolve(league::kGolferFileName);
     std::string bytes = ReadWhole(golferFile);
     // The league's files as they were, golfer file included, in Backups/.

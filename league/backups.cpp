@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "console/failure.h"
+#include "league/away_course.h"
 #include "league/golfer_record.h"
 #include "league/settings.h"
 #include "league/team_record.h"
@@ -86,6 +87,11 @@ std::string BackupStamp(std::string_view today, std::string_view clock) {
 }
 
 std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason) {
+  // A record write cut short is put back first, as a program's opening does:
+  // the copy holds whole records, and no journal outlives a restore.
+  for (const auto& [file, length] : {std::pair{kGolferFileName, kGolferRecordLength},
+                                     {kTeamFileName, kTeamRecordLength}, {kAwayCourseFileName, kAwayCourseRecordLength}})
+    if (files.Exists(file)) files.OpenRandom(file, length);
   std::vector<std::pair<std::string, fs::path>> sources;
   for (const char* name : kBackedUpFiles) {
     fs::path path = files.Resolve(name);

@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "console/failure.h"
+#include "console/files.h"
 #include "console/folder_lock.h"
+#include "console/record_journal.h"
 #include "league/backups.h"
 #include "league/golfer_record.h"
 #include "league/team_record.h"
@@ -55,7 +57,7 @@ TEST_F(BackupsCommand, ABackupByHandIsListedAndARestorePutsItBack) {
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(taken.out, "backup taken: " + one[0].name + "\n");
   EXPECT_TRUE(one[0].name.ends_with(" by hand"));
-  EXPECT_EQ(Run({"backups"}).out, "    2 golfers    1 teams  " + one[0].name + "\n1 backups kept of at most 30\n");
+  EXPECT_EQ(Run({"backups"}).out, "    2 golfers    1 teams  " + one[0].name + "\nkept: 1 of at most 30\n");
 
   // A day's changes: a golfer more, a configuration, the home course gone.
   Write("LeagData.Ran", Golfers(3));
@@ -79,6 +81,24 @@ TEST_F(BackupsCommand, ABackupByHandIsListedAndARestorePutsItBack) {
   EXPECT_EQ(before.golfers, 3);
   EXPECT_EQ(Read(before.folder / "Configur.Dat"), "\"League\"\r\n");
   EXPECT_NE(restored.out.find("the present files backed up as " + before.name), std::string::npos);
+}
+
+TEST_F(BackupsCommand, AWriteCutShortIsPutBackBeforeTheFilesAreCopiedOrReplaced) {
+  Write("LeagData.Ran", Golfers(3));
+  ASSERT_EQ(Run({"backup"}).status, 0);
+  const std::string three = league::ListBackups(folder_)[0].name;
+  // Two golfers now, and a power cut tore the second while it was rewritten:
+  // its old bytes and the file's length wait in the journal.
+  const fs::path file = folder_ / "LeagData.Ran";
+  Write("LeagData.Ran", Golfers(1) + std::string(league::kGolferRecordLength, 'x'));
+  console::KeepJournal(console::SystemFileSystem(), console::JournalPath(file), league::kGolferRecordLength,
+                       2 * league::kGolferRecordLength, Golfers(1));
+
+  ASSERT_EQ(Run({"restore", three}, "y\n").status, 0);
+  EXPECT_EQ(console::Files(folder_).OpenRandom("LeagData.Ran", league::kGolferRecordLength).RecordCount(), 3);
+  EXPECT_EQ(Read(file), Golfers(3));
+  for (const league::BackupInfo& backup : league::ListBackups(folder_))
+    if (backup.name.ends_with(" before restore")) EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), Golfers(2));
 }
 
 TEST_F(BackupsCommand, ARestoreIsRefusedWithoutAYesOrWhileTheSuiteRuns) {

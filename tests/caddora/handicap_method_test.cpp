@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/files.h"
 #include "console/folder_lock.h"
+#include "console/record_journal.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
@@ -126,6 +128,21 @@ TEST_F(HandicapMethodCommand, ALeagueWithoutGolfersOnlyTakesTheSetting) {
   EXPECT_EQ(result.out, "handicap method: whs (World Handicap System)\n0 of 0 golfers' handicap indexes changed\n");
   EXPECT_FALSE(fs::exists(folder_ / "Backups"));
   EXPECT_FALSE(fs::exists(folder_ / "LeagData.Ran"));
+}
+
+TEST_F(HandicapMethodCommand, AWriteCutShortIsPutBackBeforeTheIndexesAreWorkedOut) {
+  // A power cut tore ADAMS's record while it was rewritten: its old bytes
+  // wait in the journal for the next opening.
+  const fs::path file = folder_ / "LeagData.Ran";
+  const std::string old = Golfer("ADAMS", {90, 92, 88, 95, 91}).Encode();
+  std::ofstream(file, std::ios::binary) << old.substr(0, 200) + std::string(old.size() - 200, 'z');
+  console::KeepJournal(console::SystemFileSystem(), console::JournalPath(file), 0, off_t(old.size()), old);
+
+  ASSERT_EQ(Run({"whs"}).status, 0);
+  console::Files files(folder_);
+  const GolferRecord adams = GolferRecord::Decode(files.OpenRandom("LeagData.Ran", 369).ReadRecord(1));
+  EXPECT_EQ(adams.Slots[0].Score, 90);
+  EXPECT_FLOAT_EQ(adams.HandicapIndex, 18.0f);
 }
 
 }  // namespace
