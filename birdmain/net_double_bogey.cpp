@@ -6,6 +6,7 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/raw_score.h"
 #include "birdmain/screen_text.h"
+#include "kit/question_screen.h"
 #include "league/world_handicap.h"
 
 namespace birdmain {
@@ -34,8 +35,8 @@ struct Round {
   std::vector<HoleScore> holes;
 };
 
-// The whole screen as it stands; drawn again after every hole, so an
-// answer asked again below its row never leaves the screen out of place.
+// The whole screen as it stands, drawn again after every hole and after an
+// answer asked again below its row.
 enum class Stage { Question, RawScore, Holes };
 
 void DrawScreen(kit::Kit& kit, const Round& round, Stage stage) {
@@ -72,25 +73,25 @@ void AdjustToNetDoubleBogey(Birdmain& program) {
   // The home course at the tee just answered for this score.
   if (method.HasIndex(golfer)) round.courseHandicap = method.CourseHandicap(golfer.HandicapIndex, program.HomeTee());
 
-  DrawScreen(kit, round, Stage::Question);
-  con.MoveCursor(11, 7);
+  Stage stage = Stage::Question;
+  kit::QuestionScreen screen(kit, [&] { DrawScreen(kit, round, stage); });
+  auto askWhole = [&](int row, const char* prompt, double onEsc) {
+    return int(screen.Ask(row, 7, prompt, console::AskKind::Whole).NumberOr(onEsc));
+  };
+  screen.Clear();
   // Esc answers no, like any answer but Y.
-  if (UpperText(con.AskText(kAdjustQuestion).TextOr("")) != "Y") return;
-  DrawScreen(kit, round, Stage::RawScore);
-  con.MoveCursor(14, 7);
-  round.raw = int(con.AskWhole("The raw score is: ").NumberOr(0));
+  if (UpperText(screen.Ask(11, 7, kAdjustQuestion, console::AskKind::Text).TextOr("")) != "Y") return;
+  stage = Stage::RawScore;
+  screen.Clear();
+  round.raw = askWhole(14, "The raw score is: ", 0);
+  stage = Stage::Holes;
   for (;;) {
-    DrawScreen(kit, round, Stage::Holes);
-    con.MoveCursor(15, 7);
-    const int par = int(con.AskWhole("Par of a hole over double bogey (Enter when done): ").NumberOr(0));
+    screen.Clear();
+    const int par = askWhole(15, "Par of a hole over double bogey (Enter when done): ", 0);
     if (par <= 0) break;
     HoleScore hole{par, 1, 0};
-    if (round.courseHandicap) {
-      con.MoveCursor(16, 7);
-      hole.StrokeIndex = int(con.AskWhole("Its stroke index (1 - 18): ").NumberOr(1));
-    }
-    con.MoveCursor(17, 7);
-    hole.Score = int(con.AskWhole("The score on it: ").NumberOr(0));
+    if (round.courseHandicap) hole.StrokeIndex = askWhole(16, "Its stroke index (1 - 18): ", 1);
+    hole.Score = askWhole(17, "The score on it: ", 0);
     round.holes.push_back(hole);
   }
   DrawScreen(kit, round, Stage::Holes);
