@@ -57,7 +57,7 @@ constexpr std::string_view kGuide =
     "job or plain text.\n"
     "\n"
     "Backups. The league's files are copied into the league folder's Backups\n"
-    "folder at Birdmain's first start each day and before each packing,\n"
+    "folder when the suite first starts each day and before each packing,\n"
     "removal of teams, new configuration and new home course. 'caddora\n"
     "backup' makes one more at once, 'caddora backups' lists them and\n"
     "'caddora restore NAME' puts one back. For a copy on another disk, copy\n"
