@@ -5,6 +5,7 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/screen_text.h"
 #include "console/numbers.h"
+#include "kit/golfer_heading.h"
 #include "league/course_ratings.h"
 #include "league/handicap.h"
 
@@ -80,24 +81,20 @@ void ShowHandicapScreen(Birdmain& program) {
     return method.HasIndex(golfer) ? console::FormatUsing("##", handicap) : league::NoHandicapText("##");
   };
 
-  BlanksAt(con, 19, 2, 77);
-  PutAt(con, 4, 3, "Record #:", kStayOnLine);
-  con.PutNumber(golfers.CurrentEntry, kStayOnLine);
-  con.PutText("of", kStayOnLine);
-  con.PutNumber(golfers.GolferCount, kEndLine);
-  PutAt(con, 4, 30, "USGA HCAP NDX: " + method.IndexText(golfer, "##.#"));
-  PutAt(con, 4, 57, std::string("TEE TYPE: ") + league::TeeWord(tee));
-  BlanksAt(con, 5, 3, 75);
-  PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
-  PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
-  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
-  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(homeCourseHandicap));
-  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
-  PutAt(con, 7, 52, "AWAY CSE HCAP: " + handicapText(method.CourseHandicap(h, awayTee)));
-  PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
-  con.PutNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
-  con.PutText(" lowest scores.", kEndLine);
-  PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
+  kit::ShowGolferHeading(kit, {
+                                 .entry = golfers.CurrentEntry,
+                                 .count = golfers.GolferCount,
+                                 .index = method.IndexText(golfer, "##.#"),
+                                 .teeWord = league::TeeWord(tee),
+                                 .lastName = golfer.LastName,
+                                 .firstName = golfer.FirstName,
+                                 .homeCourse = league::CourseNameToShow(home.Name),
+                                 .homeHandicap = handicapText(homeCourseHandicap),
+                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
+                                 .awayHandicap = handicapText(method.CourseHandicap(h, awayTee)),
+                                 .countedScores = method.CountedDifferentials(golfer.ScoreCountValue()),
+                                 .totalScores = golfer.ScoreCount,
+                             });
   kit.CenterText(9, "* * * D = Date | S = Score | C = Course Rating | R = Slope Rating * * *");
   for (int k = 1; k <= 10; ++k) {
     PutSlot(con, 9 + k, 2, k, golfer.Slot(k));

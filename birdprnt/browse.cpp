@@ -4,6 +4,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "kit/browse.h"
+#include "kit/golfer_heading.h"
 #include "league/handicap.h"
 
 namespace birdprnt {
@@ -83,24 +84,20 @@ void ShowScoreRecord(Birdprnt& program) {
     return console::FormatUsing("##", CourseHandicapOn(method, golfer, course).value_or(0));
   };
 
-  PutAt(con, 19, 2, std::string(77, ' '));
-  PutAt(con, 4, 3, "Record #:", kStayOnLine);
-  con.PutNumber(golfers.CurrentEntry, kStayOnLine);
-  con.PutText("of", kStayOnLine);
-  con.PutNumber(golfers.GolferCount, kEndLine);
-  PutAt(con, 4, 30, "USGA HCAP NDX: " + method.IndexText(golfer, "##.#"));
-  PutAt(con, 4, 57, "TEE TYPE: " + TeeWord(golfer));
-  PutAt(con, 5, 3, std::string(75, ' '));
-  PutAt(con, 5, 3, "LAST NAME: " + UpperText(golfer.LastName));
-  PutAt(con, 5, 33, "FIRST NAME: " + UpperText(golfer.FirstName));
-  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(league::CourseNameToShow(home.Name)));
-  PutAt(con, 6, 52, "HOME CSE HCAP: " + handicapText(home));
-  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(league::CourseNameToShow(away.Ratings.Name)));
-  PutAt(con, 7, 52, "AWAY CSE HCAP: " + handicapText(away.Ratings));
-  PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
-  con.PutNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
-  con.PutText(" lowest scores.", kEndLine);
-  PutAt(con, 8, 53, "TOTAL SCORES: " + golfer.ScoreCount);
+  kit::ShowGolferHeading(kit, {
+                                 .entry = golfers.CurrentEntry,
+                                 .count = golfers.GolferCount,
+                                 .index = method.IndexText(golfer, "##.#"),
+                                 .teeWord = TeeWord(golfer),
+                                 .lastName = golfer.LastName,
+                                 .firstName = golfer.FirstName,
+                                 .homeCourse = league::CourseNameToShow(home.Name),
+                                 .homeHandicap = handicapText(home),
+                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
+                                 .awayHandicap = handicapText(away.Ratings),
+                                 .countedScores = method.CountedDifferentials(golfer.ScoreCountValue()),
+                                 .totalScores = golfer.ScoreCount,
+                             });
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
   constexpr int kHalf = league::kScoreSlots / 2;
   for (int k = 1; k <= kHalf; ++k) {

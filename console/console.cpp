@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/failure.h"
 #include "console/numbers.h"
 #include "console/text.h"
 
@@ -207,7 +208,16 @@ void Console::PrintoutRecorder::Send(std::string_view bytes) {
   }
   // Kept before the spool sees it, so a failing spool still leaves the printout whole.
   printout.bytes += bytes;
-  spool_.Send(bytes);
+  try {
+    spool_.Send(bytes);
+  } catch (const ReadOnlyFolder&) {
+    // The folder refused the print: nothing of it went out, so there is no
+    // printout to save or send.
+    console_.printout_ = {};
+    console_.printing_ = false;
+    commandLeft_ = 0;
+    throw;
+  }
 }
 
 std::optional<std::string> Console::EndPrintout() {

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/failure.h"
+#include "console/file_system.h"
 #include "console/files.h"
 #include "console/numbers.h"
 
@@ -21,18 +22,19 @@ class SpoolPrinter : public PrinterPort {
  public:
   explicit SpoolPrinter(const Files& files) : files_(files) {}
   ~SpoolPrinter() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) files_.system().Close(fd_);
   }
   void Send(std::string_view bytes) override {
+    FileSystem& system = files_.system();
     if (fd_ < 0) {
-      fd_ = ::open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-      if (fd_ < 0) FailWithErrno(errno);
+      fd_ = system.Open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (fd_ < 0) FailToWrite(errno);
     }
     while (!bytes.empty()) {
-      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      ssize_t n = system.Write(fd_, bytes.data(), bytes.size());
       if (n < 0) {
         if (errno == EINTR) continue;
-        FailWithErrno(errno);
+        FailToWrite(errno);
       }
       bytes.remove_prefix(std::size_t(n));
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "console/failure.h"
+#include "console/printer.h"
 #include "console/scripted.h"
+#include "tests/faults/faulty_file_system.h"
 
 using namespace console;
 
@@ -58,4 +61,21 @@ TEST_F(PrinterTest, ZonesOfFourteenColumns) {
 TEST_F(PrinterTest, ALongTextWrapsAtColumn80) {
   con.PrinterText(std::string(85, 'z'), kEndLine);
   EXPECT_EQ(sc.PrinterBytes(), std::string(80, 'z') + "\r\n" + std::string(5, 'z') + "\r\n");
+}
+
+TEST(PrinterSpoolTest, APrintRefusedByAReadOnlyFolderIsNoPrintout) {
+  // Nothing of it reached LPT1.PRN: no PDF or job of its first line may
+  // follow, nor a notice that it is in the spool.
+  ScriptedConsole sc;
+  faults::FaultyFileSystem disk;
+  disk.ReadOnly(true);
+  Files files(sc.folder(), disk);
+  std::unique_ptr<PrinterPort> spool = MakeSpoolPrinter(files);
+  Console con(sc.frontend(), files, *spool);
+  RecordedPrintouts delivery;
+  con.SetPrintoutDelivery(&delivery);
+  EXPECT_THROW(con.PrinterText("Standings", kEndLine), ReadOnlyFolder);
+  EXPECT_FALSE(con.EndPrintout().has_value());
+  EXPECT_TRUE(delivery.printouts.empty());
+  EXPECT_FALSE(files.Exists(kPrinterSpoolName));
 }

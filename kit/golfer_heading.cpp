@@ -1,0 +1,34 @@
+#include "kit/golfer_heading.h"
+
+#include "console/text.h"
+
+namespace kit {
+
+using console::kEndLine;
+using console::kStayOnLine;
+using console::PutAt;
+using console::UpperText;
+
+void ShowGolferHeading(Kit& kit, const GolferHeading& h) {
+  console::Console& con = kit.con;
+  PutAt(con, 19, 2, std::string(77, ' '));
+  PutAt(con, 4, 3, "Record #:", kStayOnLine);
+  con.PutNumber(h.entry, kStayOnLine);
+  con.PutText("of", kStayOnLine);
+  con.PutNumber(h.count, kEndLine);
+  PutAt(con, 4, 30, "USGA HCAP NDX: " + h.index);
+  PutAt(con, 4, 57, "TEE TYPE: " + h.teeWord);
+  PutAt(con, 5, 3, std::string(75, ' '));
+  PutAt(con, 5, 3, "LAST NAME: " + UpperText(h.lastName));
+  PutAt(con, 5, 33, "FIRST NAME: " + UpperText(h.firstName));
+  PutAt(con, 6, 3, "HOME COURSE: " + UpperText(h.homeCourse));
+  PutAt(con, 6, 52, "HOME CSE HCAP: " + h.homeHandicap);
+  PutAt(con, 7, 3, "AWAY COURSE: " + UpperText(h.awayCourse));
+  PutAt(con, 7, 52, "AWAY CSE HCAP: " + h.awayHandicap);
+  PutAt(con, 8, 3, "Handicaps are based on ", kStayOnLine);
+  con.PutNumber(h.countedScores, kStayOnLine);
+  con.PutText(" lowest scores.", kEndLine);
+  PutAt(con, 8, 53, "TOTAL SCORES: " + h.totalScores);
+}
+
+}  // namespace kit

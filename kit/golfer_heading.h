@@ -1,0 +1,25 @@
+#pragma once
+// The heading of the golfer score screen Birdmain and Birdprnt both show,
+// rows 4 to 8: where the golfer stands in the index, the index and tee, the
+// names, the home and away course handicaps and the score counts. Each
+// program works out the figures by its own rules; the screen is drawn here.
+#include <string>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+struct GolferHeading {
+  int entry = 0, count = 0;  // "Record #: 3 of 12"
+  std::string index, teeWord;
+  std::string lastName, firstName;  // as stored; shown upper-cased
+  std::string homeCourse, homeHandicap;
+  std::string awayCourse, awayHandicap;
+  int countedScores = 0;  // "Handicaps are based on N lowest scores."
+  std::string totalScores;
+};
+
+// Row 19 and row 5 are emptied first: an earlier screen may have left text there.
+void ShowGolferHeading(Kit& kit, const GolferHeading& heading);
+
+}  // namespace kit
