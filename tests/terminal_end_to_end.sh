@@ -38,6 +38,19 @@ screen | grep -qF "[4~" && fail "the rest of End was typed in"
 screen | grep -qF "You MUST enter" && fail "Home acted as Esc"
 tmux kill-session -t "$session"
 
+# The numeric keypad types its digits, 1 and 7 among them (the description
+# lists them in the keypad's application mode).
+start birdteam ""
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+keys KP2
+expect "Press <Enter> to add or edit a record"
+keys Enter
+expect "Enter Team Number as 01, 02, 10, 11, etc."
+keys KP1 KP7 KPEnter
+expect "Team Name:"
+screen | sed -n 5p | grep -qF "  17  " || fail "the keypad's 1 and 7 did not make 17"
+tmux kill-session -t "$session"
+
 # End at a menu is a wrong key, not Esc.
 start birdteam ""
 expect "8 - <X>it to Operating system."

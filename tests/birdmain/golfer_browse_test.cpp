@@ -28,20 +28,9 @@ TEST_P(GolferBrowseTest, PagingWrapsAndShowsEachOfTwoGolfersThatShareAKey) {
   WriteGolfers({Golfer("SMITH", "Smith", "John"), Golfer("ADAMS", "Adams", "Ann"),
                 Golfer("SMITH", "Smythe", "Jane")});
   std::vector<std::string> shown;
-  auto look = [&] {
-    sc.Check([&] {
-      shown.push_back(console::Trim(sc.Text(c.row, 3 + int(c.label.size()), 15)));
-    });
-  };
   sc.Type(c.menuKey);
   Line("S");
-  look();
-  sc.Press(keys::PgDn);
-  look();
-  sc.Press(keys::PgDn);  // past the last: the first
-  look();
-  sc.Press(keys::PgUp);  // before the first: the last
-  look();
+  support::PageThrough(sc, shown, [&] { return console::Trim(sc.Text(c.row, 3 + int(c.label.size()), 15)); });
   EXPECT_FALSE(RunBirdmain());
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ((std::set<std::string>{shown[0], shown[1]}), (std::set<std::string>{"SMITH", "SMYTHE"}));

@@ -263,15 +263,8 @@ TEST(BirdprntBrowse, PagingWrapsAndShowsEachOfTwoGolfersThatShareAKey) {
                    {"ADAMS", "Adams", "Ann", "W", 1.0f, {}},
                    {"SMITH", "Smythe", "Jane", "W", 1.0f, {}}});
   std::vector<std::string> shown;
-  auto look = [&] { sc.Check([&] { shown.push_back(LastNameShown(sc)); }); };
   sc.Type("2S\r");
-  look();
-  sc.Press(keys::PgDn);
-  look();
-  sc.Press(keys::PgDn);  // past the last: the first
-  look();
-  sc.Press(keys::PgUp);  // before the first: the last
-  look();
+  support::PageThrough(sc, shown, [&] { return LastNameShown(sc); });
   EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ((std::set<std::string>{shown[0], shown[1]}),

@@ -3,8 +3,11 @@
 // anywhere at all.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "console/keys.h"
 #include "console/scripted.h"
 
 namespace support {
@@ -30,6 +33,19 @@ inline ::testing::AssertionResult ShowsCentered(const console::ScriptedConsole& 
 
 inline bool Shows(const console::ScriptedConsole& sc, const std::string& text) {
   return sc.ScreenText().find(text) != std::string::npos;
+}
+
+// Queues a browse's paging: what it shows first, then after PgDn, PgDn
+// again (past the last: the first) and PgUp (before the first: the last),
+// each taken into pages where the browse waits for its next key.
+inline void PageThrough(console::ScriptedConsole& sc, std::vector<std::string>& pages,
+                        std::function<std::string()> shown) {
+  auto look = [&sc, &pages, shown] { sc.Check([&pages, shown] { pages.push_back(shown()); }); };
+  look();
+  for (const std::string& key : {console::keys::PgDn, console::keys::PgDn, console::keys::PgUp}) {
+    sc.Press(key);
+    look();
+  }
 }
 
 }  // namespace support
