@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "caddora/command.h"
+#include "console/failure.h"
 #include "console/files.h"
 #include "league/settings.h"
 #include "print/forms.h"
@@ -26,12 +27,20 @@ int RunPdf(Context& context) {
   }
   if (input.empty()) return UsageError(context, "pdf needs a file of printer bytes, such as LPT1.PRN");
   if (output.empty()) output = std::filesystem::path(input).replace_extension(".pdf");
-  if (output == input) return UsageError(context, "the PDF would replace " + input.string());
+  std::error_code unknown;  // either not there: not the same file
+  if (output == input || std::filesystem::equivalent(output, input, unknown))
+    return UsageError(context, "the PDF would replace " + input.string());
 
   league::Settings settings(context.league);
   const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
   std::vector<print::Form> forms = print::LayOutForms(print::ReadSpoolFile(input));
-  console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()));
+  try {
+    console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()));
+  } catch (const console::ReadOnlyFolder&) {
+    return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
+  } catch (const console::Failure& failure) {
+    return Fail(context, "cannot write " + output.string() + ": " + failure.what());
+  }
   context.out << output.string() << ": " << std::max<std::size_t>(forms.size(), 1) << " page"
               << (forms.size() > 1 ? "s" : "") << " on " << print::NameOf(paper) << " paper\n";
   return 0;

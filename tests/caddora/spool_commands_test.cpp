@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/caddora/run_caddora.h"
 #include "tests/print/pdf_text.h"
@@ -80,6 +81,27 @@ TEST_F(SpoolCommands, MistakesGetOneLineAndAStatus) {
     CaddoraResult result = RunCaddora(c.words);
     EXPECT_EQ(result.status, c.status) << c.words[0];
     EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST_F(SpoolCommands, ThePdfNeverReplacesTheSpoolAndAFailedWriteNamesItsFile) {
+  std::ifstream in(Spool(), std::ios::binary);
+  const std::string spool{std::istreambuf_iterator<char>(in), {}};
+  const fs::path elsewhere = folder_ / "gone" / "mail.pdf";
+  struct Case {
+    std::string out;
+    int status;
+    std::string err;
+  } cases[] = {
+      {(folder_ / "." / "LPT1.PRN").string(), 2, "caddora: the PDF would replace " + Spool() + "\n"},
+      {elsewhere.string(), 1, "caddora: cannot write " + elsewhere.string() + ": File not found\n"},
+  };
+  for (const Case& c : cases) {
+    CaddoraResult result = RunCaddora({"-C", folder_.string(), "pdf", Spool(), "-o", c.out});
+    EXPECT_EQ(result.status, c.status) << c.out;
+    EXPECT_EQ(result.err, c.err);
+    std::ifstream after(Spool(), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == spool) << "the spool changed";
   }
 }
 
