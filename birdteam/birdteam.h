@@ -38,6 +38,7 @@ void ShowRecordNumber(Birdteam& program);
 void MarkTeam(Birdteam& program, const std::string& key);
 
 void PostMatches(Birdteam& program);
+// Shows the team in the buffer with its figures as they stand.
 void ShowMatchFigures(Birdteam& program);
 void EditMatchFigures(Birdteam& program);
 void PrintStandings(Birdteam& program);

@@ -101,8 +101,7 @@ void AdvanceMatchFigures(TeamRecord& team) {
 void ShowMatchFigures(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamRecord& team = program.teams.record;
-  AdvanceMatchFigures(team);
+  const TeamRecord& team = program.teams.record;
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
@@ -165,6 +164,8 @@ void PostMatches(Birdteam& program) {
       .show =
           [&] {
             teams.ReadTeamAt(teams.TeamPosition);
+            // Shown, and edited, as the figures of the match to post.
+            AdvanceMatchFigures(teams.record);
             ShowMatchFigures(program);
             con.MoveCursor(4, 2);
             con.PutText(std::string(77, ' '), kEndLine);

@@ -23,6 +23,9 @@ constexpr int kEndOfForm = -1;
 std::string& NameField(TeamRecord& team, int field) {
   return field == kTeamNameField ? team.TeamName : team.Players[std::size_t(field - 2)];
 }
+const std::string& NameField(const TeamRecord& team, int field) {
+  return field == kTeamNameField ? team.TeamName : team.Players[std::size_t(field - 2)];
+}
 
 int NameWidth(int field) {
   return field == kTeamNameField ? league::team_width::TeamName : league::team_width::Player;
@@ -198,7 +201,7 @@ void ShowTeam(Birdteam& program) {
   for (int field = kTeamNameField; field <= kPlayerEightField; ++field) {
     con.MoveCursor(field + 5, 7);
     con.PutText(labels[field - 1], kStayOnLine);
-    con.PutText(league::Fit(NameField(program.teams.record, field), NameWidth(field)), kEndLine);
+    con.PutText(league::Fit(NameField(team, field), NameWidth(field)), kEndLine);
   }
   if (team.IsMarked()) kit.CenterText(19, ">>> This Record is Marked for Deletion <<<");
 }

@@ -40,7 +40,7 @@ class ScriptedFrontend : public Frontend {
   struct Step {
     std::string key;
     int advanceMs = 0;
-    std::function<void()> check;
+    std::function<void()> check = {};
   };
   std::deque<Step> keys;
   LocalTime now{1992, 7, 4, 10, 30, 0, 0};
