@@ -154,6 +154,25 @@ TEST_F(DemoLeague, IsTheSameEveryTimeAndNeverReplacesAnythingElse) {
   EXPECT_EQ(names, (std::vector<std::string>{"data", "first", "real", "second"}));
 }
 
+TEST_F(DemoLeague, MadeAgainFromInsideItIsInTheFolderTheShellStandsIn) {
+  // The secretary is in the demo folder, makes it afresh, then starts
+  // Birdmain there: the current folder must hold the new demo, not be an
+  // old folder taken away.
+  const fs::path demo = root_ / "demo";
+  ASSERT_EQ(RunCaddora({"demo", demo.string()}).status, 0);
+  const auto files = FolderFiles(demo);
+  std::ofstream(demo / "LPT1.PRN") << "printed";
+  const fs::path before = fs::current_path();
+  fs::current_path(demo);
+  CaddoraResult again = RunCaddora({"demo", "."});
+  auto here = FolderFiles(".");
+  fs::current_path(before);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "Made the demo league in " + demo.string() + "\n");
+  here.erase(console::kLockFileName);
+  EXPECT_TRUE(here == files) << here.size() << " files where the shell stands";
+}
+
 TEST_F(DemoLeague, HasSomethingForEveryScreen) {
   console::ScriptedConsole sc;
   MakeDemo(sc);
