@@ -92,19 +92,28 @@ int RunDemo(Context& context) {
     fs::create_directories(parent);
     const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
     const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
-    fs::remove_all(fresh);
-    fs::create_directory(fresh);
-    try {
-      WriteDemoLeague(fresh, *method);
-      console::SyncFolder(fresh);
-      if (exists) fs::rename(folder, old);
-      fs::rename(fresh, folder);
-    } catch (...) {
+    if (exists && fs::equivalent(folder, fs::current_path(), error)) {
+      // The shell stands in it: a folder swapped in would leave it in the old
+      // one, taken away, so the demo is made again where it is.
+      for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != console::kLockFileName) fs::remove_all(entry.path());
+      WriteDemoLeague(folder, *method);
+      console::SyncFolder(folder);
+    } else {
       fs::remove_all(fresh);
-      throw;
+      fs::create_directory(fresh);
+      try {
+        WriteDemoLeague(fresh, *method);
+        console::SyncFolder(fresh);
+        if (exists) fs::rename(folder, old);
+        fs::rename(fresh, folder);
+      } catch (...) {
+        fs::remove_all(fresh);
+        throw;
+      }
+      fs::remove_all(old);
+      console::SyncFolder(parent);
     }
-    fs::remove_all(old);
-    console::SyncFolder(parent);
   }
   context.out << "Made the demo league in " << folder.string() << "\n";
   return start ? StartBirdmain(context, folder) : 0;

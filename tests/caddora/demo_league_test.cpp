@@ -30,6 +30,7 @@
 #include "league/record_bytes.h"
 #include "league/team_record.h"
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -68,14 +69,10 @@ std::vector<league::GolferRecord> Golfers(const fs::path& folder) {
 class DemoLeague : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("caddora-demo-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    root_ = scratch_.path();
     fs::create_directories(root_);
     ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // The demo league made in a scripted console's folder, the shipped
   // schedules beside it as an installed suite has them.
@@ -84,6 +81,7 @@ class DemoLeague : public ::testing::Test {
     sc.files().AddReadOnlyFolder(SHIPPED_DATA_DIR);
   }
 
+  support::ScratchFolder scratch_{"demo"};
   fs::path root_;
 };
 
@@ -154,6 +152,25 @@ TEST_F(DemoLeague, IsTheSameEveryTimeAndNeverReplacesAnythingElse) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"data", "first", "real", "second"}));
+}
+
+TEST_F(DemoLeague, MadeAgainFromInsideItIsInTheFolderTheShellStandsIn) {
+  // The secretary is in the demo folder, makes it afresh, then starts
+  // Birdmain there: the current folder must hold the new demo, not be an
+  // old folder taken away.
+  const fs::path demo = root_ / "demo";
+  ASSERT_EQ(RunCaddora({"demo", demo.string()}).status, 0);
+  const auto files = FolderFiles(demo);
+  std::ofstream(demo / "LPT1.PRN") << "printed";
+  const fs::path before = fs::current_path();
+  fs::current_path(demo);
+  CaddoraResult again = RunCaddora({"demo", "."});
+  auto here = FolderFiles(".");
+  fs::current_path(before);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "Made the demo league in " + demo.string() + "\n");
+  here.erase(console::kLockFileName);
+  EXPECT_TRUE(here == files) << here.size() << " files where the shell stands";
 }
 
 TEST_F(DemoLeague, HasSomethingForEveryScreen) {
