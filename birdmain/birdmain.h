@@ -68,6 +68,10 @@ void BlankGolferRecord(Birdmain& program);
 void EnterExistingHandicap(Birdmain& program);
 void EnterInitialScores(Birdmain& program);
 
+// False, after saying so, when the league folder refuses writes: asked
+// before a form whose answers could not be kept.
+bool FolderTakesWrites(Birdmain& program);
+
 // Score records.
 void BrowseScores(Birdmain& program);
 void AddScores(Birdmain& program);

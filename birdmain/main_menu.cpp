@@ -1,5 +1,6 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/screen_text.h"
+#include "console/failure.h"
 #include "console/keys.h"
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
@@ -55,6 +56,12 @@ bool CourseFilesReady(kit::Kit& kit) {
 
 }  // namespace
 
+bool FolderTakesWrites(Birdmain& program) {
+  if (!program.golfers.file.IsReadOnly()) return true;
+  program.kit.PressAnyKey(console::ReadOnlyFolder().what());
+  return false;
+}
+
 Ending MainMenu(Birdmain& program) {
   kit::Kit& kit = program.kit;
   for (;;) {
@@ -68,7 +75,7 @@ Ending MainMenu(Birdmain& program) {
     if (key == "1" || key == "S") {
       if (auto ending = HomeCourseMenu(program)) return *ending;
     } else if (key == "2" || key == "P") {
-      if (CourseFilesReady(kit)) EditGolfer(program, EditMode::Add);
+      if (CourseFilesReady(kit) && FolderTakesWrites(program)) EditGolfer(program, EditMode::Add);
     } else if (key == "3" || key == "B" || key == "E") {
       if (CourseFilesReady(kit)) BrowseScores(program);
     } else if (key == "4" || key == "V") {

@@ -38,7 +38,7 @@ void BrowseScores(Birdmain& program) {
                     {"C", [&] { CorrectScores(program); return kit::BrowseNext::Stay; }},
                     // After a deletion the golfer is asked for again.
                     {"D", [&] { DeleteGolfer(program); return kit::BrowseNext::AskAgain; }},
-                    {"A", [&] { AddScores(program); return kit::BrowseNext::Stay; }},
+                    {"A", [&] { if (FolderTakesWrites(program)) AddScores(program); return kit::BrowseNext::Stay; }},
                     {"S", [&] { SetTeeType(program); return kit::BrowseNext::Stay; }},
                 });
 }

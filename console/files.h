@@ -75,6 +75,8 @@ class RandomFile {
   ~RandomFile();
 
   bool IsOpen() const { return fd_ >= 0; }
+  // Opened in a folder that refuses writes: it can only be read.
+  bool IsReadOnly() const { return readOnly_; }
   int RecordLength() const { return length_; }
   // Whole records only: a torn last record is not counted.
   long RecordCount() const;

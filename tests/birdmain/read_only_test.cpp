@@ -20,23 +20,33 @@ TEST_F(BirdmainTest, AReadOnlyFolderIsBrowsedAndAWriteIsRefused) {
   EXPECT_FALSE(RunBirdmain());
   EXPECT_TRUE(ScreenHas("Snead")) << sc.ScreenText();
 
-  auto newGolfer = [&] {
-    sc.Type("2");
-    for (const char* field : {"HOGAN", "07-04-92", "Hogan", "Ben", "12 Fairway Dr", "Fort Worth, TX", "555-0199"})
-      Line(field);
-    Line("n").Line("").Line("12.4");
-    sc.Type("y");
-  };
-  newGolfer();
+  // A new golfer is refused before its form is typed; a key, and the menu is back.
+  sc.Type("2");
   EXPECT_FALSE(RunBirdmain());
   EXPECT_TRUE(ScreenHas("The league folder is read-only")) << sc.ScreenText();
-  // A key, and the menu is back; Esc ends the program as ever.
-  newGolfer();
-  sc.Type("x");
+  EXPECT_FALSE(ScreenHas("KeyName:")) << sc.ScreenText();
+  sc.Type("2").Type("x");
   EXPECT_FALSE(RunBirdmain());
   EXPECT_TRUE(ScreenHas("8 - <X>it Program.")) << sc.ScreenText();
-  newGolfer();
-  sc.Type("x").Press(keys::Esc);
+
+  // A new score is refused before its questions; a key, and the browse goes on.
+  auto newScore = [&] {
+    sc.Type("3");
+    Line("SN");
+    sc.Type("A");
+  };
+  newScore();
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(ScreenHas("The league folder is read-only")) << sc.ScreenText();
+  EXPECT_FALSE(ScreenHas("Tees used for following scores")) << sc.ScreenText();
+  newScore();
+  sc.Type("x");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(ScreenHas("<A> = Add Scores")) << sc.ScreenText();
+  EXPECT_TRUE(ScreenHas("LAST NAME: SNEAD")) << sc.ScreenText();
+
+  // Esc ends the program as ever.
+  sc.Type("2").Type("x").Press(keys::Esc);
   EXPECT_EQ(RunBirdmain(), console::Ending::Exit());
   EXPECT_EQ(faults::Snapshot(sc.folder()), before);
 }
