@@ -44,6 +44,7 @@ void BrowseByHandicap(Birdsort& program) {
             kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record. ");
             kit.CenterText(22, " Press <Esc> to exit to MAIN MENU.");
           },
+      .keys = {},  // paging and Esc only
   };
   kit.SetColorScheme();
   // Any key but the browse's own starts it again at position 1.

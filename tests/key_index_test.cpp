@@ -215,7 +215,9 @@ TEST_F(IndexGolfersTest, ALargeFileIsIndexedRecordByRecord) {
     const int number = golfers.index.RecordAt(i);
     ASSERT_EQ(golfers.index[i].Key,
               file.substr(std::size_t(number - 1) * kGolferRecordLength, kKeyNameWidth));
-    if (i > 1) ASSERT_LT(golfers.index[i - 1].Key, golfers.index[i].Key);
+    if (i > 1) {
+      ASSERT_LT(golfers.index[i - 1].Key, golfers.index[i].Key);
+    }
   }
   EXPECT_EQ(golfers.record.Encode(),
             file.substr(std::size_t(n - 1) * kGolferRecordLength, kGolferRecordLength));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "league/settings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -46,20 +47,18 @@ TEST(IniText, SettingAValueKeepsCommentsUnknownKeysAndLineEnds) {
 class SettingsFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("caddora-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    folder_ = scratch_.path();
     fs::create_directories(folder_ / "league");
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     ::unsetenv("CADDORA_PRINTER");
   }
-  void TearDown() override { fs::remove_all(folder_); }
   static std::string Read(const fs::path& path) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
+  support::ScratchFolder scratch_{"settings"};
   fs::path folder_;
 };
 

@@ -16,6 +16,7 @@
 #include "league/team_record.h"
 #include "tests/caddora/run_caddora.h"
 #include "tests/faults/faulty_file_system.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,12 +25,9 @@ namespace fs = std::filesystem;
 class BackupsCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("caddora-backups-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    folder_ = scratch_.path();
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
   CaddoraResult Run(std::vector<std::string> words, const std::string& input = {}) {
     words.insert(words.begin(), {"--league", folder_.string()});
     return RunCaddora(words, input);
@@ -44,6 +42,7 @@ class BackupsCommand : public ::testing::Test {
     return bytes.str();
   }
   static std::string Golfers(int n) { return std::string(std::size_t(n) * league::kGolferRecordLength, 'g'); }
+  support::ScratchFolder scratch_{"backups"};
   fs::path folder_;
 };
 
@@ -97,8 +96,9 @@ TEST_F(BackupsCommand, AWriteCutShortIsPutBackBeforeTheFilesAreCopiedOrReplaced)
   ASSERT_EQ(Run({"restore", three}, "y\n").status, 0);
   EXPECT_EQ(console::Files(folder_).OpenRandom("LeagData.Ran", league::kGolferRecordLength).RecordCount(), 3);
   EXPECT_EQ(Read(file), Golfers(3));
-  for (const league::BackupInfo& backup : league::ListBackups(folder_))
+  for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
     if (backup.name.ends_with(" before restore")) EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), Golfers(2));
+  }
 }
 
 TEST_F(BackupsCommand, ARestoreIsRefusedWithoutAYesOrWhileTheSuiteRuns) {

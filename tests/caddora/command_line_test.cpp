@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -15,14 +16,12 @@ namespace fs = std::filesystem;
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("caddora-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    folder_ = scratch_.path();
     fs::create_directories(folder_ / "config");
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     ::unsetenv("CADDORA_PRINTER");
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  support::ScratchFolder scratch_{"command-line"};
   fs::path folder_;
 };
 

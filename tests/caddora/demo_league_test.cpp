@@ -30,6 +30,7 @@
 #include "league/record_bytes.h"
 #include "league/team_record.h"
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -68,14 +69,10 @@ std::vector<league::GolferRecord> Golfers(const fs::path& folder) {
 class DemoLeague : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("caddora-demo-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    root_ = scratch_.path();
     fs::create_directories(root_);
     ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // The demo league made in a scripted console's folder, the shipped
   // schedules beside it as an installed suite has them.
@@ -84,6 +81,7 @@ class DemoLeague : public ::testing::Test {
     sc.files().AddReadOnlyFolder(SHIPPED_DATA_DIR);
   }
 
+  support::ScratchFolder scratch_{"demo"};
   fs::path root_;
 };
 

@@ -13,6 +13,7 @@
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -40,16 +41,14 @@ GolferRecord Golfer(const std::string& key, const std::vector<int>& scores) {
 class HandicapMethodCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("caddora-hm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
+    folder_ = scratch_.path();
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
   CaddoraResult Run(std::vector<std::string> words) {
     words.insert(words.begin(), {"--league", folder_.string(), "handicap-method"});
     return RunCaddora(words);
   }
+  support::ScratchFolder scratch_{"handicap-method"};
   fs::path folder_;
 };
 

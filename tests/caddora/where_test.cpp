@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 class Where : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / "caddora-where-test";
-    fs::remove_all(root_);
+    root_ = scratch_.path();
     fs::create_directories(root_ / "empty");
     fs::create_directories(root_ / "club");
     std::ofstream(root_ / "club" / "LEAGDATA.RAN");  // any case
@@ -26,7 +26,6 @@ class Where : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(was_);
-    fs::remove_all(root_);
   }
   std::string WhereIn(const fs::path& folder, std::vector<std::string> words) {
     fs::current_path(folder);
@@ -34,6 +33,7 @@ class Where : public ::testing::Test {
     EXPECT_EQ(result.status, 0) << result.err;
     return result.out;
   }
+  support::ScratchFolder scratch_{"where"};
   fs::path root_, was_;
 };
 
