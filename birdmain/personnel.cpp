@@ -130,7 +130,8 @@ void PrintGolferList(Birdmain& program) {
   con.PrinterText(" LIST DATE :" + listDate.TextOr(""), kEndLine);
   for (int i = 1; i <= golfers.GolferCount; ++i) {
     golfers.CurrentEntry = i;
-    if (golfers.FindGolfer(league::TrimRight(golfers.index[i].Key))) PrintGolferBlock(program, i);
+    // The entry's own record: an old file may hold two golfers under one key.
+    if (golfers.ReadIndexEntry(i)) PrintGolferBlock(program, i);
   }
   golfers.CurrentEntry = golfers.GolferCount + 1;
   con.PrinterText(std::string(78, '='), kEndLine);

@@ -1,6 +1,5 @@
 #include "birdprnt/dialogue.h"
 
-#include "birdprnt/golfer_values.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
 
@@ -11,7 +10,7 @@ bool PrintForEachGolfer(Birdprnt& program, const std::function<void()>& printGol
   if (golfers.GolferCount == 0) return true;
   for (golfers.CurrentEntry = 1; golfers.CurrentEntry <= golfers.GolferCount;
        ++golfers.CurrentEntry) {
-    ReadEntry(golfers, golfers.CurrentEntry);
+    golfers.ReadIndexEntry(golfers.CurrentEntry);
     program.kit.CenterText(14, texts::QuitPrinting);
     if (program.kit.con.PollKey() == console::keys::Esc) return false;
     printGolfer();

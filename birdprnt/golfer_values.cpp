@@ -34,9 +34,4 @@ std::string SlotLabel(std::string_view name, int slot) {
   return std::string(name) + number + ":";
 }
 
-bool ReadEntry(league::GolferFile& golfers, int position) {
-  if (position < 1 || position > golfers.GolferCount) return false;
-  return golfers.FindGolfer(league::TrimRight(golfers.index[position].Key));
-}
-
 }  // namespace birdprnt

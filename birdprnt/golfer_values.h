@@ -39,9 +39,4 @@ inline bool NoIndex(const league::HandicapMethod& method, const league::GolferRe
 // "D 1:", "Date20:": the name, the slot number in two places and a colon.
 std::string SlotLabel(std::string_view name, int slot);
 
-// The golfer the whole-file printouts print for index position n, found by
-// the entry's key as they always have (of two golfers that share a key in
-// an old file, the first, twice); false when n is outside 1 to GolferCount.
-bool ReadEntry(league::GolferFile& golfers, int position);
-
 }  // namespace birdprnt

@@ -71,6 +71,26 @@ TEST_F(PersonnelTest, PrintingTheWholeList) {
   EXPECT_EQ(At(4, 3, "Last Name: HOGAN"), "Last Name: HOGAN");
 }
 
+// An old file may hold two golfers under one KeyName: the list prints each.
+TEST_F(PersonnelTest, TheWholeListPrintsEachOfTwoGolfersThatShareAKey) {
+  WriteGolfers({Golfer("SMITH", "Smith", "John"), Golfer("ADAMS", "Adams", "Ann"),
+                Golfer("SMITH", "Smythe", "Jane")});
+  Browse("A");
+  sc.Type("P");
+  Line("a");
+  Line("Sunday league").Line("7/4/92");
+  sc.Type("x").Type("x");
+  EXPECT_FALSE(RunBirdmain());
+  const std::string& printed = sc.PrinterBytes();
+  const std::size_t john = printed.find("First Name: JOHN");
+  const std::size_t jane = printed.find("First Name: JANE");
+  ASSERT_NE(john, std::string::npos);
+  ASSERT_NE(jane, std::string::npos);
+  // Each at its own place in the list, after ADAMS at 1.
+  EXPECT_NE(printed.find("Record #: " + std::to_string(john < jane ? 2 : 3), john), std::string::npos);
+  EXPECT_NE(printed.find("Record #: " + std::to_string(jane < john ? 2 : 3), jane), std::string::npos);
+}
+
 TEST_F(PersonnelTest, EscBeforePrintingPrintsNothing) {
   Browse("S");
   sc.Type("P");

@@ -2,9 +2,12 @@
 // wait, however many screens and records it takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
 #include "league_folder.h"
+#include "tests/support/case_names.h"
 
 namespace keys = console::keys;
 using namespace birdprnt_test;
@@ -79,5 +82,47 @@ TEST(BirdprntPrintouts, EachRecordPrintedFromTheBrowseIsAPrintoutOfItsOwn) {
   EXPECT_EQ(sc.Printouts()[0].bytes + sc.Printouts()[1].bytes, sc.PrinterBytes());
   EXPECT_NE(sc.Printouts()[0].bytes, sc.Printouts()[1].bytes);
 }
+
+}  // namespace
+
+namespace {
+
+struct WholeFileCase {
+  const char* name;
+  std::string typed;  // from the print menu to the first golfer printed
+};
+void PrintTo(const WholeFileCase& c, std::ostream* os) { *os << c.name; }
+
+class BirdprntWholeFile : public ::testing::TestWithParam<WholeFileCase> {};
+
+std::size_t Count(const std::string& text, const std::string& word) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// An old file may hold two golfers under one KeyName: each is printed once.
+TEST_P(BirdprntWholeFile, PrintsEachOfTwoGolfersThatShareAKeyOnce) {
+  console::ScriptedConsole sc;
+  WriteLeague(sc, {{"SMITH", "Smith", "John", "W", 8.0f, Scores(6)},
+                   {"ADAMS", "Adams", "Ann", "W", 8.0f, Scores(6)},
+                   {"SMITH", "Smythe", "Jane", "W", 8.0f, Scores(6)}});
+  sc.Type(GetParam().typed);
+  EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+  std::string printed = sc.PrinterBytes();
+  std::transform(printed.begin(), printed.end(), printed.begin(),
+                 [](unsigned char c) { return char(std::toupper(c)); });
+  EXPECT_EQ(Count(printed, "JOHN"), 1u);
+  EXPECT_EQ(Count(printed, "JANE"), 1u);
+  EXPECT_EQ(Count(printed, "ANN"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, BirdprntWholeFile,
+                         ::testing::Values(WholeFileCase{"ScoreList", "11group\rdate\r \x1b"},
+                                           WholeFileCase{"HomeCards", "12\r  "},
+                                           WholeFileCase{"HomeLabels", "12s\r  "},
+                                           WholeFileCase{"AwayCards", "13 \r  "},
+                                           WholeFileCase{"AwayLabels", "13 s\r  "}),
+                         support::CaseName());
 
 }  // namespace
