@@ -308,10 +308,16 @@ void EnterExistingHandicap(Birdmain& program) {
       screen.Ask(9, 3, "Tees to be used to establish handicap are (default is W): ", console::AskKind::Text)
           .TextOr(kDefaultTee));
   golfer.TeeType = tee.substr(0, 1);
+  program.UseHomeTee(home, tee);
+  // The five scores that stand for the handicap must fit the record's score
+  // field: a figure past it would be stored wrapped, so it is asked again.
+  const std::function<bool(double)> fits = [&](double typed) {
+    return WholeNumberOf(typed).has_value() &&
+           WholeNumberOf(program.handicaps.ExistingHandicapSlot(typed, program.HomeTee()).Score).has_value();
+  };
   // Esc is the empty answer: a handicap of 0.
   std::string existing =
-      screen.Ask(10, 7, "Enter the EXISTING HANDICAP:", console::AskKind::Text).TextOr("");
-  program.UseHomeTee(home, tee);
+      screen.Ask(10, 7, "Enter the EXISTING HANDICAP:", console::AskKind::Text, {.takes = &fits}).TextOr("");
   const league::ScoreSlot slot =
       program.handicaps.ExistingHandicapSlot(console::TextToNumber(existing), program.HomeTee());
   ClearWorkingSlots(program);

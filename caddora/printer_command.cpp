@@ -34,9 +34,11 @@ int RunPrinter(Context& context) {
   league::Settings settings(context.league);
   const league::Setting& setting = league::settings::Printer;
   if (context.args.size() > 1) return UsageError(context, "printer takes one name, default or none");
-  std::vector<print::Destination> destinations = print::Destinations();
+  bool running = true;
+  std::vector<print::Destination> destinations = print::Destinations(&running);
   if (context.args.empty()) {
-    if (destinations.empty()) context.out << "The print service (CUPS) offers no printers.\n";
+    if (!running) context.out << "The print service (CUPS) is not running.\n";
+    else if (destinations.empty()) context.out << "The print service (CUPS) offers no printers.\n";
     for (const print::Destination& d : destinations)
       context.out << (d.isDefault ? "* " : "  ") << d.name << (d.isDefault ? "  (default)" : "") << "\n";
     context.out << "chosen: " << Describe(print::PrinterChoice::Of(settings.Get(setting))) << "\n";
@@ -46,6 +48,8 @@ int RunPrinter(Context& context) {
   if (name != "default" && name != "none") {
     bool known = false;
     for (const print::Destination& d : destinations) known = known || d.name == name;
+    if (!known && !running)
+      return Fail(context, "cannot look for a printer named " + name + ": the print service (CUPS) is not running");
     if (!known)
       return Fail(context, "there is no printer named " + name +
                                (destinations.empty() ? " (the print service offers none)"

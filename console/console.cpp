@@ -141,6 +141,7 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
         if (good) number = RoundToWhole(number);
       }
     }
+    if (good && form.takes) good = (*form.takes)(kind == AskKind::Text ? TextToNumber(line) : number);
     if (good) return Answer(Trim(line), number, refusals);
     if (CursorColumn() != 1) PutText("", kEndLine);
     PutText("?Redo from start", kEndLine);

@@ -1,6 +1,7 @@
 #pragma once
 // The console every program runs on: the screen, the keyboard, the clock,
 // the printer and the league folder's files, behind one set of operations.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct AskForm {
   // Goes into a file as a quoted item, which a double quote would cut short
   // on reading: refused as a comma is.
   bool quotedItem = false;
+  // A further check of the answer's number: one it refuses is asked again
+  // as a mistyped answer is.
+  const std::function<bool(double)>* takes = nullptr;
 };
 
 // A typed answer. Esc on an empty line is no text: it is told apart, and

@@ -31,9 +31,10 @@ std::string Reason(const std::string& printer) {
 
 }  // namespace
 
-std::vector<Destination> Destinations() {
+std::vector<Destination> Destinations(bool* running) {
   cups_dest_t* dests = nullptr;
   int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  if (running) *running = count > 0 || cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   std::vector<Destination> out;
   for (int i = 0; i < count; ++i)
     if (!dests[i].instance) out.push_back({dests[i].name, dests[i].is_default != 0});

@@ -14,8 +14,9 @@ struct Destination {
   bool isDefault = false;
 };
 
-// What the print service offers now; empty when it is not running.
-std::vector<Destination> Destinations();
+// What the print service offers now; empty when it is not running, which
+// running (when given) tells apart from a service with no printers.
+std::vector<Destination> Destinations(bool* running = nullptr);
 
 // What a printer setting asks for: "none" (PDFs only), "default" (the print
 // service's default), a destination's name, or nothing set, which is the

@@ -159,6 +159,38 @@ TEST_F(HandicapMethodsTest, AnExistingHandicapIsTakenAsAnIndex) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(saved.Slot(k), (league::ScoreSlot{0, 83, 70.6f, 113})) << k;
 }
 
+TEST_F(HandicapMethodsTest, AnExistingHandicapPastTheScoreFieldIsAskedAgain) {
+  // 12.4 on the white tee: classic 12.4 × 100 ÷ 96 + 70.1 = 83.02 at 70.1 / 121;
+  // WHS the score nearest 70.1 + 12.4, at 83 − 12.4 and the standard slope.
+  const std::pair<Method, league::ScoreSlot> methods[] = {
+      {Method::Classic, {0, 83, 70.1f, 121}},
+      {Method::Whs, {0, 83, 70.6f, 113}},
+  };
+  for (const auto& [method, slot] : methods) {
+    for (const char* absurd : {"1E9", "-1E9", "40000", "1E300"}) {
+      UseMethod(method);
+      std::filesystem::remove(sc.files().folder() / league::kGolferFileName);
+      sc.Type("2");
+      for (const char* field : {"hogan", "07-04-92", "Hogan", "Ben", "12 Fairway Dr", "Fort Worth, TX", "555-0199"})
+        Line(field);
+      Line("y").Line("").Line(absurd);
+      EXPECT_FALSE(RunBirdmain());
+      EXPECT_FALSE(ScreenHas("USGA HCAP NDX")) << absurd << "\n" << sc.ScreenText();
+      EXPECT_TRUE(RowHas(2, " A D D  E X I S T I N G  H A N D I C A P  ")) << absurd;
+
+      sc.Type("2");
+      for (const char* field : {"hogan", "07-04-92", "Hogan", "Ben", "12 Fairway Dr", "Fort Worth, TX", "555-0199"})
+        Line(field);
+      Line("y").Line("").Line(absurd).Line("12.4");
+      sc.Press(keys::Esc);  // anything but N appends
+      EXPECT_FALSE(RunBirdmain());
+      const std::vector<league::GolferRecord> saved = ReadGolfers();
+      ASSERT_EQ(saved.size(), 1u) << absurd;
+      for (int k = 1; k <= 5; ++k) EXPECT_EQ(saved[0].Slot(k), slot) << absurd << " slot " << k;
+    }
+  }
+}
+
 TEST_F(HandicapMethodsTest, TheHomeCourseViewNamesAChosenMethod) {
   struct Case {
     std::string settings;

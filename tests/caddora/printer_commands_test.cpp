@@ -78,6 +78,12 @@ TEST_F(PrinterCommands, WithoutASchedulerPrintSaysSo) {
   std::ofstream(spool) << "x\r\n";
   ::setenv("CUPS_SERVER", (folder_ / "no-such.sock").c_str(), 1);
   cupsSetServer((folder_ / "no-such.sock").c_str());
+  // Choosing a printer while the service is down says so, not that there is no such printer.
+  EXPECT_EQ(Caddora({"printer"}).out.rfind("The print service (CUPS) is not running.\n", 0), 0u);
+  CaddoraResult unchecked = Caddora({"printer", "Office"});
+  EXPECT_EQ(unchecked.status, 1);
+  EXPECT_EQ(unchecked.err,
+            "caddora: cannot look for a printer named Office: the print service (CUPS) is not running\n");
   Caddora({"printer", "none"});
   EXPECT_EQ(Caddora({"print", spool.string()}).err, "caddora: no printer is chosen; see 'caddora printer'\n");
   ::setenv("CADDORA_PRINTER", "Office", 1);
