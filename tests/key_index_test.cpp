@@ -9,6 +9,7 @@
 #include "league/gap_sort.h"
 #include "league/golfer_file.h"
 #include "league/record_bytes.h"
+#include "tests/support/golfers.h"
 
 using namespace league;
 
@@ -29,11 +30,9 @@ std::vector<std::string> KeysOf(const KeyIndex& index) {
 }
 
 std::string GolferBytes(const std::string& key, float handicap = 0) {
-  GolferRecord g;
-  g.KeyName = key;
-  g.LastName = key;
-  g.HandicapIndex = handicap;
-  return g.Encode();
+  return support::RecordOf(
+             {.key = key, .last = key, .tee = "", .index = handicap, .scoreCount = support::kBlankScoreCount})
+      .Encode();
 }
 
 }  // namespace

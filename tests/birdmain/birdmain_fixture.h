@@ -14,6 +14,7 @@
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
+#include "tests/support/golfers.h"
 #include "tests/support/record_files.h"
 #include "tests/support/screen_checks.h"
 
@@ -30,27 +31,23 @@ inline league::CurrentAwayCourse Brookside() {
   return {"01", {"Brookside", {"73.0", "71.0", "70.5"}, {"130", "113", "118"}, {"72", "71", "73"}}};
 }
 
+// A golfer as the personnel form leaves one: every field filled, no scores.
 inline league::GolferRecord Golfer(const std::string& key, const std::string& last,
                                    const std::string& first, const std::string& tee = "W") {
-  league::GolferRecord g;
-  g.KeyName = key;
-  g.EntryDate = "07-04-92";
-  g.LastName = last;
-  g.FirstName = first;
-  g.StreetAddress = "1 " + last + " Lane";
-  g.CityStateZip = "Springfield, IL 62701";
-  g.Phone = "555-0100";
-  g.TeeType = tee;
-  g.SetScoreCount(0);
-  return g;
+  return support::RecordOf({.key = key,
+                            .last = last,
+                            .first = first,
+                            .tee = tee,
+                            .entryDate = "07-04-92",
+                            .street = "1 " + last + " Lane",
+                            .cityStateZip = "Springfield, IL 62701",
+                            .phone = "555-0100"});
 }
 
 // Scores at one course rating and slope, newest first; sets the count.
 inline void PostScores(league::GolferRecord& g, const std::vector<int>& scores, float rating,
                        float slope) {
-  for (std::size_t k = 0; k < scores.size(); ++k)
-    g.Slots[k] = league::ScoreSlot{int(3032 + k * 10), scores[k], rating, slope};
-  g.SetScoreCount(int(scores.size()));
+  support::PostScores(g, scores, {.firstDate = 3032, .rating = rating, .slope = slope});
 }
 
 inline league::GolferRecord Decoded(const league::GolferRecord& g) {

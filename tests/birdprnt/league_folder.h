@@ -10,31 +10,15 @@
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
 #include "league/league_config.h"
+#include "tests/support/golfers.h"
 #include "tests/support/printed_lines.h"
 #include "tests/support/record_files.h"
 #include "tests/support/screen_checks.h"
 
 namespace birdprnt_test {
 
-struct Golfer {
-  std::string key, last, first, tee;
-  float index = 0;
-  std::vector<int> scores;  // slot 1 first
-};
-
-inline league::GolferRecord RecordOf(const Golfer& g) {
-  league::GolferRecord record;
-  record.KeyName = g.key;
-  record.LastName = g.last;
-  record.FirstName = g.first;
-  record.TeeType = g.tee;
-  record.HandicapIndex = g.index;
-  record.SetScoreCount(int(g.scores.size()));
-  for (std::size_t k = 0; k < g.scores.size(); ++k) {
-    record.Slots[k] = {int(6012 + 10 * k), g.scores[k], 70.5f, 113.0f};
-  }
-  return record;
-}
+using support::Golfer;
+using support::RecordOf;
 
 inline std::vector<int> Scores(int count, int first = 90) {
   std::vector<int> scores;
@@ -50,9 +34,7 @@ inline const std::vector<Golfer> kThreeGolfers{
 };
 
 inline void WriteGolfers(console::ScriptedConsole& sc, const std::vector<Golfer>& golfers) {
-  std::vector<league::GolferRecord> records;
-  for (const Golfer& g : golfers) records.push_back(RecordOf(g));
-  support::WriteRecords(sc, league::kGolferFileName, records);
+  support::WriteRecords(sc, league::kGolferFileName, support::RecordsOf(golfers));
 }
 
 // Home slopes 130/113/120; away 140/82/100, so Ann's away handicap is 9.

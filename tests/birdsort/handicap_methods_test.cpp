@@ -7,6 +7,7 @@
 #include "console/scripted.h"
 #include "console/text.h"
 #include "league/record_bytes.h"
+#include "tests/support/golfers.h"
 
 using console::Ending;
 namespace keys = console::keys;
@@ -25,15 +26,9 @@ const std::vector<Golfer> kGolfers{{"ADAMS", 12.0f, 5}, {"NEWMAN", 0.0f, 1}, {"B
 
 void WriteLeague(console::ScriptedConsole& sc, bool whs) {
   std::string bytes;
-  for (const Golfer& g : kGolfers) {
-    league::GolferRecord record;
-    record.KeyName = record.LastName = g.last;
-    record.FirstName = "F";
-    record.HandicapIndex = g.index;
-    record.TeeType = "W";
-    record.SetScoreCount(g.scores);
-    bytes += record.Encode();
-  }
+  for (const Golfer& g : kGolfers)
+    bytes += support::RecordOf({.key = g.last, .last = g.last, .first = "F", .index = g.index, .scoreCount = g.scores})
+                 .Encode();
   sc.WriteFile(league::kGolferFileName, bytes);
   if (whs) sc.WriteFile("Caddora.ini", "[handicap]\nmethod = whs\n");
 }

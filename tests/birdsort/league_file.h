@@ -5,6 +5,7 @@
 
 #include "console/scripted.h"
 #include "league/golfer_record.h"
+#include "tests/support/golfers.h"
 #include "tests/support/record_files.h"
 
 namespace birdsort_test {
@@ -16,15 +17,12 @@ struct Golfer {
 
 inline std::string GolferFileBytes(const std::vector<Golfer>& golfers) {
   std::vector<league::GolferRecord> records;
-  for (const Golfer& g : golfers) {
-    league::GolferRecord record;
-    record.KeyName = g.lastName + g.firstName;
-    record.LastName = g.lastName;
-    record.FirstName = g.firstName;
-    record.HandicapIndex = g.handicap;
-    record.TeeType = "W";
-    records.push_back(record);
-  }
+  for (const Golfer& g : golfers)
+    records.push_back(support::RecordOf({.key = g.lastName + g.firstName,
+                                         .last = g.lastName,
+                                         .first = g.firstName,
+                                         .index = g.handicap,
+                                         .scoreCount = support::kBlankScoreCount}));
   return support::RecordBytes(records);
 }
 

@@ -97,7 +97,9 @@ TEST_F(BackupsCommand, AWriteCutShortIsPutBackBeforeTheFilesAreCopiedOrReplaced)
   EXPECT_EQ(console::Files(folder_).OpenRandom("LeagData.Ran", league::kGolferRecordLength).RecordCount(), 3);
   EXPECT_EQ(Read(file), Golfers(3));
   for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
-    if (backup.name.ends_with(" before restore")) EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), Golfers(2));
+    if (backup.name.ends_with(" before restore")) {
+      EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), Golfers(2));
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
+#include "tests/support/golfers.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -28,12 +29,8 @@ std::string Read(const fs::path& path) {
 }
 
 GolferRecord Golfer(const std::string& key, const std::vector<int>& scores) {
-  GolferRecord g;
-  g.KeyName = key;
-  g.LastName = key;
-  g.TeeType = "W";
-  g.SetScoreCount(int(scores.size()));
-  for (std::size_t k = 0; k < scores.size(); ++k) g.Slots[k] = {3032, scores[k], 70.0f, 113.0f};
+  GolferRecord g = support::RecordOf(
+      {.key = key, .last = key, .scores = scores, .rounds = {.firstDate = 3032, .dateStep = 0, .rating = 70.0f}});
   g.HandicapIndex = league::ClassicHandicapMethod().ComputeIndex(g).HandicapIndex;
   return g;
 }
