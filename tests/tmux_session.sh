@@ -17,10 +17,11 @@ fail() {
 
 screen() { tmux capture-pane -p -t "$session"; }
 
-# Waits for a text on the screen: five seconds, or as many as given.
+# Waits for a text on the screen: ten seconds (a loaded machine is slow to
+# start a program), or as many as given.
 expect() { # text [seconds]
   i=0
-  while [ $i -lt $((${2:-5} * 10)) ]; do
+  while [ $i -lt $((${2:-10} * 10)) ]; do
     if screen | grep -qF -- "$1"; then return 0; fi
     sleep 0.1
     i=$((i + 1))
