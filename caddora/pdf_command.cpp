@@ -31,6 +31,15 @@ int RunPdf(Context& context) {
   if (output == input || std::filesystem::equivalent(output, input, unknown))
     return UsageError(context, "the PDF would replace " + input.string());
 
+  // Said before any work, and by name: the system's text would only say a file is missing.
+  const std::filesystem::path folder = output.parent_path();
+  std::error_code ignored;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+    const bool there = std::filesystem::exists(folder, ignored);
+    return Fail(context, "cannot write " + output.string() + ": " +
+                             (there ? folder.string() + " is not a folder" : "there is no folder " + folder.string()));
+  }
+
   league::Settings settings(context.league);
   const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
   std::vector<print::Form> forms = print::LayOutForms(print::ReadSpoolFile(input));

@@ -115,7 +115,10 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
   }
   if (ending.kind == Ending::Kind::HandOver) {
     lock.HandOver();
-    return StartProgram(argv0, ending.program);
+    // Back here only when the program could not be started.
+    const int status = StartProgram(argv0, ending.program);
+    SayLeagueFolder();
+    return status;
   }
   // A script must tell a failure from a normal end.
   if (ending.kind == Ending::Kind::Failed)

@@ -71,4 +71,18 @@ pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
 kill -TERM $(pgrep -P "$pid" -x birdmain)
 expect "ended with 143"
 expect "echo icanon"
+tmux kill-session -t "$session"
+
+# A hand-over to a program that is not installed beside Birdmain says so and
+# ends as every other ending does, naming the league folder.
+alone=$(mktemp -d /tmp/caddora-e2e-alone-XXXXXX)
+cp "$bin/birdmain" "$alone/"
+tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$folder' && '$alone/birdmain'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
+expect "8 - <X>it Program."
+tmux send-keys -t "$session" 5
+expect "ended with 1"
+rm -rf "$alone"
+screen | grep -qF "Caddora could not start Birdprnt" || fail "the missing program is not named"
+screen | grep -qF "League folder: $folder" || fail "the league folder is not named"
 echo "end to end: passed"

@@ -94,7 +94,10 @@ TEST_F(SpoolCommands, ThePdfNeverReplacesTheSpoolAndAFailedWriteNamesItsFile) {
     std::string err;
   } cases[] = {
       {(folder_ / "." / "LPT1.PRN").string(), 2, "caddora: the PDF would replace " + Spool() + "\n"},
-      {elsewhere.string(), 1, "caddora: cannot write " + elsewhere.string() + ": File not found\n"},
+      {elsewhere.string(), 1,
+       "caddora: cannot write " + elsewhere.string() + ": there is no folder " + elsewhere.parent_path().string() + "\n"},
+      {(folder_ / "LPT1.PRN" / "mail.pdf").string(), 1,
+       "caddora: cannot write " + (folder_ / "LPT1.PRN" / "mail.pdf").string() + ": " + Spool() + " is not a folder\n"},
   };
   for (const Case& c : cases) {
     CaddoraResult result = RunCaddora({"-C", folder_.string(), "pdf", Spool(), "-o", c.out});
