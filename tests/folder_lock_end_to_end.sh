@@ -8,7 +8,7 @@
 files() { ls -l --full-time "$folder" | grep -v '^total'; }
 
 said=$(mktemp /tmp/caddora-e2e-said-XXXXXX)
-trap 'tmux kill-session -t "$session" 2>/dev/null; tmux kill-session -t "$session-2" 2>/dev/null; rm -rf "$folder" "$said" "$said.status"' EXIT
+trap 'tmux kill-server 2>/dev/null; rm -rf "$folder" "$said" "$said.status"' EXIT
 
 # A second copy in a terminal of its own; what it says goes to a file.
 second_copy() { # the program expected to hold the folder

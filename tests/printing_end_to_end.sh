@@ -7,7 +7,7 @@ cups="$folder/cups"
 league="$folder/league"
 mkdir -p "$cups" "$folder/config"
 chmod 755 "$folder"  # the scheduler's filter runs as its own user
-trap 'tmux kill-session -t "$session" 2>/dev/null; sh "$(dirname "$0")/print/private_cups.sh" stop "$cups"; rm -rf "$folder"' EXIT
+trap 'tmux kill-server 2>/dev/null; sh "$(dirname "$0")/print/private_cups.sh" stop "$cups"; rm -rf "$folder"' EXIT
 scheduler=$(sh "$(dirname "$0")/print/private_cups.sh" start "$cups") || {
   echo "printing end to end: skipped, $scheduler"
   exit 0

@@ -6,7 +6,13 @@ bin=$(cd "$1" && pwd)
 folder=$(mktemp -d /tmp/caddora-e2e-XXXXXX)
 session="caddora-e2e-$$"
 export TERM=xterm-256color
-trap 'tmux kill-session -t "$session" 2>/dev/null; rm -rf "$folder"' EXIT
+# A tmux server of this test's own: a shared one can exit under another test
+# just as this one starts a session, and would hand it that test's settings.
+tmux() { command tmux -L "$session" "$@"; }
+# Kept running between the test's sessions, so that a new one never meets the
+# server on its way out; the test's end stops it.
+tmux -f /dev/null start-server \; set-option -g exit-empty off
+trap 'tmux kill-server 2>/dev/null; rm -rf "$folder"' EXIT
 
 fail() {
   echo "FAILED: $1"
