@@ -1,6 +1,7 @@
 #include "birdaway/course_form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/text.h"
@@ -46,7 +47,7 @@ const char* const kRatingHelp = "Enter COURSE RATING as a 4 digit number, as 71.
 const char* const kParHelp = "Enter PAR RATING as a 2 digit number, as 70, 71, etc.";
 
 // Field 1 to 11 of the buffer.
-std::string& FieldOf(AwayCourseRecord& course, int order) {
+const std::string& FieldOf(const AwayCourseRecord& course, int order) {
   if (order == kCourseNumberField) return course.CourseNumber;
   if (order == kNameField) return course.Ratings.Name;
   int tee = (order - 3) % 3;
@@ -55,6 +56,10 @@ std::string& FieldOf(AwayCourseRecord& course, int order) {
     case 1: return course.Ratings.Slope[std::size_t(tee)];
     default: return course.Ratings.Par[std::size_t(tee)];
   }
+}
+// The same field, for the form to type into.
+std::string& FieldOf(AwayCourseRecord& course, int order) {
+  return const_cast<std::string&>(FieldOf(std::as_const(course), order));
 }
 
 void HelpLines(Birdaway& program, const char* firstLine) {
@@ -167,7 +172,8 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   // the question is asked over every value that would go into the file.
   for (int shown = kCourseNumberField; shown <= kLastField; ++shown) {
     con.MoveCursor(kFields[shown].row, kValueColumn);
-    con.PutText(league::Fit(FieldOf(courses.record, shown), kFields[shown].width), kEndLine);
+    con.PutText(league::Fit(FieldOf(std::as_const(courses.record), shown), kFields[shown].width),
+                kEndLine);
   }
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(21, "Is this correct and ready to put in file?  (Y/N)");
@@ -201,6 +207,7 @@ void ShowAddForm(Birdaway& program) {
 void ShowAwayCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
+  const AwayCourseRecord& course = program.courses.record;
   kit.SetColorScheme();
   kit.ShowTitle("E D I T  A W A Y  C O U R S E  D A T A");
   con.MoveCursor(4, 2);
@@ -210,8 +217,7 @@ void ShowAwayCourse(Birdaway& program) {
   for (int field = kCourseNumberField; field <= kLastField; ++field) {
     con.MoveCursor(kFields[field].row, kLabelColumn);
     con.PutText(kFields[field].label, kStayOnLine);
-    con.PutText(league::Fit(FieldOf(program.courses.record, field), kFields[field].width),
-                kEndLine);
+    con.PutText(league::Fit(FieldOf(course, field), kFields[field].width), kEndLine);
   }
 }
 
