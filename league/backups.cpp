@@ -111,6 +111,9 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   std::error_code error;
   for (int n = 2; fs::exists(backups / name, error); ++n)
     name = std::string(stamp) + " " + std::string(reason) + " " + std::to_string(n);
+  // The system would only say "Path not found".
+  if (fs::exists(backups, error) && !fs::is_directory(backups, error))
+    throw console::Failure("\"" + std::string(kBackupsFolderName) + "\" in the league folder is a file, not a folder");
   const fs::path partial = backups / ("." + name + ".partial");
   try {
     fs::create_directories(partial);

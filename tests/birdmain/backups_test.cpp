@@ -81,5 +81,18 @@ TEST_F(BirdmainBackupsTest, BeforeAPackingAndANewHomeCourse) {
   EXPECT_NE(sc.ReadFile(league::kHomeCourseFileName), home);
 }
 
+TEST_F(BirdmainBackupsTest, AFileNamedBackupsIsNamedAndNothingChanges) {
+  sc.WriteFile(league::kBackupsFolderName, "notes");
+  const std::string golfers = sc.ReadFile(league::kGolferFileName);
+  sc.Type("3");
+  Line("SNEAD");
+  sc.Type("D");
+  Line("y");
+  sc.Type(" ");  // the ending's own key
+  EXPECT_EQ(RunBirdmain(), console::Ending::Failed("\"Backups\" in the league folder is a file, not a folder")) << sc.ScreenText();
+  EXPECT_EQ(sc.ReadFile(league::kGolferFileName), golfers);
+  EXPECT_EQ(sc.ReadFile(league::kBackupsFolderName), "notes");
+}
+
 }  // namespace
 }  // namespace birdmain::testing
