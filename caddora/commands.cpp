@@ -8,10 +8,14 @@ const std::vector<Command>& Commands() {
        "usage: caddora help [COMMAND]\n"
        "Lists the commands, or prints what one of them does.\n",
        RunHelp},
-      {"settings", "show the settings in effect and where they come from",
-       "usage: caddora settings\n"
+      {"settings", "show the settings in effect, or change one",
+       "usage: caddora settings [NAME VALUE]\n"
        "Prints each setting of the league folder (Caddora.ini) and of the user\n"
-       "(caddora.ini in the configuration folder) with its value in effect.\n",
+       "(caddora.ini in the configuration folder) with its value in effect and\n"
+       "where it comes from. With NAME and VALUE, stores that setting:\n"
+       "  caddora settings backups.keep 50\n"
+       "The handicap method, the printer and the paper are changed with their\n"
+       "own commands (handicap-method, printer, paper).\n",
        RunSettings},
       {"handicap-method", "show or change the league's handicap method",
        "usage: caddora handicap-method [classic|whs]\n"

@@ -31,14 +31,18 @@ struct Setting {
   const char* key;
   const char* environment;  // overrides the stored value for one run; may be null
   const char* fallback;
+  // The companion command that changes it, doing what goes with the change;
+  // null where `caddora settings` sets it.
+  const char* changedBy;
 };
 
 // Every setting the suite knows.
 namespace settings {
-inline constexpr Setting HandicapMethod{Scope::League, "handicap", "method", nullptr, "classic"};
-inline constexpr Setting BackupsKept{Scope::League, "backups", "keep", nullptr, "30"};
-inline constexpr Setting Printer{Scope::User, "printing", "printer", "CADDORA_PRINTER", ""};
-inline constexpr Setting Paper{Scope::User, "printing", "paper", "CADDORA_PAPER", ""};
+inline constexpr Setting HandicapMethod{Scope::League, "handicap", "method", nullptr, "classic",
+                                        "handicap-method"};
+inline constexpr Setting BackupsKept{Scope::League, "backups", "keep", nullptr, "30", nullptr};
+inline constexpr Setting Printer{Scope::User, "printing", "printer", "CADDORA_PRINTER", "", "printer"};
+inline constexpr Setting Paper{Scope::User, "printing", "paper", "CADDORA_PAPER", "", "paper"};
 // In the order `caddora settings` shows them.
 inline constexpr const Setting* All[] = {&HandicapMethod, &BackupsKept, &Printer, &Paper};
 }  // namespace settings

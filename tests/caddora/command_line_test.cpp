@@ -46,7 +46,13 @@ TEST_F(CommandLine, MistakesGiveOneLineAndAUsageStatus) {
       {{"frobnicate"}, "caddora: 'frobnicate' is not a command; see 'caddora help'\n"},
       {{"help", "frobnicate"}, "caddora: no command 'frobnicate'; see 'caddora help'\n"},
       {{"--league"}, "caddora: --league needs a folder\n"},
-      {{"settings", "extra"}, "caddora: settings takes no arguments\n"},
+      {{"settings", "extra"}, "caddora: settings takes a setting and its value, or nothing\n"},
+      {{"settings", "backups.kept", "5"}, "caddora: no setting 'backups.kept'; see 'caddora settings'\n"},
+      {{"settings", "backups.keep", "0"}, "caddora: backups.keep takes a whole number from 1 up\n"},
+      {{"settings", "backups.keep", "ten"}, "caddora: backups.keep takes a whole number from 1 up\n"},
+      {{"settings", "handicap.method", "whs"},
+       "caddora: handicap.method is changed with 'caddora handicap-method'\n"},
+      {{"settings", "printing.printer", "Office"}, "caddora: printing.printer is changed with 'caddora printer'\n"},
   };
   for (const Case& c : cases) {
     CaddoraResult result = RunCaddora(c.words);
@@ -66,6 +72,21 @@ TEST_F(CommandLine, SettingsShowWhereEachValueComesFrom) {
   EXPECT_NE(result.out.find("backups.keep = 30  [default]"), std::string::npos);
   EXPECT_NE(result.out.find("printing.printer = Office  [from CADDORA_PRINTER]"), std::string::npos);
   EXPECT_NE(result.out.find("printing.paper = (not set)  [default]"), std::string::npos);
+}
+
+TEST_F(CommandLine, ASettingWithoutACommandOfItsOwnIsChangedHere) {
+  const std::string league = folder_.string();
+  CaddoraResult changed = RunCaddora({"--league", league, "settings", "backups.keep", "50"});
+  EXPECT_EQ(changed.status, 0) << changed.err;
+  EXPECT_EQ(changed.out, "backups.keep = 50\n");
+  EXPECT_NE(RunCaddora({"--league", league, "settings"}).out.find("backups.keep = 50  [league]"),
+            std::string::npos);
+  // Refused changes leave the file as it was.
+  RunCaddora({"--league", league, "settings", "backups.keep", "0"});
+  RunCaddora({"--league", league, "settings", "handicap.method", "whs"});
+  std::ifstream in(folder_ / "Caddora.ini");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[backups]\nkeep = 50\n");
 }
 
 }  // namespace
