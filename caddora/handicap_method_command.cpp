@@ -1,8 +1,6 @@
 // caddora handicap-method [classic|whs]: the league's handicap method, and
 // the change from one to the other with every golfer's index worked anew.
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -21,11 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw console::Failure("cannot read " + path.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::optional<std::string> bytes = console::ReadFileBytes(path);
+  if (!bytes) throw console::Failure("cannot read " + path.string());
+  return std::move(*bytes);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // caddora restore NAME: the league's data files put back as a backup holds
 // them, after showing what would change, asking, and backing up the
 // present state first.
-#include <fstream>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -20,14 +18,6 @@ namespace caddora {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadIfThere(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::string Describe(std::string_view name, const std::string& bytes) {
   if (name == "LeagData.Ran") return std::to_string(bytes.size() / league::kGolferRecordLength) + " golfers";
@@ -58,7 +48,7 @@ int RunRestore(Context& context) {
   const console::Files saved(backup);
   std::vector<Change> changes;
   for (const char* file : league::kBackedUpFiles) {
-    Change change{file, files.Resolve(file), ReadIfThere(files.Resolve(file)), ReadIfThere(saved.Resolve(file))};
+    Change change{file, files.Resolve(file), console::ReadFileBytes(files.Resolve(file)), console::ReadFileBytes(saved.Resolve(file))};
     if (change.now != change.restored) changes.push_back(change);
   }
   if (changes.empty()) {

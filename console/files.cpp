@@ -433,11 +433,17 @@ SeqReader Files::OpenInput(std::string_view name) const {
     path = Files(shipped, *system_).Resolve(name);
   }
   if (!fs::exists(path, ec)) path = Resolve(name);
+  std::optional<std::string> content = ReadFileBytes(path);
+  if (!content) FailWithErrno(errno ? errno : ENOENT);
+  return SeqReader(std::move(*content));
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) FailWithErrno(errno ? errno : ENOENT);
+  if (!in) return std::nullopt;
   std::ostringstream content;
   content << in.rdbuf();
-  return SeqReader(content.str());
+  return content.str();
 }
 
 SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(*system_, Resolve(name), false); }

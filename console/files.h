@@ -5,6 +5,7 @@
 // same file in the league folder.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,9 @@ void SyncFolder(const std::filesystem::path& folder, FileSystem& system = System
 
 // Replaces the file with these bytes: at every instant the old or the new
 // file is whole on disk. Fails as the other file operations do.
+// The whole file's bytes; nothing when it cannot be opened (errno says why).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          FileSystem& system = SystemFileSystem());
 

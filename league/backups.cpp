@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "console/failure.h"
+#include "console/files.h"
 #include "league/away_course.h"
 #include "league/golfer_record.h"
 #include "league/settings.h"
@@ -22,11 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) console::FailWithErrno(errno ? errno : ENOENT);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::optional<std::string> bytes = console::ReadFileBytes(path);
+  if (!bytes) console::FailWithErrno(errno ? errno : ENOENT);
+  return std::move(*bytes);
 }
 
 void WriteNewFile(console::FileSystem& system, const fs::path& path, std::string_view bytes) {

@@ -1,8 +1,6 @@
 #include "league/settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "console/files.h"
@@ -52,12 +50,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// A settings file not there yet reads as empty.
+std::string ReadWhole(const fs::path& path) { return console::ReadFileBytes(path).value_or(""); }
 
 }  // namespace
 

@@ -2,21 +2,21 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+
+#include "console/files.h"
 
 namespace print {
 
 std::string ReadSpoolFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path))
+  std::optional<std::string> bytes =
+      std::filesystem::is_directory(path) ? std::nullopt : console::ReadFileBytes(path);
+  if (!bytes)
     throw std::runtime_error("cannot read " + path.string() + ": " +
                              (std::filesystem::is_directory(path) ? "it is a folder"
                                                                   : std::strerror(errno)));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return std::move(*bytes);
 }
 
 }  // namespace print
