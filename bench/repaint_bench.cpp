@@ -81,6 +81,10 @@ class PseudoTerminal {
     const char* old = std::getenv("TERM");
     oldTerm_ = old ? old : "";
     ::setenv("TERM", term, 1);
+    // Measured as the description alone says, not as the multiplexer this
+    // may run inside.
+    ::unsetenv("TMUX");
+    ::unsetenv("STY");
   }
   ~PseudoTerminal() {
     Drain();

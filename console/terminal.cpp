@@ -10,17 +10,21 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "console/cp437.h"
 #include "console/key_sequences.h"
 #include "console/keys.h"
+#include "console/terminal_painter.h"
 
 namespace console {
 
@@ -85,123 +89,141 @@ std::string CursesKey(wint_t code) {
 
 const char* const kTooSmall = "Caddora needs a terminal of at least 80 columns by 25 rows.";
 
+// Without UTF-8: the terminal's line-drawing set, else plain ASCII.
+chtype Fallback(std::uint8_t code) {
+  if (code >= 32 && code < 127) return code;
+  switch (code) {
+    case 179: case 186: return ACS_VLINE;
+    case 196: case 205: return ACS_HLINE;
+    case 218: case 201: case 213: case 214: return ACS_ULCORNER;
+    case 191: case 187: case 183: case 184: return ACS_URCORNER;
+    case 192: case 200: case 211: case 212: return ACS_LLCORNER;
+    case 217: case 188: case 189: case 190: return ACS_LRCORNER;
+    case 195: case 204: case 198: case 199: return ACS_LTEE;
+    case 180: case 185: case 181: case 182: return ACS_RTEE;
+    case 194: case 203: case 209: case 210: return ACS_TTEE;
+    case 193: case 202: case 207: case 208: return ACS_BTEE;
+    case 197: case 206: case 215: case 216: return ACS_PLUS;
+    case 176: case 177: case 178: return ACS_CKBOARD;
+    case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
+    default: return code == 0 ? ' ' : '?';
+  }
+}
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  return value;
+}
+
+// A capability that takes a number, to be filled in; none when the terminal
+// lacks it.
+std::function<std::string(int)> WithNumber(const char* name) {
+  std::string form = Capability(name);
+  if (form.empty()) return nullptr;
+  return [form](int n) {
+    const char* filled = tiparm(form.c_str(), n);
+    return std::string(filled ? filled : "");
+  };
+}
+
+// tmux erases in the current background (since 2016) though its descriptions
+// do not say so. Inside it TERM may name GNU screen, which does not: that is
+// trusted only with tmux's mark and without screen's.
+bool TmuxErasesInColour(const std::string& term) {
+  if (term.rfind("tmux", 0) == 0) return true;
+  return term.rfind("screen", 0) == 0 && std::getenv("TMUX") != nullptr && std::getenv("STY") == nullptr;
+}
+
+// What this terminal's description offers for drawing.
+TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
+  TerminalAbilities a;
+  a.utf8 = utf8;
+  a.autoMargin = tigetflag("am") > 0;
+  a.erasesInColour = tigetflag("bce") > 0 || TmuxErasesInColour(term);
+  a.movesInAttributes = tigetflag("msgr") > 0;
+  a.clear = Capability("clear");
+  a.resetAttributes = Capability("sgr0");
+  a.bold = Capability("bold");
+  a.reverse = Capability("rev");
+  a.enterLineSet = Capability("smacs");
+  a.leaveLineSet = Capability("rmacs");
+  a.autoMarginOff = Capability("rmam");
+  a.autoMarginOn = Capability("smam");
+  a.insertOne = Capability("ich1");
+  if (a.insertOne.empty()) {
+    if (auto insert = WithNumber("ich")) a.insertOne = insert(1);
+  }
+  a.carriageReturn = Capability("cr");
+  a.lineFeed = Capability("cud1");
+  a.backspace = Capability("cub1");
+  a.cursorHidden = Capability("civis");
+  a.cursorNormal = Capability("cnorm");
+  a.cursorVeryVisible = Capability("cvvis");
+  a.cursorShapes = term != "linux" && term != "dumb" && !term.empty();
+  std::string cup = Capability("cup");
+  a.moveTo = [cup](int row, int column) {
+    const char* filled = tiparm(cup.c_str(), row, column);
+    return std::string(filled ? filled : "");
+  };
+  a.moveToColumn = WithNumber("hpa");
+  a.moveRight = WithNumber("cuf");
+
+  // Colours by their ANSI numbers, or by the older ones, which are the PC's.
+  auto ansiForeground = WithNumber("setaf"), ansiBackground = WithNumber("setab");
+  auto pcForeground = WithNumber("setf"), pcBackground = WithNumber("setb");
+  int colours = tigetnum("colors");
+  bool ansi = ansiForeground && ansiBackground;
+  if (colours < 8 || (!ansi && !(pcForeground && pcBackground))) {
+    a.colours = 0;
+  } else if (ansi) {
+    a.colours = colours >= 16 ? 16 : 8;
+    a.foreground = [ansiForeground](int pc) { return ansiForeground(kCursesColor[pc & 7] + (pc & 8)); };
+    a.background = [ansiBackground](int pc) { return ansiBackground(kCursesColor[pc & 7]); };
+  } else {
+    a.colours = 8;
+    a.foreground = [pcForeground](int pc) { return pcForeground(pc & 7); };
+    a.background = pcBackground;
+  }
+  a.narrow = [](std::uint8_t code) {
+    chtype ch = Fallback(code);
+    return NarrowGlyph{char(ch & A_CHARTEXT), (ch & A_ALTCHARSET) != 0};
+  };
+  return a;
+}
+
+// All of it, in one write when the terminal takes it so.
+void WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += size_t(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd output{fd, POLLOUT, 0};
+      ::poll(&output, 1, 1000);
+    } else if (n < 0 && errno == EINTR && g_signal == 0) {
+      continue;
+    } else {
+      return;  // the terminal is gone: the next wait for a key says so
+    }
+  }
+}
+
 }  // namespace
 
 struct TerminalFrontend::State {
   FILE* in = stdin;
   FILE* out = stdout;
   SCREEN* term = nullptr;
-  bool utf8 = false;
-  bool colour = false;
-  bool sixteen = false;  // bright colours as colours, not by bold
-  bool defaultPairZero = false;  // pair 0 is the terminal's default colours
-  bool cursorShapes = false;
   bool tooSmall = false;
-  bool drawnOnce = false;
-  Screen drawn;
-  int shownShape = -1;  // 0 block, 1 bar
-  int shownVisibility = -1;  // as given to curs_set
+  std::unique_ptr<TerminalPainter> painter;
   struct sigaction oldInt {}, oldTerm {}, oldHup {};
 
-  int PairFor(int fg, int bg) const {
-    if (sixteen) return 1 + bg * 16 + fg;
-    int index = bg * 8 + (fg & 7);
-    // Beside pair 0 there is room for 63 pairs: white on white, the one
-    // left over, is drawn as a blank on white (BlankOnWhite).
-    if (defaultPairZero) return 1 + (index == 63 ? 56 : index);
-    // Pair 0 is white on black (assume_default_colors); (0,0) takes pair 7.
-    if (index == 7) return 0;
-    if (index == 0) return 7;
-    return index;
-  }
-
-  void InitColours() {
-    colour = has_colors();
-    if (!colour) return;
-    start_color();
-    sixteen = COLORS >= 16 && COLOR_PAIRS >= 129;
-    // With pair 0 left at the terminal's own colours, a terminal without
-    // back-colour erase is cleared by one sequence, not 2,000 blanks; every
-    // cell is then drawn in a pair of its own.
-    defaultPairZero = (sixteen || COLOR_PAIRS >= 64) && use_default_colors() == OK;
-    if (!defaultPairZero) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg)
-      for (int fg = 0; fg < (sixteen ? 16 : 8); ++fg) {
-        int pair = PairFor(fg, bg);
-        if (pair == 0) continue;
-        short curses = fg < 8 ? kCursesColor[fg] : short(kCursesColor[fg - 8] + 8);
-        init_pair(short(pair), curses, kCursesColor[bg]);
-      }
-  }
-
-  // White on white without a pair of its own (see PairFor).
-  bool BlankOnWhite(const Cell& cell) const {
-    return colour && !sixteen && defaultPairZero && cell.bg == 7 && (cell.fg & 7) == 7;
-  }
-
-  void PutCell(int row, int column, const Cell& given) {
-    Cell cell = given;
-    if (BlankOnWhite(cell)) cell = Cell{' ', 0, 7};
-    attr_t attributes = A_NORMAL;
-    short pair = 0;
-    if (colour) {
-      pair = short(PairFor(cell.fg, cell.bg));
-      if (!sixteen && cell.fg >= 8) attributes |= A_BOLD;
-    } else {
-      if (cell.bg != 0) attributes |= A_REVERSE;
-      if (cell.fg >= 8) attributes |= A_BOLD;
-    }
-    if (utf8) {
-      wchar_t text[2] = {wchar_t(Cp437ToUnicode(cell.ch)), 0};
-      cchar_t wide;
-      setcchar(&wide, text, attributes, pair, nullptr);
-      mvadd_wch(row, column, &wide);
-      return;
-    }
-    chtype ch = Fallback(cell.ch);
-    mvaddch(row, column, ch | attributes | COLOR_PAIR(pair));
-  }
-
-  // Without UTF-8: the terminal's line-drawing set, else plain ASCII.
-  static chtype Fallback(std::uint8_t code) {
-    if (code >= 32 && code < 127) return code;
-    switch (code) {
-      case 179: case 186: return ACS_VLINE;
-      case 196: case 205: return ACS_HLINE;
-      case 218: case 201: case 213: case 214: return ACS_ULCORNER;
-      case 191: case 187: case 183: case 184: return ACS_URCORNER;
-      case 192: case 200: case 211: case 212: return ACS_LLCORNER;
-      case 217: case 188: case 189: case 190: return ACS_LRCORNER;
-      case 195: case 204: case 198: case 199: return ACS_LTEE;
-      case 180: case 185: case 181: case 182: return ACS_RTEE;
-      case 194: case 203: case 209: case 210: return ACS_TTEE;
-      case 193: case 202: case 207: case 208: return ACS_BTEE;
-      case 197: case 206: case 215: case 216: return ACS_PLUS;
-      case 176: case 177: case 178: return ACS_CKBOARD;
-      case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
-      default: return code == 0 ? ' ' : '?';
-    }
-  }
-
-  // Into curses' own output, so it goes out with the next refresh.
-  void SetCursorShape(bool block) {
-    int shape = block ? 0 : 1;
-    if (!cursorShapes || shape == shownShape) return;
-    shownShape = shape;
-    putp(block ? "\x1b[2 q" : "\x1b[4 q");
-  }
-
-  // 0 hidden, 1 normal, 2 very visible, as curs_set takes it; sent into
-  // curses' output like the shape (curs_set would write at once).
-  void SetVisibility(int visibility) {
-    if (visibility == shownVisibility) return;
-    shownVisibility = visibility;
-    const char* hidden = tigetstr("civis");
-    const char* normal = tigetstr("cnorm");
-    const char* strong = tigetstr("cvvis");
-    auto usable = [](const char* cap) { return cap != nullptr && cap != reinterpret_cast<const char*>(-1); };
-    const char* cap = visibility == 0 ? hidden : (visibility == 2 && usable(strong) ? strong : normal);
-    if (usable(cap)) putp(cap);
+  // Curses' own output goes first, so the two never interleave.
+  void Send(const std::string& bytes) const {
+    std::fflush(out);
+    WriteAll(fileno(out), bytes);
   }
 };
 
@@ -209,7 +231,7 @@ TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_uniqu
   state_->in = in;
   state_->out = out;
   std::setlocale(LC_ALL, "");
-  state_->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -233,29 +255,18 @@ TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_uniqu
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   set_escdelay(25);
-  // Until its first endwin, curses writes out at every cursor move (dozens
-  // of writes a screen); after it, each refresh goes out in one write. The
-  // refresh takes the terminal back before anything is drawn, and before
-  // colours start, so that it leaves the terminal's palette alone.
-  endwin();
+  // Curses takes the terminal over and reads its keys; the screen itself is
+  // drawn by the painter, which knows the cells and sends the least.
   refresh();
-  state_->InitColours();
   const char* term = std::getenv("TERM");
-  std::string name = term ? term : "";
-  state_->cursorShapes = name != "linux" && name != "dumb" && !name.empty();
-  // Cleared again in pair 0's colours when they are not the terminal's own.
-  if (state_->colour && !state_->defaultPairZero) clearok(curscr, TRUE);
-  erase();
-  refresh();
+  state_->painter = std::make_unique<TerminalPainter>(AbilitiesOfThisTerminal(utf8, term ? term : ""));
 }
 
 TerminalFrontend::~TerminalFrontend() {
-  if (state_->cursorShapes && state_->shownShape >= 0) {
-    std::fputs("\x1b[0 q", state_->out);
-    std::fflush(state_->out);
-  }
   if (state_->term) {
-    curs_set(1);
+    state_->Send(state_->painter->Restore());
+    // Cleared by curses, which then knows where the cursor is as it leaves.
+    clearok(curscr, TRUE);
     erase();
     refresh();
     endwin();
@@ -273,30 +284,12 @@ void TerminalFrontend::Show(const Screen& screen) {
   if (small) {
     if (!s.tooSmall) {
       s.tooSmall = true;
-      erase();
-      attrset(A_NORMAL);
-      mvaddnstr(0, 0, kTooSmall, COLS);
-      s.SetVisibility(0);
-      refresh();
+      s.Send(s.painter->Message(std::string(kTooSmall).substr(0, size_t(std::max(COLS, 0)))));
     }
     return;
   }
-  if (s.tooSmall || !s.drawnOnce) {
-    s.tooSmall = false;
-    erase();
-  }
-  bool full = !s.drawnOnce;
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c)
-      if (full || !(screen.At(r, c) == s.drawn.At(r, c))) s.PutCell(r - 1, c - 1, screen.At(r, c));
-  s.drawn = screen;
-  s.drawnOnce = true;
-  const Cursor& cursor = screen.cursor();
-  move(cursor.row - 1, cursor.column - 1);
-  bool block = cursor.startLine <= 6;
-  s.SetVisibility(cursor.visible ? (block ? 2 : 1) : 0);
-  if (cursor.visible) s.SetCursorShape(block);
-  refresh();
+  s.tooSmall = false;
+  s.Send(s.painter->Paint(screen));
 }
 
 std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
@@ -314,7 +307,10 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   std::string key;
   if (kind == KEY_CODE_YES) {
     if (ch == KEY_RESIZE) {
-      state_->drawnOnce = false;  // the next Show draws everything again
+      // Curses redraws its own idea of the screen now, not at some later
+      // read over the painter's; the next Show draws everything again.
+      refresh();
+      state_->painter->Forget();
       return std::nullopt;
     }
     key = CursesKey(ch);
@@ -354,7 +350,7 @@ void TerminalFrontend::Beep() { beep(); }
 // A terminal cannot play a pitch; the bell stands in for the tone.
 void TerminalFrontend::Tone(int, int) { beep(); }
 
-bool TerminalFrontend::IsMonochrome() const { return !state_->colour; }
+bool TerminalFrontend::IsMonochrome() const { return state_->painter->monochrome(); }
 
 LocalTime TerminalFrontend::Now() {
   auto now = std::chrono::system_clock::now();

@@ -44,19 +44,23 @@ expect "echo icanon"
 screen | grep -qF "C A D D O R A" && fail "the menu was left on the screen"
 tmux kill-session -t "$session"
 
-# Terminals without back-colour erase, of 256 colours and of 8 (bright by
-# bold): the whole menu is bright white on blue, the terminal's own colours
-# nowhere, so the capture sets one foreground and one background only.
+# The whole menu is bright white on blue, the terminal's own colours nowhere:
+# on tmux's own description, which erases in colour, and on GNU screen's of 8
+# colours (bright by bold), which does not (told by screen's mark, as when
+# tmux runs inside screen). Cells cleared in blue may keep the terminal's own
+# foreground, which shows on nothing but a blank.
 esc=$(printf '\033')
-for term in tmux-256color screen; do
+for term in tmux-256color "screen STY=outer"; do
   start_birdmain 80 25 "$term"
   expect "8 - <X>it Program."
-  colours=$(tmux capture-pane -e -N -p -t "$session" | grep -o "$esc\[[0-9;]*m" | LC_ALL=C sort -u | tr -d "$esc" | tr '\n' ' ')
+  capture=$(tmux capture-pane -e -N -p -t "$session")
+  colours=$(printf '%s\n' "$capture" | grep -o "$esc\[[0-9;]*m" | grep -v "^$esc\[39m$" | LC_ALL=C sort -u | tr -d "$esc" | tr '\n' ' ')
   case "$term" in
     tmux-256color) want="[44m [97m " ;;
     *) want="[1m [37m [44m " ;;
   esac
   [ "$colours" = "$want" ] || fail "the menu's colours on $term: $colours"
+  printf '%s\n' "$capture" | grep -q "$esc\[39m[^ $esc]" && fail "text in the terminal's own colour on $term"
   tmux kill-session -t "$session"
 done
 

@@ -24,12 +24,18 @@ program_pid() { # program
 }
 
 # Home and End in the field editor: a new team's number typed as 1, Home, 0.
+# The cursor is hidden while a menu or a notice waits and shown in a field.
+cursor() { tmux display -p -t "$session" '#{cursor_flag}'; }
 start birdteam ""
 expect "T E A M  D A T A  R E C O R D S  M E N U"
+sleep 0.3
+[ "$(cursor)" = 0 ] || fail "the cursor shows at the menu"
 keys 2
 expect "Press <Enter> to add or edit a record"
+[ "$(cursor)" = 0 ] || fail "the cursor shows at a notice"
 keys Enter
 expect "Enter Team Number as 01, 02, 10, 11, etc."
+[ "$(cursor)" = 1 ] || fail "the cursor is hidden in a field"
 keys 1 Home 0 End Enter
 expect "Team Name:"
 screen | sed -n 5p | grep -qF "  01  " || fail "the team number is not 01"
