@@ -62,7 +62,8 @@ MenuScreens BirdmainMenu() {
 // lives; what the terminal receives is read off and thrown away.
 class PseudoTerminal {
  public:
-  explicit PseudoTerminal(const char* term) {
+  // Inside tmux when told so: there tmux is the terminal whatever TERM says.
+  PseudoTerminal(const char* term, bool insideTmux) {
     std::fflush(stdout);
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     ::grantpt(master_);
@@ -81,9 +82,11 @@ class PseudoTerminal {
     const char* old = std::getenv("TERM");
     oldTerm_ = old ? old : "";
     ::setenv("TERM", term, 1);
-    // Measured as the description alone says, not as the multiplexer this
-    // may run inside.
-    ::unsetenv("TMUX");
+    // Not the multiplexer this may itself run inside.
+    if (insideTmux)
+      ::setenv("TMUX", "/tmp/tmux-0/default,1,0", 1);
+    else
+      ::unsetenv("TMUX");
     ::unsetenv("STY");
   }
   ~PseudoTerminal() {
@@ -107,11 +110,11 @@ class PseudoTerminal {
   std::string oldTerm_;
 };
 
-void BM_Repaint(benchmark::State& state, const char* term) {
+void BM_Repaint(benchmark::State& state, const char* term, bool insideTmux) {
   static const MenuScreens screens = BirdmainMenu();
   Written full, tick, menu;
   for (auto _ : state) {
-    PseudoTerminal pty(term);
+    PseudoTerminal pty(term, insideTmux);
     // From taking the terminal over to the menu drawn: a program's start.
     Written before = WrittenSoFar();
     console::TerminalFrontend terminal;
@@ -137,11 +140,12 @@ void BM_Repaint(benchmark::State& state, const char* term) {
   state.counters["menu_bytes"] = double(menu.bytes);
   state.counters["menu_writes"] = double(menu.calls);
 }
-BENCHMARK_CAPTURE(BM_Repaint, xterm_256color, "xterm-256color")->Iterations(3);
-BENCHMARK_CAPTURE(BM_Repaint, tmux_256color, "tmux-256color")->Iterations(3);
-BENCHMARK_CAPTURE(BM_Repaint, screen_256color, "screen-256color")->Iterations(3);
-BENCHMARK_CAPTURE(BM_Repaint, xterm, "xterm")->Iterations(3);
-BENCHMARK_CAPTURE(BM_Repaint, screen, "screen")->Iterations(3);
-BENCHMARK_CAPTURE(BM_Repaint, linux, "linux")->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, xterm_256color, "xterm-256color", false)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, tmux_256color, "tmux-256color", false)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, screen_256color_in_tmux, "screen-256color", true)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, screen_256color, "screen-256color", false)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, xterm, "xterm", false)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, screen, "screen", false)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, linux, "linux", false)->Iterations(3);
 
 }  // namespace

@@ -110,20 +110,40 @@ chtype Fallback(std::uint8_t code) {
   }
 }
 
-std::string Capability(const char* name) {
+// Without its padding ($<5> and the like): delays no terminal of today
+// needs, which curses would otherwise have taken out.
+std::string WithoutPadding(const char* sequence) {
+  std::string out;
+  for (const char* p = sequence; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+// As the description has it, numbers still to be filled in.
+std::string Form(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
   return value;
 }
 
+std::string Capability(const char* name) { return WithoutPadding(Form(name).c_str()); }
+
 // A capability that takes a number, to be filled in; none when the terminal
 // lacks it.
 std::function<std::string(int)> WithNumber(const char* name) {
-  std::string form = Capability(name);
+  std::string form = Form(name);
   if (form.empty()) return nullptr;
   return [form](int n) {
     const char* filled = tiparm(form.c_str(), n);
-    return std::string(filled ? filled : "");
+    return WithoutPadding(filled ? filled : "");
   };
 }
 
@@ -161,10 +181,10 @@ TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
   a.cursorNormal = Capability("cnorm");
   a.cursorVeryVisible = Capability("cvvis");
   a.cursorShapes = term != "linux" && term != "dumb" && !term.empty();
-  std::string cup = Capability("cup");
+  std::string cup = Form("cup");
   a.moveTo = [cup](int row, int column) {
     const char* filled = tiparm(cup.c_str(), row, column);
-    return std::string(filled ? filled : "");
+    return WithoutPadding(filled ? filled : "");
   };
   a.moveToColumn = WithNumber("hpa");
   a.moveRight = WithNumber("cuf");

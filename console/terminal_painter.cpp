@@ -148,7 +148,7 @@ void TerminalPainter::Write(int row, int column, const Cell& cell, std::string& 
 void TerminalPainter::Start(const Screen& screen, std::string& out) {
   Reset(pen_, out);
   Cell fill = kOwnColours;
-  if (abilities_.erasesInColour && abilities_.colours > 0) {
+  if (abilities_.erasesInColour && abilities_.colours > 0 && !abilities_.clear.empty()) {
     // Cleared in the colours of most blank cells, those need not be sent.
     int count[16][8] = {};
     int most = 0;

@@ -57,6 +57,14 @@ expect "Team Name:"
 screen | sed -n 5p | grep -qF "  17  " || fail "the keypad's 1 and 7 did not make 17"
 tmux kill-session -t "$session"
 
+# A description whose sequences carry padding (vt100's, of no colours) draws
+# the frame in its place, with nothing of the padding on the screen.
+start birdteam "env TERM=vt100"
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+screen | sed -n 1p | grep -q '^╔═*╦═*╦═*╗$' || fail "the frame's top row is not in its place"
+screen | grep -qF '$<' && fail "padding was drawn"
+tmux kill-session -t "$session"
+
 # End at a menu is a wrong key, not Esc.
 start birdteam ""
 expect "8 - <X>it to Operating system."
