@@ -40,4 +40,17 @@ int UnicodeToCp437(char32_t ch) {
   return -1;
 }
 
+void AppendUtf8(char32_t ch, std::string& out) {
+  if (ch < 0x80) {
+    out += char(ch);
+  } else if (ch < 0x800) {
+    out += char(0xC0 | (ch >> 6));
+    out += char(0x80 | (ch & 0x3F));
+  } else {
+    out += char(0xE0 | (ch >> 12));
+    out += char(0x80 | ((ch >> 6) & 0x3F));
+    out += char(0x80 | (ch & 0x3F));
+  }
+}
+
 }  // namespace console

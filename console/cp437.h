@@ -1,11 +1,14 @@
 #pragma once
 // Code page 437 and Unicode, for drawing on and reading from a terminal.
 #include <cstdint>
+#include <string>
 
 namespace console {
 
 char32_t Cp437ToUnicode(std::uint8_t code);
 // The code page 437 character of a typed Unicode character, or -1.
 int UnicodeToCp437(char32_t ch);
+// One character of the Basic Multilingual Plane added as UTF-8.
+void AppendUtf8(char32_t ch, std::string& out);
 
 }  // namespace console

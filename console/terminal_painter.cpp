@@ -15,19 +15,6 @@ constexpr Cell kOwnColours{' ', 255, 255};
 // is shorter; further apart than this a move always is.
 constexpr int kLongestBridge = 8;
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 TerminalPainter::TerminalPainter(TerminalAbilities abilities) : abilities_(std::move(abilities)) {}
