@@ -1,10 +1,14 @@
 // caddora settings: every setting, its value in effect and where it comes from.
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "caddora/command.h"
+#include "league/backups.h"
+#include "league/handicap_method.h"
 #include "league/settings.h"
+#include "print/paper.h"
 
 namespace caddora {
 
@@ -16,11 +20,15 @@ const league::Setting* SettingNamed(std::string_view name) {
   return nullptr;
 }
 
-// A count of backups is a whole number from 1 up.
-bool IsCount(const std::string& text) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  return std::stoi(text) >= 1;
+// Why a value given for a setting cannot be used, or nothing when it can.
+std::optional<std::string> Unusable(const league::Setting& setting, const std::string& value) {
+  if (&setting == &league::settings::BackupsKept && !league::BackupsCount(value))
+    return "is not a whole number from 1 up";
+  if (&setting == &league::settings::HandicapMethod && !league::HandicapMethodNamed(value))
+    return "is not a handicap method (classic or whs)";
+  if (&setting == &league::settings::Paper && !value.empty() && !print::PaperNamed(value))
+    return "is not a paper (letter or a4)";
+  return std::nullopt;
 }
 
 int Change(Context& context) {
@@ -30,7 +38,7 @@ int Change(Context& context) {
   if (setting->changedBy)
     return UsageError(context, name + " is changed with 'caddora " + setting->changedBy + "'");
   const std::string& value = context.args[1];
-  if (setting == &league::settings::BackupsKept && !IsCount(value))
+  if (setting == &league::settings::BackupsKept && Unusable(*setting, value))
     return UsageError(context, "backups.keep takes a whole number from 1 up");
   league::Settings(context.league).Set(*setting, value);
   context.out << name << " = " << value << "\n";
@@ -53,6 +61,14 @@ int RunSettings(Context& context) {
     else if (settings.Stored(*setting))
       from = setting->scope == league::Scope::League ? "league" : "user";
     std::string value = settings.Get(*setting);
+    // A value that cannot be used is shown beside the one used instead.
+    if (std::optional<std::string> why = Unusable(*setting, value)) {
+      std::string whose = override && *override ? std::string(setting->environment) + "'s"
+                          : setting->scope == league::Scope::League ? "the league's"
+                                                                    : "your";
+      from = "default; " + whose + " \"" + value + "\" " + *why;
+      value = setting->fallback;
+    }
     context.out << setting->section << "." << setting->key << " = "
                 << (value.empty() ? "(not set)" : value) << "  [" << from << "]\n";
   }

@@ -165,12 +165,17 @@ std::vector<BackupInfo> ListBackups(const fs::path& league) {
   return backups;
 }
 
+std::optional<int> BackupsCount(std::string_view text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  int count = std::stoi(std::string(text));
+  if (count < 1) return std::nullopt;
+  return count;
+}
+
 int BackupsKept(const fs::path& league) {
-  const std::string text = Settings(league).Get(settings::BackupsKept);
-  char* end = nullptr;
-  long keep = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || keep < 1) keep = std::strtol(settings::BackupsKept.fallback, nullptr, 10);
-  return int(std::min(keep, 100000L));
+  std::optional<int> count = BackupsCount(Settings(league).Get(settings::BackupsKept));
+  return count.value_or(*BackupsCount(settings::BackupsKept.fallback));
 }
 
 }  // namespace league

@@ -60,7 +60,10 @@ void TakeDailyBackup(console::Console& con);
 // The league's backups, oldest first.
 std::vector<BackupInfo> ListBackups(const std::filesystem::path& league);
 
-// The number kept: the league setting, when it is a whole number above 0.
+// A number of backups to keep as the setting is typed: a whole number from 1
+// up, or nothing when it is not one.
+std::optional<int> BackupsCount(std::string_view text);
+// The number kept: the league setting, when it is a count, else thirty.
 int BackupsKept(const std::filesystem::path& league);
 
 }  // namespace league

@@ -20,6 +20,7 @@ class CommandLine : public ::testing::Test {
     fs::create_directories(folder_ / "config");
     ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     ::unsetenv("CADDORA_PRINTER");
+    ::unsetenv("CADDORA_PAPER");
   }
   support::ScratchFolder scratch_{"command-line"};
   fs::path folder_;
@@ -72,6 +73,22 @@ TEST_F(CommandLine, SettingsShowWhereEachValueComesFrom) {
   EXPECT_NE(result.out.find("backups.keep = 30  [default]"), std::string::npos);
   EXPECT_NE(result.out.find("printing.printer = Office  [from CADDORA_PRINTER]"), std::string::npos);
   EXPECT_NE(result.out.find("printing.paper = (not set)  [default]"), std::string::npos);
+}
+
+TEST_F(CommandLine, AValueThatCannotBeUsedIsShownBesideTheOneUsedInstead) {
+  std::ofstream(folder_ / "Caddora.ini") << "[handicap]\nmethod = wh\n[backups]\nkeep = 0\n";
+  ::setenv("CADDORA_PAPER", "b5", 1);
+  CaddoraResult result = RunCaddora({"--league", folder_.string(), "settings"});
+  ::unsetenv("CADDORA_PAPER");
+  EXPECT_NE(result.out.find("handicap.method = classic  [default; the league's \"wh\" is not a handicap method "
+                            "(classic or whs)]"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("backups.keep = 30  [default; the league's \"0\" is not a whole number from 1 up]"),
+            std::string::npos);
+  EXPECT_NE(result.out.find("printing.paper = (not set)  [default; CADDORA_PAPER's \"b5\" is not a paper "
+                            "(letter or a4)]"),
+            std::string::npos);
 }
 
 TEST_F(CommandLine, ASettingWithoutACommandOfItsOwnIsChangedHere) {
