@@ -309,6 +309,7 @@ void TerminalFrontend::Show(const Screen& screen) {
     return;
   }
   s.tooSmall = false;
+  s.painter->SetSize(LINES, COLS);
   s.Send(s.painter->Paint(screen));
 }
 
@@ -328,9 +329,11 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   if (kind == KEY_CODE_YES) {
     if (ch == KEY_RESIZE) {
       // Curses redraws its own idea of the screen now, not at some later
-      // read over the painter's; the next Show draws everything again.
+      // read over the painter's; the next Show draws everything again, or
+      // the message that the terminal is still too small.
       refresh();
       state_->painter->Forget();
+      state_->tooSmall = false;
       return std::nullopt;
     }
     key = CursesKey(ch);

@@ -26,6 +26,14 @@ void TerminalPainter::Forget() {
   wrapPending_ = false;
 }
 
+void TerminalPainter::SetSize(int rows, int columns) {
+  bool wider = columns > kColumns, taller = rows > kRows;
+  if (wider == wider_ && taller == taller_) return;
+  wider_ = wider;
+  taller_ = taller;
+  Forget();
+}
+
 TerminalPainter::Look TerminalPainter::LookOf(const Cell& cell) const {
   Look look;
   if (abilities_.colours == 0) {
@@ -121,7 +129,7 @@ void TerminalPainter::Write(int row, int column, const Cell& cell, std::string& 
   shown_[row][column] = cell;
   row_ = row;
   wrapPending_ = false;
-  if (column + 1 < kColumns) {
+  if (column + 1 < kColumns || wider_) {
     column_ = column + 1;
   } else {
     // Past the last column the terminal either waits there for the next
@@ -154,8 +162,9 @@ void TerminalPainter::Start(const Screen& screen, std::string& out) {
   out += abilities_.clear;
   for (auto& row : shown_) row.fill(fill);
   known_ = true;
+  // Without a clear the cursor is wherever it was: the first cell moves to.
   row_ = column_ = 0;
-  placeKnown_ = true;
+  placeKnown_ = !abilities_.clear.empty();
   wrapPending_ = false;
 }
 
@@ -213,9 +222,10 @@ void TerminalPainter::ShowCursor(const Cursor& cursor, std::string& out) {
 std::string TerminalPainter::Paint(const Screen& screen) {
   std::string out;
   if (!known_) Start(screen, out);
+  const bool lastCellScrolls = abilities_.autoMargin && !wider_ && !taller_;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
-      if (abilities_.autoMargin && r == kRows - 1 && c == kColumns - 1) break;
+      if (lastCellScrolls && r == kRows - 1 && c == kColumns - 1) break;
       const Cell& want = screen.At(r + 1, c + 1);
       if (want == shown_[r][c]) continue;
       bool there = placeKnown_ && !wrapPending_ && row_ == r && column_ == c;
@@ -244,14 +254,22 @@ std::string TerminalPainter::Paint(const Screen& screen) {
       Write(r, c, want, out);
     }
   }
-  if (abilities_.autoMargin) WriteLastCell(screen, out);
+  if (lastCellScrolls) WriteLastCell(screen, out);
   ShowCursor(screen.cursor(), out);
   return out;
 }
 
+// The terminal's own attributes, out of the line-drawing set, which not every
+// reset leaves.
+std::string TerminalPainter::PlainAttributes() const {
+  std::string out = abilities_.resetAttributes;
+  if (!abilities_.utf8 && pen_.lineSet != 0) out += abilities_.leaveLineSet;
+  return out;
+}
+
 std::string TerminalPainter::Message(std::string_view text) {
+  std::string out = PlainAttributes() + abilities_.clear;
   Forget();
-  std::string out = abilities_.resetAttributes + abilities_.clear;
   out += text;
   if (visibility_ != 0) out += abilities_.cursorHidden;
   visibility_ = 0;
@@ -262,7 +280,7 @@ std::string TerminalPainter::Restore() {
   std::string out;
   if (abilities_.cursorShapes && shape_ >= 0) out += "\x1b[0 q";
   if (visibility_ != 1) out += abilities_.cursorNormal;
-  out += abilities_.resetAttributes;
+  out += PlainAttributes();
   shape_ = -1;
   visibility_ = 1;
   return out;

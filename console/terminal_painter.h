@@ -52,6 +52,8 @@ class TerminalPainter {
   std::string Paint(const Screen& screen);
   // What the terminal shows is not known: the next paint starts from a clear.
   void Forget();
+  // The terminal's size; the screen is drawn at its top left.
+  void SetSize(int rows, int columns);
   // The terminal cleared in its own colours with the text at its top left and
   // no cursor, as when it is too small for the screen.
   std::string Message(std::string_view text);
@@ -83,6 +85,7 @@ class TerminalPainter {
   void WriteLastCell(const Screen& screen, std::string& out);
   void Start(const Screen& screen, std::string& out);
   void ShowCursor(const Cursor& cursor, std::string& out);
+  std::string PlainAttributes() const;
 
   TerminalAbilities abilities_;
   // What the terminal shows; a cell of colours 255 is one in its own colours.
@@ -93,6 +96,9 @@ class TerminalPainter {
   // the next character (or stands on the next row), told by wrapPending_.
   int row_ = 0, column_ = 0;
   bool placeKnown_ = false, wrapPending_ = false;
+  // A terminal wider than the screen does not wrap at its last column; one
+  // larger either way does not scroll at its bottom right cell.
+  bool wider_ = false, taller_ = false;
   int visibility_ = -1;  // 0 hidden, 1 normal, 2 very visible
   int shape_ = -1;       // 0 block, 1 bar
 };

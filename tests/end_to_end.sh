@@ -68,6 +68,10 @@ done
 # A terminate signal still leaves the terminal usable.
 start_birdmain 70 20
 expect "needs a terminal of at least 80 columns by 25 rows"
+# Resized but still too small, the message is there again.
+tmux resize-window -t "$session" -x 75 -y 20
+sleep 0.5
+expect "needs a terminal of at least 80 columns by 25 rows"
 tmux resize-window -t "$session" -x 80 -y 25
 expect "8 - <X>it Program."
 expect "C A D D O R A"

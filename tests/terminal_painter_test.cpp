@@ -24,7 +24,12 @@ struct Kind {
   bool utf8;
   int colours;
   bool autoMargin, waitsAtMargin, erasesInColour, marginSwitch, insert;
+  bool clears = true;
+  // The terminal's size; the screen is drawn at its top left.
+  int rows = kRows, columns = kColumns;
 };
+
+constexpr int kMostRows = 30, kMostColumns = 100;
 
 // The ANSI sequences most terminals use; which of them a kind offers varies.
 TerminalAbilities AbilitiesOf(const Kind& kind) {
@@ -33,7 +38,7 @@ TerminalAbilities AbilitiesOf(const Kind& kind) {
   a.colours = kind.colours;
   a.autoMargin = kind.autoMargin;
   a.erasesInColour = kind.erasesInColour;
-  a.clear = "\x1b[H\x1b[J";
+  if (kind.clears) a.clear = "\x1b[H\x1b[J";
   a.resetAttributes = "\x1b[m";
   a.bold = "\x1b[1m";
   a.reverse = "\x1b[7m";
@@ -131,13 +136,13 @@ class EmulatedTerminal {
     } else if (final == 'G') {
       column_ = arg(0, 1) - 1, pending_ = false;
     } else if (final == 'C') {
-      column_ = std::min(kColumns - 1, column_ + arg(0, 1)), pending_ = false;
+      column_ = std::min(kind_.columns - 1, column_ + arg(0, 1)), pending_ = false;
     } else if (final == 'J') {
-      for (int c = column_; c < kColumns; ++c) cells_[row_][c] = Blank();
-      for (int r = row_ + 1; r < kRows; ++r)
+      for (int c = column_; c < kind_.columns; ++c) cells_[row_][c] = Blank();
+      for (int r = row_ + 1; r < kind_.rows; ++r)
         for (auto& cell : cells_[r]) cell = Blank();
     } else if (final == '@') {
-      for (int c = kColumns - 1; c > column_; --c) cells_[row_][c] = cells_[row_][c - 1];
+      for (int c = kind_.columns - 1; c > column_; --c) cells_[row_][c] = cells_[row_][c - 1];
       cells_[row_][column_] = Blank();
       pending_ = false;
     } else if (final == 'm') {
@@ -162,7 +167,7 @@ class EmulatedTerminal {
   }
 
   void LineFeed() {
-    if (row_ < kRows - 1) {
+    if (row_ < kind_.rows - 1) {
       ++row_;
       return;
     }
@@ -177,7 +182,7 @@ class EmulatedTerminal {
     Shown cell = pen_;
     cell.ch = ch;
     cells_[row_][column_] = cell;
-    if (column_ + 1 < kColumns) {
+    if (column_ + 1 < kind_.columns) {
       ++column_;
     } else if (autoMargin_ && kind_.autoMargin) {
       if (kind_.waitsAtMargin) {
@@ -190,7 +195,7 @@ class EmulatedTerminal {
   }
 
   Kind kind_;
-  Shown cells_[kRows][kColumns];
+  Shown cells_[kMostRows][kMostColumns];
   Shown pen_;
   int row_ = 0, column_ = 0;
   bool pending_ = false, lineSet_ = false, autoMargin_ = true, scrolled_ = false;
@@ -205,6 +210,8 @@ const Kind kKinds[] = {
     {"no colours", true, 0, true, true, false, true, false},
     {"no wrapping", true, 16, false, false, false, false, false},
     {"no UTF-8, line set", false, 16, true, true, false, false, true},
+    {"larger than the screen", true, 256, true, true, true, false, false, true, kMostRows, kMostColumns},
+    {"no clear", true, 16, true, true, false, false, true, false},
 };
 
 // Says where the emulated terminal differs from the screen.
@@ -277,8 +284,9 @@ Screen Scribbled(Screen s, std::mt19937& random) {
 TEST(TerminalPainterTest, EveryKindOfTerminalShowsExactlyTheScreenAndNeverScrolls) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    bool lastCellDrawable = !kind.autoMargin || kind.marginSwitch || kind.insert;
+    bool lastCellDrawable = !kind.autoMargin || kind.marginSwitch || kind.insert || kind.rows > kRows;
     TerminalPainter painter(AbilitiesOf(kind));
+    painter.SetSize(kind.rows, kind.columns);
     EmulatedTerminal t(kind);
     std::mt19937 random(7);
     Screen screen = Menu();
@@ -330,4 +338,19 @@ TEST(TerminalPainterTest, TheCursorComesBackFromHiddenAndIsGivenBackAsFound) {
   // "Very visible" alone leaves some terminals' cursor hidden.
   EXPECT_NE(shown.find("\x1b[?25h\x1b[?12h"), std::string::npos) << shown;
   EXPECT_EQ(painter.Restore(), "\x1b[?25h\x1b[m");
+}
+
+TEST(TerminalPainterTest, TheTerminalIsGivenBackAndToldItIsTooSmallOutOfTheLineSet) {
+  const Kind& lineSet = kKinds[7];
+  for (bool restore : {true, false}) {
+    TerminalPainter painter(AbilitiesOf(lineSet));
+    EmulatedTerminal t(lineSet);
+    Screen s;
+    t.Take(painter.Paint(s));
+    s.Move(3, 5);
+    s.Put("\xcd", console::kStayOnLine);
+    t.Take(painter.Paint(s));  // the line set is the last thing used
+    t.Take(restore ? painter.Restore() + "\x1b[Hq" : painter.Message("quit"));
+    EXPECT_EQ(t.At(0, 0).ch, U'q') << (restore ? "given back" : "too small");
+  }
 }
