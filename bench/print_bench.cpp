@@ -1,4 +1,4 @@
-// A 1,000-line spool laid out on forms and drawn as a PDF: time and size.
+// A 1,000-line spool (and one of a whole large league) laid out on forms and drawn as a PDF: time and size.
 #include <benchmark/benchmark.h>
 
 #include "print/forms.h"
@@ -32,6 +32,7 @@ void BM_RenderSpoolToPdf(benchmark::State& state) {
   }
   state.counters["pdf_kb"] = double(size) / 1024;
 }
-BENCHMARK(BM_RenderSpoolToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+// 32,767 lines: a list of every golfer of the largest league, about 500 pages.
+BENCHMARK(BM_RenderSpoolToPdf)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace

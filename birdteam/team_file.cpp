@@ -54,11 +54,25 @@ void TeamFile::AppendTeam() {
 void TeamFile::SortTeamIndex() { TeamIndex.Sort(); }
 
 void TeamFile::SortPointsIndex() {
-  league::DiminishingGapSort(
-      PointsIndex, TeamCount,
-      [](const league::IndexEntry& a, const league::IndexEntry& b) {
-        return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
-      });
+  // Each total read as a number once, not at every comparison; the sort
+  // moves the same entries as it would on the texts.
+  struct Total {
+    double points;
+    int position;
+  };
+  std::vector<Total> totals(std::size_t(TeamCount) + 1);
+  for (int i = 1; i <= TeamCount; ++i)
+    totals[std::size_t(i)] = {console::TextToNumber(PointsIndex[std::size_t(i)].Key), i};
+  league::DiminishingGapSort(totals, TeamCount,
+                             [](const Total& a, const Total& b) { return a.points < b.points; });
+  std::vector<league::IndexEntry> sorted;
+  sorted.reserve(PointsIndex.size());
+  sorted.push_back(std::move(PointsIndex[0]));
+  for (int i = 1; i <= TeamCount; ++i)
+    sorted.push_back(std::move(PointsIndex[std::size_t(totals[std::size_t(i)].position)]));
+  for (std::size_t i = std::size_t(TeamCount) + 1; i < PointsIndex.size(); ++i)
+    sorted.push_back(std::move(PointsIndex[i]));
+  PointsIndex = std::move(sorted);
 }
 
 void IndexTeams(kit::Kit& kit, TeamFile& teams) {

@@ -49,7 +49,10 @@ void Console::PutText(std::string_view text, LineEnd endLine) { screen_.Put(text
 
 void Console::PutNumber(double value, LineEnd endLine) { PutText(NumberToText(value) + " ", endLine); }
 
-void Console::Flush() { frontend_.Show(screen_); }
+void Console::Flush() {
+  recorder_.Flush();
+  frontend_.Show(screen_);
+}
 
 std::string Console::PollKey() {
   if (pending_) {
@@ -191,6 +194,20 @@ void Console::PrinterTab(int column) { printer_.Tab(column); }
 
 void Console::PrinterNextZone() { printer_.NextZone(); }
 
+template <class Call>
+void Console::PrintoutRecorder::ToSpool(Call call) {
+  try {
+    call();
+  } catch (const ReadOnlyFolder&) {
+    // The folder refused the print: nothing of it went out, so there is no
+    // printout to save or send.
+    console_.printout_ = {};
+    console_.printing_ = false;
+    commandLeft_ = 0;
+    throw;
+  }
+}
+
 void Console::PrintoutRecorder::Send(std::string_view bytes) {
   Printout& printout = console_.printout_;
   // A printout is named by the screen on show when its first character
@@ -209,19 +226,15 @@ void Console::PrintoutRecorder::Send(std::string_view bytes) {
   }
   // Kept before the spool sees it, so a failing spool still leaves the printout whole.
   printout.bytes += bytes;
-  try {
-    spool_.Send(bytes);
-  } catch (const ReadOnlyFolder&) {
-    // The folder refused the print: nothing of it went out, so there is no
-    // printout to save or send.
-    console_.printout_ = {};
-    console_.printing_ = false;
-    commandLeft_ = 0;
-    throw;
-  }
+  ToSpool([&] { spool_.Send(bytes); });
+}
+
+void Console::PrintoutRecorder::Flush() {
+  ToSpool([&] { spool_.Flush(); });
 }
 
 std::optional<std::string> Console::EndPrintout() {
+  recorder_.Flush();
   // Commands and line feeds alone stay for the next printout, as the
   // printer would keep them.
   if (!printing_) return std::nullopt;

@@ -116,12 +116,14 @@ class Console {
   void SetScreenTitle(std::string_view title) { title_ = title; }
   void SetPrintoutDelivery(PrintoutDelivery* delivery) { delivery_ = delivery; }
   bool PrintoutUnderWay() const { return printing_; }
-  // Ends the printout under way, if any; gives the delivery's notice.
+  // Ends the printout under way, if any, its bytes in the spool first; gives
+  // the delivery's notice.
   std::optional<std::string> EndPrintout();
 
   Files& files() { return files_; }
   Frontend& frontend() { return frontend_; }
-  // Draws the screen now (waits do it themselves).
+  // Sends what has printed on to the spool and draws the screen now (waits
+  // do it themselves).
   void Flush();
 
  private:
@@ -132,8 +134,12 @@ class Console {
    public:
     PrintoutRecorder(Console& console, PrinterPort& spool) : console_(console), spool_(spool) {}
     void Send(std::string_view bytes) override;
+    void Flush() override;
 
    private:
+    // Runs a spool call; a folder that refuses it leaves no printout.
+    template <class Call>
+    void ToSpool(Call call);
     // The printer's one command, Esc "N" n, prints nothing.
     static constexpr char kEscape = 27;
     static constexpr int kCommandLength = 2;  // the bytes after Esc

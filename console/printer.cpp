@@ -18,20 +18,35 @@ constexpr int kWidth = 80;
 constexpr int kZone = 14;
 constexpr int kLastZone = 71;  // zones start at 1, 15, 29, 43, 57 and 71
 
+// About a page of a list: few writes, little memory.
+constexpr std::size_t kSpoolBatchBytes = 64 * 1024;
+
 class SpoolPrinter : public PrinterPort {
  public:
   explicit SpoolPrinter(const Files& files) : files_(files) {}
   ~SpoolPrinter() override {
+    try {
+      Flush();
+    } catch (const std::exception&) {
+      // Nothing is left to say it to; the printout's own copy is whole.
+    }
     if (fd_ >= 0) files_.system().Close(fd_);
   }
   void Send(std::string_view bytes) override {
-    FileSystem& system = files_.system();
     if (fd_ < 0) {
-      fd_ = system.Open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      fd_ = files_.system().Open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
       if (fd_ < 0) FailToWrite(errno);
     }
+    pending_ += bytes;
+    if (pending_.size() >= kSpoolBatchBytes) Flush();
+  }
+  void Flush() override {
+    // The batch goes whether or not it all fits: a failure is said once.
+    std::string batch = std::move(pending_);
+    pending_.clear();
+    std::string_view bytes = batch;
     while (!bytes.empty()) {
-      ssize_t n = system.Write(fd_, bytes.data(), bytes.size());
+      ssize_t n = files_.system().Write(fd_, bytes.data(), bytes.size());
       if (n < 0) {
         if (errno == EINTR) continue;
         FailToWrite(errno);
@@ -43,6 +58,7 @@ class SpoolPrinter : public PrinterPort {
  private:
   const Files& files_;
   int fd_ = -1;
+  std::string pending_;
 };
 
 int PrintableLength(std::string_view text) {

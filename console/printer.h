@@ -13,6 +13,8 @@ class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual void Send(std::string_view bytes) = 0;
+  // Everything sent so far reaches its place.
+  virtual void Flush() {}
 };
 
 // The first parallel printer is this spool file in the league folder; every
@@ -20,7 +22,10 @@ class PrinterPort {
 inline constexpr const char* kPrinterSpoolName = "LPT1.PRN";
 
 class Files;
-// Appends to the spool file; each send reaches the file before it returns.
+// Appends to the spool file, many sends to a write: what was sent is in the
+// file once Flush returns (the console flushes before it draws the screen or
+// waits for a key, and at the end of each printout). The file is opened at
+// the first send, so a folder that refuses it refuses the first byte.
 std::unique_ptr<PrinterPort> MakeSpoolPrinter(const Files& files);
 
 class Printer {

@@ -96,11 +96,20 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     // Ending, however it ends, finishes the printout under way.
     struct EndPrintoutLast {
       Console& console;
-      ~EndPrintoutLast() { console.EndPrintout(); }
+      ~EndPrintoutLast() {
+        try {
+          console.EndPrintout();
+        } catch (const std::exception&) {
+          // Ending on a failure already: the printout's copy is delivered
+          // whole even when the spool takes no more.
+        }
+      }
     } endPrintoutLast{console};
     if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
       SayLocksUnsupported(console);
     ending = RunProgram(console, body);
+    // A spool that fails at the last bytes is said like any failure.
+    console.EndPrintout();
   } catch (const Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
     SayLeagueFolder();

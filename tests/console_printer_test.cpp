@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/failure.h"
+#include "console/numbers.h"
 #include "console/printer.h"
 #include "console/scripted.h"
 #include "tests/faults/faulty_file_system.h"
@@ -78,4 +79,52 @@ TEST(PrinterSpoolTest, APrintRefusedByAReadOnlyFolderIsNoPrintout) {
   EXPECT_FALSE(con.EndPrintout().has_value());
   EXPECT_TRUE(delivery.printouts.empty());
   EXPECT_FALSE(files.Exists(kPrinterSpoolName));
+}
+
+// What has printed is in LPT1.PRN whenever the program draws the screen or
+// waits for a key, byte for byte, however many sends and batches it took.
+TEST(PrinterSpoolTest, TheSpoolHoldsEveryByteByTheNextKeyWait) {
+  ScriptedConsole sc;
+  std::unique_ptr<PrinterPort> spool = MakeSpoolPrinter(sc.files());
+  Console con(sc.frontend(), sc.files(), *spool);
+  RecordedPrintouts delivery;
+  con.SetPrintoutDelivery(&delivery);
+  std::string printed;
+  std::string inSpool;
+  sc.Check([&] { inSpool = sc.ReadFile(kPrinterSpoolName); }).Type("x");
+  for (int line = 0; line < 5000; ++line) {
+    const std::string text = "Golfer " + std::to_string(line);
+    con.PrinterText(text, kStayOnLine);
+    con.PrinterTab(40);
+    con.PrinterNumber(line % 37, kEndLine);
+    printed += text + std::string(40 - 1 - text.size(), ' ') + NumberToText(line % 37) + " \r\n";
+  }
+  ASSERT_GT(printed.size(), 200000u);  // several batches' worth
+  EXPECT_EQ(con.WaitKey(), "x");
+  EXPECT_EQ(inSpool, printed);
+  con.PrinterText("last line", kEndLine);
+  ASSERT_TRUE(con.EndPrintout().has_value());
+  EXPECT_EQ(sc.ReadFile(kPrinterSpoolName), printed + "last line\r\n");
+  ASSERT_EQ(delivery.printouts.size(), 1u);
+  EXPECT_EQ(delivery.printouts[0].bytes, printed + "last line\r\n");
+}
+
+// A spool the disk cannot take fails the program once, as a write does,
+// and the printout keeps every byte for its PDF.
+TEST(PrinterSpoolTest, AFullDiskFailsThePrintOnce) {
+  ScriptedConsole sc;
+  faults::FaultyFileSystem disk;
+  disk.DiskFullAfter(100);
+  Files files(sc.folder(), disk);
+  std::unique_ptr<PrinterPort> spool = MakeSpoolPrinter(files);
+  Console con(sc.frontend(), files, *spool);
+  RecordedPrintouts delivery;
+  con.SetPrintoutDelivery(&delivery);
+  const std::string line(70, 'a');
+  for (int i = 0; i < 3; ++i) con.PrinterText(line, kEndLine);
+  EXPECT_THROW(con.Flush(), Failure);
+  EXPECT_NO_THROW(con.Flush());
+  ASSERT_TRUE(con.EndPrintout().has_value());
+  ASSERT_EQ(delivery.printouts.size(), 1u);
+  EXPECT_EQ(delivery.printouts[0].bytes, line + "\r\n" + line + "\r\n" + line + "\r\n");
 }

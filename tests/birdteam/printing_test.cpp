@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
+#include "birdteam/team_file.h"
 #include "console/keys.h"
+#include "console/numbers.h"
+#include "league/gap_sort.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -176,4 +179,29 @@ TEST(BirdteamPrinting, EachTeamPrintedFromTheBrowseIsAPrintoutOfItsOwn) {
   EXPECT_EQ(sc.Printouts()[0].bytes + sc.Printouts()[1].bytes, sc.PrinterBytes());
   EXPECT_NE(sc.Printouts()[0].bytes.find("Eagles"), std::string::npos);
   EXPECT_NE(sc.Printouts()[1].bytes.find("Hawks"), std::string::npos);
+}
+
+// Many teams on few totals, written every way a total is found in old files:
+// the standings put them in the order the diminishing-gap sort gives the
+// totals read as numbers, equal totals included.
+TEST(BirdteamPrinting, StandingsOfManyTeamsOnEqualTotalsKeepTheGapSortsOrder) {
+  const char* const totals[] = {"12", "9", "", " 7", "12.0", "1e1", "x", "-3", "30", "9 ", "010"};
+  console::ScriptedConsole sc;
+  birdteam::TeamFile teams;
+  teams.file = sc.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength,
+                                     console::RandomFile::Sync::OnClose);
+  for (int i = 1; i <= 3000; ++i) {
+    teams.record = Team(std::to_string(i % 1000), "T", totals[(i * 7 + i / 13) % 11]);
+    teams.AppendTeam();
+  }
+  std::vector<league::IndexEntry> expected = teams.PointsIndex;
+  league::DiminishingGapSort(expected, teams.TeamCount, [](const league::IndexEntry& a, const league::IndexEntry& b) {
+    return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
+  });
+  teams.SortPointsIndex();
+  ASSERT_EQ(teams.PointsIndex.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(teams.PointsIndex[i].RecordNumber, expected[i].RecordNumber) << i;
+    EXPECT_EQ(teams.PointsIndex[i].Key, expected[i].Key) << i;
+  }
 }
