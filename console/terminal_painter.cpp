@@ -143,8 +143,10 @@ void TerminalPainter::Write(int row, int column, const Cell& cell, std::string& 
 void TerminalPainter::Start(const Screen& screen, std::string& out) {
   Reset(pen_, out);
   Cell fill = kOwnColours;
-  if (abilities_.erasesInColour && abilities_.colours > 0 && !abilities_.clear.empty()) {
-    // Cleared in the colours of most blank cells, those need not be sent.
+  if (abilities_.erasesInColour && abilities_.colours > 0 && !abilities_.clear.empty() && !wider_ &&
+      !taller_) {
+    // Cleared in the colours of most blank cells, those need not be sent; a
+    // larger terminal keeps its own colours around the screen.
     int count[16][8] = {};
     int most = 0;
     for (int r = 1; r <= kRows; ++r)

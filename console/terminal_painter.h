@@ -35,7 +35,7 @@ struct TerminalAbilities {
   std::string insertOne;           // a blank pushed in at the cursor
   std::string carriageReturn, lineFeed, backspace;
   std::string cursorHidden, cursorNormal, cursorVeryVisible;
-  bool cursorShapes = false;       // block and bar by DECSCUSR
+  bool cursorShapes = false;       // block and underline by DECSCUSR
   std::function<std::string(int row, int column)> moveTo;
   std::function<std::string(int column)> moveToColumn;   // may be empty
   std::function<std::string(int count)> moveRight;       // may be empty
@@ -100,7 +100,7 @@ class TerminalPainter {
   // larger either way does not scroll at its bottom right cell.
   bool wider_ = false, taller_ = false;
   int visibility_ = -1;  // 0 hidden, 1 normal, 2 very visible
-  int shape_ = -1;       // 0 block, 1 bar
+  int shape_ = -1;       // 0 block, 1 underline
 };
 
 }  // namespace console

@@ -237,6 +237,10 @@ std::string Difference(const Kind& kind, const EmulatedTerminal& t, const Screen
         if (!blank && got.fg != want.fg) return "foreground" + where;
       }
     }
+  // Around a screen smaller than the terminal, the terminal's own colours.
+  for (int r = 0; r < kind.rows; ++r)
+    for (int c = r < kRows ? kColumns : 0; c < kind.columns; ++c)
+      if (t.At(r, c).bg != -1) return "colour outside the screen at " + std::to_string(r + 1) + "," + std::to_string(c + 1);
   if (t.row() != screen.cursor().row - 1 || t.column() != screen.cursor().column - 1) return "cursor";
   return "";
 }
