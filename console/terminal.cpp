@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -205,9 +206,20 @@ TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
     a.foreground = [pcForeground](int pc) { return pcForeground(pc & 7); };
     a.background = pcBackground;
   }
-  a.narrow = [](std::uint8_t code) {
+  // Curses names the line set's characters by VT100's letters and sends the
+  // ones the description pairs them with only when it writes them itself.
+  std::string pairs = Form("acsc");
+  std::array<char, 128> lineSet{};
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    auto letter = static_cast<unsigned char>(pairs[i]);
+    if (letter < lineSet.size()) lineSet[letter] = pairs[i + 1];
+  }
+  a.narrow = [lineSet](std::uint8_t code) {
     chtype ch = Fallback(code);
-    return NarrowGlyph{char(ch & A_CHARTEXT), (ch & A_ALTCHARSET) != 0};
+    char letter = char(ch & A_CHARTEXT);
+    if ((ch & A_ALTCHARSET) == 0) return NarrowGlyph{letter, false};
+    char sent = lineSet[static_cast<unsigned char>(letter) & 127];
+    return NarrowGlyph{sent != 0 ? sent : letter, true};
   };
   return a;
 }

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "console/keys.h"
@@ -21,7 +23,7 @@ namespace keys = console::keys;
 
 namespace {
 
-// A terminal of 80 by 25 whose screen output is read and dropped.
+// A terminal of 80 by 25 whose screen output is read and kept.
 class PseudoTerminal {
  public:
   PseudoTerminal() {
@@ -41,7 +43,11 @@ class PseudoTerminal {
       char buffer[4096];
       while (!stop_) {
         pollfd p{master_, POLLIN, 0};
-        if (::poll(&p, 1, 10) > 0 && ::read(master_, buffer, sizeof buffer) <= 0) break;
+        if (::poll(&p, 1, 10) <= 0) continue;
+        ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) break;
+        std::lock_guard<std::mutex> lock(mutex_);
+        shown_.append(buffer, size_t(n));
       }
     });
     ::setenv("TERM", "xterm-256color", 1);
@@ -60,6 +66,17 @@ class PseudoTerminal {
     if (master_ >= 0) ::close(master_);
     master_ = -1;
   }
+  // Whether the terminal has been sent these bytes (given a few seconds).
+  bool Showed(std::string_view bytes) {
+    for (int i = 0; i < 500; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (shown_.find(bytes) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
   FILE* in() { return in_; }
   FILE* out() { return out_; }
 
@@ -68,6 +85,8 @@ class PseudoTerminal {
   FILE* in_ = nullptr;
   FILE* out_ = nullptr;
   std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string shown_;
   std::thread drain_;
 };
 
@@ -144,4 +163,21 @@ TEST(TerminalTest, AGoneTerminalEndsEveryKindOfWaitAsAHangUp) {
       EXPECT_EQ(interrupted.signal, SIGHUP) << w.wait;
     }
   }
+}
+
+TEST(TerminalTest, WithoutUtf8LinesAreSentAsTheDescriptionsLineSetHasThem) {
+  PseudoTerminal pty;
+  // cygwin's line set is the PC's own characters, not the letters of VT100's.
+  ::setenv("TERM", "cygwin", 1);
+  const char* locale = std::getenv("LC_ALL");
+  std::string was = locale ? locale : "";
+  ::setenv("LC_ALL", "C", 1);
+  {
+    console::TerminalFrontend terminal(pty.in(), pty.out());
+    console::Screen screen;
+    screen.Put("\xcd\xba", console::kStayOnLine);
+    terminal.Show(screen);
+    EXPECT_TRUE(pty.Showed("\x1b[11m\xc4\xb3"));
+  }
+  if (locale) ::setenv("LC_ALL", was.c_str(), 1); else ::unsetenv("LC_ALL");
 }
