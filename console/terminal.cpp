@@ -175,6 +175,8 @@ TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
   if (a.insertOne.empty()) {
     if (auto insert = WithNumber("ich")) a.insertOne = insert(1);
   }
+  a.insertModeOn = Capability("smir");
+  a.insertModeOff = Capability("rmir");
   a.carriageReturn = Capability("cr");
   a.lineFeed = Capability("cud1");
   a.backspace = Capability("cub1");

@@ -172,7 +172,8 @@ void TerminalPainter::Start(const Screen& screen, std::string& out) {
 
 // The bottom right cell, where a character would scroll a terminal that
 // wraps: written with wrapping off, or written one to the left and pushed
-// into place by an inserted blank, which its left neighbour then fills.
+// into place by its left neighbour, written after an inserted blank or in
+// insert mode.
 void TerminalPainter::WriteLastCell(const Screen& screen, std::string& out) {
   const int row = kRows - 1, last = kColumns - 1;
   const Cell& cell = screen.At(kRows, kColumns);
@@ -183,14 +184,17 @@ void TerminalPainter::WriteLastCell(const Screen& screen, std::string& out) {
     PutCell(cell, pen_, out);
     out += abilities_.autoMarginOn;
     placeKnown_ = false;
-  } else if (!abilities_.insertOne.empty()) {
+  } else if (!abilities_.insertOne.empty() ||
+             (!abilities_.insertModeOn.empty() && !abilities_.insertModeOff.empty())) {
     MoveTo(row, last - 1, out);
     PutCell(cell, pen_, out);
     column_ = last;
     MoveTo(row, last - 1, out);
-    out += abilities_.insertOne;
+    const bool byMode = abilities_.insertOne.empty();
+    out += byMode ? abilities_.insertModeOn : abilities_.insertOne;
     const Cell& left = screen.At(kRows, kColumns - 1);
     PutCell(left, pen_, out);
+    if (byMode) out += abilities_.insertModeOff;
     shown_[row][last - 1] = left;
     column_ = last;
   }

@@ -33,6 +33,7 @@ struct TerminalAbilities {
   std::string enterLineSet, leaveLineSet;
   std::string autoMarginOff, autoMarginOn;
   std::string insertOne;           // a blank pushed in at the cursor
+  std::string insertModeOn, insertModeOff;  // characters pushed in as written
   std::string carriageReturn, lineFeed, backspace;
   std::string cursorHidden, cursorNormal, cursorVeryVisible;
   bool cursorShapes = false;       // block and underline by DECSCUSR

@@ -27,6 +27,7 @@ struct Kind {
   bool clears = true;
   // The terminal's size; the screen is drawn at its top left.
   int rows = kRows, columns = kColumns;
+  bool insertMode = false;  // characters pushed in while it is on
 };
 
 constexpr int kMostRows = 30, kMostColumns = 100;
@@ -49,6 +50,10 @@ TerminalAbilities AbilitiesOf(const Kind& kind) {
     a.autoMarginOn = "\x1b[?7h";
   }
   if (kind.insert) a.insertOne = "\x1b[@";
+  if (kind.insertMode) {
+    a.insertModeOn = "\x1b[4h";
+    a.insertModeOff = "\x1b[4l";
+  }
   a.carriageReturn = "\r";
   a.lineFeed = "\n";
   a.backspace = "\b";
@@ -131,6 +136,8 @@ class EmulatedTerminal {
     auto arg = [&](size_t k, int fallback) { return k < n.size() && n[k] > 0 ? n[k] : fallback; };
     if (isPrivate && (final == 'l' || final == 'h')) {
       if (n[0] == 7) autoMargin_ = final == 'h';
+    } else if (final == 'l' || final == 'h') {
+      if (n[0] == 4) inserting_ = final == 'h';
     } else if (final == 'H') {
       row_ = arg(0, 1) - 1, column_ = arg(1, 1) - 1, pending_ = false;
     } else if (final == 'G') {
@@ -181,6 +188,8 @@ class EmulatedTerminal {
     }
     Shown cell = pen_;
     cell.ch = ch;
+    if (inserting_)
+      for (int c = kind_.columns - 1; c > column_; --c) cells_[row_][c] = cells_[row_][c - 1];
     cells_[row_][column_] = cell;
     if (column_ + 1 < kind_.columns) {
       ++column_;
@@ -198,7 +207,7 @@ class EmulatedTerminal {
   Shown cells_[kMostRows][kMostColumns];
   Shown pen_;
   int row_ = 0, column_ = 0;
-  bool pending_ = false, lineSet_ = false, autoMargin_ = true, scrolled_ = false;
+  bool pending_ = false, lineSet_ = false, autoMargin_ = true, scrolled_ = false, inserting_ = false;
 };
 
 const Kind kKinds[] = {
@@ -212,6 +221,7 @@ const Kind kKinds[] = {
     {"no UTF-8, line set", false, 16, true, true, false, false, true},
     {"larger than the screen", true, 256, true, true, true, false, false, true, kMostRows, kMostColumns},
     {"no clear", true, 16, true, true, false, false, true, false},
+    {"inserts by a mode", true, 16, true, true, false, false, false, true, kRows, kColumns, true},
 };
 
 // Says where the emulated terminal differs from the screen.
@@ -288,7 +298,8 @@ Screen Scribbled(Screen s, std::mt19937& random) {
 TEST(TerminalPainterTest, EveryKindOfTerminalShowsExactlyTheScreenAndNeverScrolls) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    bool lastCellDrawable = !kind.autoMargin || kind.marginSwitch || kind.insert || kind.rows > kRows;
+    bool lastCellDrawable =
+        !kind.autoMargin || kind.marginSwitch || kind.insert || kind.insertMode || kind.rows > kRows;
     TerminalPainter painter(AbilitiesOf(kind));
     painter.SetSize(kind.rows, kind.columns);
     EmulatedTerminal t(kind);
