@@ -274,7 +274,8 @@ std::string TerminalPainter::PlainAttributes() const {
 }
 
 std::string TerminalPainter::Message(std::string_view text) {
-  std::string out = PlainAttributes() + abilities_.clear;
+  std::string out = PlainAttributes();
+  out += abilities_.clear.empty() ? abilities_.moveTo(0, 0) : abilities_.clear;
   Forget();
   out += text;
   if (visibility_ != 0) out += abilities_.cursorHidden;

@@ -356,16 +356,20 @@ TEST(TerminalPainterTest, TheCursorComesBackFromHiddenAndIsGivenBackAsFound) {
 }
 
 TEST(TerminalPainterTest, TheTerminalIsGivenBackAndToldItIsTooSmallOutOfTheLineSet) {
-  const Kind& lineSet = kKinds[7];
-  for (bool restore : {true, false}) {
-    TerminalPainter painter(AbilitiesOf(lineSet));
-    EmulatedTerminal t(lineSet);
+  const struct {
+    const Kind& kind;
+    bool restore;
+  } cases[] = {{kKinds[7], true}, {kKinds[7], false}, {kKinds[9], false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.kind.name);
+    TerminalPainter painter(AbilitiesOf(test.kind));
+    EmulatedTerminal t(test.kind);
     Screen s;
     t.Take(painter.Paint(s));
     s.Move(3, 5);
     s.Put("\xcd", console::kStayOnLine);
     t.Take(painter.Paint(s));  // the line set is the last thing used
-    t.Take(restore ? painter.Restore() + "\x1b[Hq" : painter.Message("quit"));
-    EXPECT_EQ(t.At(0, 0).ch, U'q') << (restore ? "given back" : "too small");
+    t.Take(test.restore ? painter.Restore() + "\x1b[Hq" : painter.Message("quit"));
+    EXPECT_EQ(t.At(0, 0).ch, U'q') << (test.restore ? "given back" : "too small");
   }
 }
