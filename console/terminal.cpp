@@ -35,6 +35,11 @@ volatile sig_atomic_t g_signal = 0;
 
 void OnSignal(int signal) { g_signal = signal; }
 
+// Asked to stop (a key cannot ask it: the terminal is raw).
+volatile sig_atomic_t g_stop = 0;
+
+void OnStop(int) { g_stop = 1; }
+
 void CheckSignal() {
   if (g_signal != 0) throw Interrupted(g_signal);
 }
@@ -252,12 +257,30 @@ struct TerminalFrontend::State {
   SCREEN* term = nullptr;
   bool tooSmall = false;
   std::unique_ptr<TerminalPainter> painter;
-  struct sigaction oldInt {}, oldTerm {}, oldHup {};
+  struct sigaction oldInt {}, oldTerm {}, oldHup {}, oldStop {};
 
   // Curses' own output goes first, so the two never interleave.
   void Send(const std::string& bytes) const {
     std::fflush(out);
     WriteAll(fileno(out), bytes);
+  }
+
+  // Stopped as the signal asks, with the terminal given back meanwhile and
+  // drawn again afterwards.
+  void StopIfAsked() {
+    if (g_stop == 0) return;
+    g_stop = 0;
+    Send(painter->Restore());
+    endwin();
+    struct sigaction stop {}, ours {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    ::raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    refresh();
+    painter->Forget();
+    tooSmall = false;
   }
 };
 
@@ -274,6 +297,10 @@ TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_uniqu
   sigaction(SIGINT, &action, &state_->oldInt);
   sigaction(SIGTERM, &action, &state_->oldTerm);
   sigaction(SIGHUP, &action, &state_->oldHup);
+  // Taken before curses, which then leaves stopping to this front end.
+  struct sigaction stop = action;
+  stop.sa_handler = OnStop;
+  sigaction(SIGTSTP, &stop, &state_->oldStop);
 
   if (!isatty(fileno(in)) || !isatty(fileno(out)))
     throw std::runtime_error("Caddora must be started in a terminal");
@@ -309,11 +336,13 @@ TerminalFrontend::~TerminalFrontend() {
   sigaction(SIGINT, &state_->oldInt, nullptr);
   sigaction(SIGTERM, &state_->oldTerm, nullptr);
   sigaction(SIGHUP, &state_->oldHup, nullptr);
+  sigaction(SIGTSTP, &state_->oldStop, nullptr);
 }
 
 void TerminalFrontend::Show(const Screen& screen) {
   CheckSignal();
   State& s = *state_;
+  s.StopIfAsked();
   bool small = LINES < kRows || COLS < kColumns;
   if (small) {
     if (!s.tooSmall) {
@@ -333,6 +362,10 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   wint_t ch = 0;
   int kind = get_wch(&ch);
   CheckSignal();
+  if (g_stop != 0) {
+    state_->StopIfAsked();
+    if (kind == ERR) return std::nullopt;
+  }
   if (kind == ERR) {
     // A terminal that is gone would answer every wait at once: end as on a
     // hang-up rather than spin.

@@ -85,6 +85,19 @@ keys x
 expect "ended with 1"
 tmux kill-session -t "$session"
 
+# Stopped from a shell with job control, the program gives the terminal back
+# with its cursor showing; brought back, it draws its screen again.
+tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 "cd '$folder' && TERM=xterm-256color bash --norc --noprofile -i" \
+  || fail "tmux could not start"
+keys "'$bin/birdteam'" Enter
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+kill -TSTP "$(program_pid birdteam)"
+expect "Stopped"
+[ "$(cursor)" = 1 ] || fail "the cursor is hidden while the program is stopped"
+keys fg Enter
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+tmux kill-session -t "$session"
+
 # The window closed while the menu waits ends the program, also when no
 # hang-up signal reaches it.
 for how in "" "setsid -f"; do
