@@ -301,6 +301,8 @@ TerminalFrontend::TerminalFrontend(FILE* in, FILE* out) : state_(std::make_uniqu
   struct sigaction stop = action;
   stop.sa_handler = OnStop;
   sigaction(SIGTSTP, &stop, &state_->oldStop);
+  // Started where stopping is ignored (no job control to continue it), it stays so.
+  if (state_->oldStop.sa_handler == SIG_IGN) sigaction(SIGTSTP, &state_->oldStop, nullptr);
 
   if (!isatty(fileno(in)) || !isatty(fileno(out)))
     throw std::runtime_error("Caddora must be started in a terminal");

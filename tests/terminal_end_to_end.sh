@@ -98,6 +98,18 @@ keys fg Enter
 expect "T E A M  D A T A  R E C O R D S  M E N U"
 tmux kill-session -t "$session"
 
+# Started from that shell where stopping is ignored, it goes on running.
+tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 "cd '$folder' && TERM=xterm-256color bash --norc --noprofile -i" \
+  || fail "tmux could not start"
+keys "sh -c 'trap \"\" TSTP; exec \"\$0\"' '$bin/birdteam'; echo \"ended with \$?\"" Enter
+expect "T E A M  D A T A  R E C O R D S  M E N U"
+kill -TSTP "$(program_pid birdteam)"
+sleep 0.5
+screen | grep -qF "Stopped" && fail "the program stopped though stopping was ignored"
+keys Escape
+expect "ended with 0"
+tmux kill-session -t "$session"
+
 # The window closed while the menu waits ends the program, also when no
 # hang-up signal reaches it.
 for how in "" "setsid -f"; do
