@@ -63,15 +63,15 @@ MenuScreens BirdmainMenu() {
 class PseudoTerminal {
  public:
   // Inside tmux when told so: there tmux is the terminal whatever TERM says.
-  PseudoTerminal(const char* term, bool insideTmux) {
+  PseudoTerminal(const char* term, bool insideTmux, int rows, int columns) {
     std::fflush(stdout);
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     ::grantpt(master_);
     ::unlockpt(master_);
     int slave = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
     winsize size{};
-    size.ws_row = console::kRows;
-    size.ws_col = console::kColumns;
+    size.ws_row = (unsigned short)rows;
+    size.ws_col = (unsigned short)columns;
     ::ioctl(slave, TIOCSWINSZ, &size);
     ::fcntl(master_, F_SETFL, O_NONBLOCK);
     savedIn_ = ::dup(0);
@@ -110,11 +110,12 @@ class PseudoTerminal {
   std::string oldTerm_;
 };
 
-void BM_Repaint(benchmark::State& state, const char* term, bool insideTmux) {
+void BM_Repaint(benchmark::State& state, const char* term, bool insideTmux, int rows = console::kRows,
+                int columns = console::kColumns) {
   static const MenuScreens screens = BirdmainMenu();
   Written full, tick, menu;
   for (auto _ : state) {
-    PseudoTerminal pty(term, insideTmux);
+    PseudoTerminal pty(term, insideTmux, rows, columns);
     // From taking the terminal over to the menu drawn: a program's start.
     Written before = WrittenSoFar();
     console::TerminalFrontend terminal;
@@ -147,5 +148,9 @@ BENCHMARK_CAPTURE(BM_Repaint, screen_256color, "screen-256color", false)->Iterat
 BENCHMARK_CAPTURE(BM_Repaint, xterm, "xterm", false)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Repaint, screen, "screen", false)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Repaint, linux, "linux", false)->Iterations(3);
+// A window larger than the screen, as most are.
+BENCHMARK_CAPTURE(BM_Repaint, xterm_256color_100x30, "xterm-256color", false, 30, 100)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, tmux_256color_100x30, "tmux-256color", false, 30, 100)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Repaint, screen_256color_100x30, "screen-256color", false, 30, 100)->Iterations(3);
 
 }  // namespace

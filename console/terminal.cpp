@@ -169,6 +169,8 @@ TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
   a.erasesInColour = tigetflag("bce") > 0 || TmuxErasesInColour(term);
   a.movesInAttributes = tigetflag("msgr") > 0;
   a.clear = Capability("clear");
+  a.clearToLineEnd = Capability("el");
+  a.clearToScreenEnd = Capability("ed");
   a.resetAttributes = Capability("sgr0");
   a.bold = Capability("bold");
   a.reverse = Capability("rev");

@@ -143,10 +143,12 @@ void TerminalPainter::Write(int row, int column, const Cell& cell, std::string& 
 void TerminalPainter::Start(const Screen& screen, std::string& out) {
   Reset(pen_, out);
   Cell fill = kOwnColours;
-  if (abilities_.erasesInColour && abilities_.colours > 0 && !abilities_.clear.empty() && !wider_ &&
-      !taller_) {
-    // Cleared in the colours of most blank cells, those need not be sent; a
-    // larger terminal keeps its own colours around the screen.
+  // A larger terminal keeps its own colours around the screen: cleared back
+  // to them beside and below it.
+  bool aroundClearable = (!wider_ || !abilities_.clearToLineEnd.empty()) &&
+                         (!taller_ || !abilities_.clearToScreenEnd.empty());
+  if (abilities_.erasesInColour && abilities_.colours > 0 && !abilities_.clear.empty() && aroundClearable) {
+    // Cleared in the colours of most blank cells, those need not be sent.
     int count[16][8] = {};
     int most = 0;
     for (int r = 1; r <= kRows; ++r)
@@ -162,11 +164,18 @@ void TerminalPainter::Start(const Screen& screen, std::string& out) {
     if (most > 0) Use(LookOf(fill), pen_, out);
   }
   out += abilities_.clear;
+  bool around = !(fill == kOwnColours) && (wider_ || taller_);
+  if (around) {
+    Reset(pen_, out);
+    if (wider_)
+      for (int r = 0; r < kRows; ++r) out += abilities_.moveTo(r, kColumns) + abilities_.clearToLineEnd;
+    if (taller_) out += abilities_.moveTo(kRows, 0) + abilities_.clearToScreenEnd;
+  }
   for (auto& row : shown_) row.fill(fill);
   known_ = true;
   // Without a clear the cursor is wherever it was: the first cell moves to.
   row_ = column_ = 0;
-  placeKnown_ = !abilities_.clear.empty();
+  placeKnown_ = !abilities_.clear.empty() && !around;
   wrapPending_ = false;
 }
 

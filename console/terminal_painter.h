@@ -28,6 +28,7 @@ struct TerminalAbilities {
   bool erasesInColour = false;     // clearing fills with the current background
   bool movesInAttributes = true;   // the cursor may move while bold or reverse is on
   std::string clear;               // the whole screen, cursor home
+  std::string clearToLineEnd, clearToScreenEnd;  // from the cursor on
   std::string resetAttributes;     // the terminal's own colours, nothing bold or reverse
   std::string bold, reverse;
   std::string enterLineSet, leaveLineSet;

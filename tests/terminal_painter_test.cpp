@@ -40,6 +40,8 @@ TerminalAbilities AbilitiesOf(const Kind& kind) {
   a.autoMargin = kind.autoMargin;
   a.erasesInColour = kind.erasesInColour;
   if (kind.clears) a.clear = "\x1b[H\x1b[J";
+  a.clearToLineEnd = "\x1b[K";
+  a.clearToScreenEnd = "\x1b[J";
   a.resetAttributes = "\x1b[m";
   a.bold = "\x1b[1m";
   a.reverse = "\x1b[7m";
@@ -144,6 +146,8 @@ class EmulatedTerminal {
       column_ = arg(0, 1) - 1, pending_ = false;
     } else if (final == 'C') {
       column_ = std::min(kind_.columns - 1, column_ + arg(0, 1)), pending_ = false;
+    } else if (final == 'K') {
+      for (int c = column_; c < kind_.columns; ++c) cells_[row_][c] = Blank();
     } else if (final == 'J') {
       for (int c = column_; c < kind_.columns; ++c) cells_[row_][c] = Blank();
       for (int r = row_ + 1; r < kind_.rows; ++r)
@@ -341,6 +345,10 @@ TEST(TerminalPainterTest, ATerminalThatErasesInColourIsClearedInTheScreensOwn) {
   EXPECT_EQ(full.rfind("\x1b[m\x1b[97m\x1b[44m\x1b[H\x1b[J", 0), 0u) << full.substr(0, 20);
   // The blanks are not sent: the frame and the text are most of it.
   EXPECT_LT(full.size(), 900u);
+  // Nor on a larger terminal, cleared back to its own colours around the screen.
+  TerminalPainter larger(AbilitiesOf(kKinds[0]));
+  larger.SetSize(40, 120);
+  EXPECT_LT(larger.Paint(Menu()).size(), 900u + 25 * 12);
 }
 
 TEST(TerminalPainterTest, TheCursorComesBackFromHiddenAndIsGivenBackAsFound) {
