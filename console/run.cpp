@@ -11,6 +11,12 @@ Ending RunProgram(Console& console, const ProgramBody& body) {
     if (console.CursorColumn() != 1) console.PutText("", kEndLine);
     console.PutText(failure.what(), kEndLine);
     console.PutText("Hit any key to return to system", kEndLine);
+    try {
+      console.Flush();
+    } catch (const Failure&) {
+      // Printed bytes the same disk cannot take either: the failure met
+      // first is the one to say.
+    }
     console.WaitKey();
     return Ending::Failed(failure.what());
   }

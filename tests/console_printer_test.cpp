@@ -3,6 +3,7 @@
 #include "console/failure.h"
 #include "console/numbers.h"
 #include "console/printer.h"
+#include "console/run.h"
 #include "console/scripted.h"
 #include "tests/faults/faulty_file_system.h"
 
@@ -127,4 +128,28 @@ TEST(PrinterSpoolTest, AFullDiskFailsThePrintOnce) {
   ASSERT_TRUE(con.EndPrintout().has_value());
   ASSERT_EQ(delivery.printouts.size(), 1u);
   EXPECT_EQ(delivery.printouts[0].bytes, line + "\r\n" + line + "\r\n" + line + "\r\n");
+}
+
+// A failure met with printed bytes still on their way to a full disk: the
+// program says the failure it met and ends the orderly way, not stopped by
+// the spool failing again in the wait for the key.
+TEST(PrinterSpoolTest, AFailureWithPrintedBytesUnwrittenIsSaidOnTheScreen) {
+  ScriptedConsole sc;
+  faults::FaultyFileSystem disk;
+  Files files(sc.folder(), disk);
+  std::unique_ptr<PrinterPort> spool = MakeSpoolPrinter(files);
+  Console con(sc.frontend(), files, *spool);
+  std::string onScreen;
+  sc.Check([&] { onScreen = con.screen().RowText(1); }).Type("x");
+  Ending ending = RunProgram(con, [&](Console& c) -> Ending {
+    c.PrinterText("Standings", kEndLine);
+    disk.DiskFullAfter(0);
+    SeqWriter out = c.files().OpenOutput("AwCseDat.Seq");
+    out.WriteItems({"Oak Run"});
+    out.Close();
+    return Ending::Exit();
+  });
+  EXPECT_EQ(ending, Ending::Failed("Disk full"));
+  EXPECT_EQ(onScreen.substr(0, 9), "Disk full");
+  EXPECT_FALSE(sc.KeysLeft());
 }
