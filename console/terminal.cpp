@@ -190,7 +190,8 @@ TerminalAbilities AbilitiesOfThisTerminal(bool utf8, const std::string& term) {
   a.cursorHidden = Capability("civis");
   a.cursorNormal = Capability("cnorm");
   a.cursorVeryVisible = Capability("cvvis");
-  a.cursorShapes = term != "linux" && term != "dumb" && !term.empty();
+  // The Linux console (linux, linux-16color, ...) has no cursor shapes of this kind.
+  a.cursorShapes = term.rfind("linux", 0) != 0 && term != "dumb" && !term.empty();
   std::string cup = Form("cup");
   a.moveTo = [cup](int row, int column) {
     const char* filled = tiparm(cup.c_str(), row, column);
