@@ -28,17 +28,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = system.Write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      FailToWrite(errno);
-    }
-    bytes.remove_prefix(std::size_t(n));
-  }
-}
-
 void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
 }
@@ -72,6 +61,17 @@ std::string ItemText(const Item& item) {
 }
 
 }  // namespace
+
+void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = system.Write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailToWrite(errno);
+    }
+    bytes.remove_prefix(std::size_t(n));
+  }
+}
 
 void SyncFolder(const fs::path& folder, FileSystem& system) {
   int fd = system.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0);

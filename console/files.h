@@ -14,6 +14,10 @@
 
 namespace console {
 
+// All of the bytes to the file, however many writes it takes; a failure
+// ends the program as a write failure.
+void WriteAll(FileSystem& system, int fd, std::string_view bytes);
+
 // One item of a sequential line: a text (written in quotes) or a number.
 struct Item {
   enum class Kind { Text, Number };

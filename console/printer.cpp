@@ -44,15 +44,7 @@ class SpoolPrinter : public PrinterPort {
     // The batch goes whether or not it all fits: a failure is said once.
     std::string batch = std::move(pending_);
     pending_.clear();
-    std::string_view bytes = batch;
-    while (!bytes.empty()) {
-      ssize_t n = files_.system().Write(fd_, bytes.data(), bytes.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        FailToWrite(errno);
-      }
-      bytes.remove_prefix(std::size_t(n));
-    }
+    WriteAll(files_.system(), fd_, batch);
   }
 
  private:
