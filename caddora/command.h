@@ -51,5 +51,6 @@ int RunPrint(Context& context);
 int RunWhere(Context& context);
 int RunGuide(Context& context);
 int RunDemo(Context& context);
+int RunExport(Context& context);
 
 }  // namespace caddora

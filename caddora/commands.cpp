@@ -105,6 +105,17 @@ const std::vector<Command>& Commands() {
        "NAME is a backup as caddora backups lists it, for example\n"
        "\"2026-12-23 231507 daily\". Not while the suite runs on the folder.\n",
        RunRestore},
+      {"export", "write one list of the league as a CSV file for a spreadsheet",
+       "usage: caddora export golfers|scores|teams|standings|courses [--output FILE]\n"
+       "                      [--excel] [--separator ';'|tab]\n"
+       "Writes the list to standard output, or to FILE: a header row, then one row\n"
+       "a golfer, a stored score, a team, a place in the standings or a tee of a\n"
+       "course; comma separated, CRLF line ends, UTF-8, numbers with a point.\n"
+       "--excel starts the file with the byte-order mark a spreadsheet on Windows\n"
+       "needs to read UTF-8; --separator ';' suits spreadsheets whose decimal mark\n"
+       "is the comma. A score's date is given as stored (mmddy) and as YYYY-MM-DD,\n"
+       "its year the latest ending in that digit that does not put it after today.\n",
+       RunExport},
   };
   return commands;
 }

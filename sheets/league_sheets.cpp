@@ -1,0 +1,113 @@
+#include "sheets/league_sheets.h"
+
+#include <array>
+
+#include "console/cp437.h"
+#include "console/numbers.h"
+#include "console/text.h"
+#include "league/score_rows.h"
+
+namespace sheets {
+
+namespace {
+
+using console::CsvRow;
+using league::LeagueContents;
+
+constexpr std::array<std::string_view, 5> kNames = {"golfers", "scores", "teams", "standings", "courses"};
+constexpr std::array<league::Tee, 3> kTees = {league::Tee::Blue, league::Tee::White, league::Tee::Red};
+constexpr std::array<const char*, 3> kTeeLetters = {"B", "W", "R"};
+
+// A stored text as a spreadsheet shows it: its padding gone, in UTF-8.
+std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(console::Trim(stored)); }
+
+std::string Whole(long value) { return std::to_string(value); }
+
+// One decimal, rounded half away from zero as the screens round.
+std::string Tenths(double value) { return console::Trim(console::FormatUsing("######.#", value)); }
+
+std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
+
+Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
+  Sheet sheet;
+  sheet.header = {"KeyName", "LastName", "FirstName"};
+  if (options.contactDetails) sheet.header.insert(sheet.header.end(), {"StreetAddress", "CityStateZip", "Phone"});
+  sheet.header.insert(sheet.header.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue",
+                                           "CourseHandicapWhite", "CourseHandicapRed"});
+  const league::HandicapMethod& method = *league.Method;
+  for (const league::GolferRecord& golfer : league::GolfersInKeyOrder(league)) {
+    CsvRow row = {Text(golfer.KeyName), Text(golfer.LastName), Text(golfer.FirstName)};
+    if (options.contactDetails)
+      row.insert(row.end(), {Text(golfer.StreetAddress), Text(golfer.CityStateZip), Text(golfer.Phone)});
+    row.push_back(Text(golfer.TeeType));
+    row.push_back(method.HasIndex(golfer) ? Tenths(golfer.HandicapIndex) : std::string());
+    row.push_back(Whole(golfer.ScoreCountValue()));
+    for (league::Tee tee : kTees)
+      row.push_back(league.Home ? Optional(method.CourseHandicapOf(golfer, league::TeeRatingsOf(*league.Home, tee)))
+                                : std::string());
+    sheet.rows.push_back(std::move(row));
+  }
+  return sheet;
+}
+
+Sheet Scores(const LeagueContents& league, const SheetOptions& options) {
+  Sheet sheet{{"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"}, {}};
+  for (const league::GolferRecord& golfer : league::GolfersInKeyOrder(league)) {
+    for (const league::ScoreRow& score : league::ScoreRows(golfer, *league.Method)) {
+      const auto date = league::ScoreDateAsOf(score.Score.ScoreDate, options.today);
+      sheet.rows.push_back({Text(golfer.KeyName), Whole(score.Score.ScoreDate), date ? league::IsoDate(*date) : "",
+                            Whole(score.Score.Score), console::Trim(console::NumberToText(score.Score.Rating)),
+                            console::Trim(console::NumberToText(score.Score.Slope)), Tenths(score.Differential),
+                            score.Counts ? "yes" : "no"});
+    }
+  }
+  return sheet;
+}
+
+void AddCourse(Sheet& sheet, const std::string& number, const league::CourseRatings& course) {
+  for (std::size_t t = 0; t < kTees.size(); ++t)
+    sheet.rows.push_back({Text(course.Name), number, kTeeLetters[t], Text(course.Rating[t]), Text(course.Slope[t]),
+                          Text(course.Par[t])});
+}
+
+Sheet Courses(const LeagueContents& league) {
+  Sheet sheet{{"Course", "CourseNumber", "Tee", "Rating", "Slope", "Par"}, {}};
+  if (league.Home) AddCourse(sheet, "home", *league.Home);
+  for (const league::AwayCourseRecord& away : league.AwayCourses)
+    AddCourse(sheet, Text(away.CourseNumber), away.Ratings);
+  return sheet;
+}
+
+Sheet Teams(const LeagueContents& league) {
+  Sheet sheet{{"TeamNumber", "TeamName"}, {}};
+  for (int p = 1; p <= league::kTeamPlayers; ++p) sheet.header.push_back("Player" + std::to_string(p));
+  for (const league::TeamRecord& team : league.Teams) {
+    CsvRow row = {Text(team.TeamNumber), Text(team.TeamName)};
+    for (const std::string& player : team.Players) row.push_back(Text(player));
+    sheet.rows.push_back(std::move(row));
+  }
+  return sheet;
+}
+
+}  // namespace
+
+std::optional<SheetKind> SheetNamed(std::string_view name) {
+  for (std::size_t k = 0; k < kNames.size(); ++k)
+    if (kNames[k] == name) return SheetKind(k);
+  return std::nullopt;
+}
+
+std::string_view SheetName(SheetKind kind) { return kNames[std::size_t(kind)]; }
+
+Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& options) {
+  switch (kind) {
+    case SheetKind::Golfers: return Golfers(league, options);
+    case SheetKind::Scores: return Scores(league, options);
+    case SheetKind::Teams: return Teams(league);
+    case SheetKind::Standings: return Teams(league);  // TODO standings rows
+    case SheetKind::Courses: return Courses(league);
+  }
+  return {};
+}
+
+}  // namespace sheets
