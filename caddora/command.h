@@ -52,5 +52,6 @@ int RunWhere(Context& context);
 int RunGuide(Context& context);
 int RunDemo(Context& context);
 int RunExport(Context& context);
+int RunImport(Context& context);
 
 }  // namespace caddora

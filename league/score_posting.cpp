@@ -1,0 +1,36 @@
+#include "league/score_posting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace league {
+
+void PostScore(GolferRecord& golfer, const ScoreSlot& score) {
+  std::rotate(golfer.Slots.rbegin(), golfer.Slots.rbegin() + 1, golfer.Slots.rend());
+  golfer.Slots[0] = score;
+  golfer.SetScoreCount(std::min(golfer.ScoreCountValue() + 1, kScoreSlots));
+}
+
+void RecomputeIndex(GolferRecord& golfer, const HandicapMethod& method) {
+  const HandicapComputation result = method.ComputeIndex(golfer);
+  golfer.HandicapIndex = result.HandicapIndex;
+  golfer.SetScoreCount(result.ScoresUsed);
+}
+
+std::optional<std::string> ScoreProblem(double score) {
+  if (score != std::floor(score) || score < kLowestScore || score > kHighestScore)
+    return "a score is a whole number from " + std::to_string(kLowestScore) + " to " + std::to_string(kHighestScore);
+  return std::nullopt;
+}
+
+std::optional<std::string> RatingProblem(double rating) {
+  if (rating < 25.0 || rating > 90.0) return "a course rating is from 25.0 to 90.0";
+  return std::nullopt;
+}
+
+std::optional<std::string> SlopeProblem(double slope) {
+  if (slope != std::floor(slope) || slope < 55 || slope > 155) return "a slope rating is a whole number from 55 to 155";
+  return std::nullopt;
+}
+
+}  // namespace league
