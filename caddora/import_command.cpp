@@ -62,39 +62,37 @@ int RunImport(Context& context) {
 
   const std::optional<std::string> text = console::ReadFileBytes(input);
   if (!text) return Fail(context, "cannot read " + input.string());
-  // A real import holds the folder from the first read to the last write.
-  std::optional<console::FolderLock> lock;
-  if (!dryRun) {
-    lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
-    if (lock->state() == console::FolderLock::State::InUse) return Fail(context, lock->InUseText(context.league));
-  }
   try {
     const console::Files files(context.league);
-    // A write cut short is put back first, as a program's opening does.
-    if (!dryRun && files.Exists(league::kGolferFileName))
-      files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
-    const league::LeagueContents league = league::ReadLeagueContents(files);
-    const sheets::ImportPlan plan =
-        sheets::PlanImport(*kind, console::ParseCsv(*text), league, {league::Today(), existingHandicap});
+    const auto planned = [&] {
+      return sheets::PlanImport(*kind, console::ParseCsv(*text), league::ReadLeagueContents(files),
+                                {league::Today(), existingHandicap});
+    };
+    // Checked first: a refused file leaves the folder as it was, lock file and all.
+    sheets::ImportPlan plan = planned();
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)
                     << ": " << refusal.what << "\n";
       return Fail(context, "nothing imported: " + std::to_string(plan.refusals.size()) + " refused");
     }
+    std::optional<console::FolderLock> lock;
+    if (!dryRun) {
+      // Planned again under the lock, from the files as they are once no one else writes them.
+      lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
+      if (lock->state() == console::FolderLock::State::InUse) return Fail(context, lock->InUseText(context.league));
+      // A write cut short is put back first, as a program's opening does.
+      if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
+      plan = planned();
+      if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
+    }
     if (dryRun || !plan.ChangesAnything()) {
       Summarise(plan, dryRun, context.out);
       if (!dryRun) context.out << "nothing to change; no file written\n";
       return 0;
     }
-    if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::Import))
+    if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow()))
       context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
-    const fs::path golferFile = files.Exists(league::kGolferFileName) ? files.Resolve(league::kGolferFileName)
-                                                                       : context.league / league::kGolferFileName;
-    const std::optional<std::string> before =
-        files.Exists(league::kGolferFileName) ? console::ReadFileBytes(golferFile) : std::string();
-    if (!before) return Fail(context, "cannot read " + golferFile.string());
-    console::WriteFileAtomically(golferFile, sheets::ImportedGolferFile(*before, plan));
     Summarise(plan, false, context.out);
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "nothing imported: the league folder is read-only");

@@ -7,6 +7,8 @@
 #include "console/cp437.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "console/failure.h"
+#include "league/backups.h"
 #include "league/score_posting.h"
 
 namespace sheets {
@@ -277,8 +279,11 @@ class Planner {
         {Field::CityStateZip, &GolferRecord::CityStateZip, w::CityStateZip},
         {Field::Phone, &GolferRecord::Phone, w::Phone},
     };
+    // A golfer found by name keeps the name as stored, whatever its case in the file.
+    const bool foundByName = found && !row.Has(Field::KeyName);
     for (const auto& t : texts) {
       if (!row.Has(t.field)) continue;
+      if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
       const auto text = row.Text(t.field, t.width);
       if (!text || console::TrimRight(updated.*t.member) == console::TrimRight(*text)) continue;
       fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
@@ -435,6 +440,18 @@ std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) 
     else after += bytes;
   }
   return after;
+}
+
+std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
+                                                 const std::string& backupStamp) {
+  const bool existed = files.Exists(league::kGolferFileName);
+  const std::filesystem::path golferFile =
+      existed ? files.Resolve(league::kGolferFileName) : files.folder() / league::kGolferFileName;
+  std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
+  if (!before) throw console::Failure("cannot read " + golferFile.string());
+  auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
+  console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, plan), files.system());
+  return backup;
 }
 
 }  // namespace sheets

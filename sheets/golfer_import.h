@@ -2,12 +2,14 @@
 // Golfers and their scores read from a CSV file a spreadsheet saved, checked
 // by the rules the screens apply, and what they would change in the golfer
 // file worked out without writing anything.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/csv.h"
+#include "console/files.h"
 #include "league/league_contents.h"
 #include "league/score_date.h"
 
@@ -56,5 +58,11 @@ ImportPlan PlanImport(ImportKind kind, const console::CsvFile& file, const leagu
 
 // The golfer file's bytes after the plan: untouched records keep their bytes.
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan);
+
+// Carries a plan out, under the caller's lock: the league's files backed up
+// (the backup's folder, if any files were there), then the golfer file
+// replaced in one step.
+std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
+                                                 const std::string& backupStamp);
 
 }  // namespace sheets
