@@ -53,12 +53,15 @@ Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
 Sheet Scores(const LeagueContents& league, const SheetOptions& options) {
   Sheet sheet{{"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"}, {}};
   for (const league::GolferRecord& golfer : league::GolfersInKeyOrder(league)) {
-    for (const league::ScoreRow& score : league::ScoreRows(golfer, *league.Method)) {
-      const auto date = league::ScoreDateAsOf(score.Score.ScoreDate, options.today);
-      sheet.rows.push_back({Text(golfer.KeyName), Whole(score.Score.ScoreDate), date ? league::IsoDate(*date) : "",
-                            Whole(score.Score.Score), console::Trim(console::NumberToText(score.Score.Rating)),
-                            console::Trim(console::NumberToText(score.Score.Slope)), Tenths(score.Differential),
-                            score.Counts ? "yes" : "no"});
+    // Oldest first, the order they were played in and are imported in.
+    const std::vector<league::ScoreRow> scores = league::ScoreRows(golfer, *league.Method);
+    for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
+      const league::ScoreSlot& slot = score->Score;
+      const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
+      sheet.rows.push_back({Text(golfer.KeyName), Whole(slot.ScoreDate), date ? league::IsoDate(*date) : "",
+                            Whole(slot.Score), console::Trim(console::NumberToText(slot.Rating)),
+                            console::Trim(console::NumberToText(slot.Slope)), Tenths(score->Differential),
+                            score->Counts ? "yes" : "no"});
     }
   }
   return sheet;

@@ -70,13 +70,13 @@ TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
             "M\xC3\x9CLLER,M\xC3\xBCller,J\xC3\xBCrgen,,,,B,0.0,2,0,0,0\r\n");
   EXPECT_EQ(CsvOf(sheets::SheetOf(sheets::SheetKind::Scores, league, options)),
             "KeyName,ScoreDate,Date,Score,Rating,Slope,Differential,Counts\r\n"
-            "ADAMS,5216,2026-05-21,90,70,113,20.0,no\r\n"
-            "ADAMS,5156,2026-05-15,92,70,113,22.0,no\r\n"
-            "ADAMS,5086,2026-05-08,88,70,113,18.0,yes\r\n"
-            "ADAMS,0,,95,70,113,25.0,no\r\n"
             "ADAMS,10035,2025-10-03,91,70,113,21.0,no\r\n"
-            "M\xC3\x9CLLER,6016,2026-06-01,84,72.4,131,10.0,no\r\n"
-            "M\xC3\x9CLLER,6016,2026-06-01,86,72.4,131,11.7,no\r\n");
+            "ADAMS,0,,95,70,113,25.0,no\r\n"
+            "ADAMS,5086,2026-05-08,88,70,113,18.0,yes\r\n"
+            "ADAMS,5156,2026-05-15,92,70,113,22.0,no\r\n"
+            "ADAMS,5216,2026-05-21,90,70,113,20.0,no\r\n"
+            "M\xC3\x9CLLER,6016,2026-06-01,86,72.4,131,11.7,no\r\n"
+            "M\xC3\x9CLLER,6016,2026-06-01,84,72.4,131,10.0,no\r\n");
   EXPECT_EQ(CsvOf(sheets::SheetOf(sheets::SheetKind::Courses, league, options)),
             "Course,CourseNumber,Tee,Rating,Slope,Par\r\n"
             "Willow Creek,home,B,72.4,131,72\r\n"
