@@ -37,16 +37,16 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   return league;
 }
 
-std::vector<GolferRecord> GolfersInKeyOrder(const LeagueContents& league) {
+std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league) {
   KeyIndex index(kKeyNameWidth);
   index.Reserve(int(league.Golfers.size()));
   for (std::size_t n = 0; n < league.Golfers.size(); ++n)
-    index.Add(int(n + 1), league.Golfers[n].Encode().substr(0, kKeyNameWidth));
+    index.Add(int(n + 1), league.Golfers[n].KeyName);  // kept padded to its width
   index.Sort();
-  std::vector<GolferRecord> ordered;
+  std::vector<const GolferRecord*> ordered;
   ordered.reserve(league.Golfers.size());
   for (int position = 1; position <= index.Count(); ++position)
-    ordered.push_back(league.Golfers[std::size_t(index.RecordAt(position) - 1)]);
+    ordered.push_back(&league.Golfers[std::size_t(index.RecordAt(position) - 1)]);
   return ordered;
 }
 

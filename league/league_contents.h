@@ -30,6 +30,6 @@ struct LeagueContents {
 LeagueContents ReadLeagueContents(const console::Files& files);
 
 // The golfers in KeyName order, as the programs' index sorts them.
-std::vector<GolferRecord> GolfersInKeyOrder(const LeagueContents& league);
+std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league);
 
 }  // namespace league

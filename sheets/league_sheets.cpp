@@ -1,6 +1,7 @@
 #include "sheets/league_sheets.h"
 
 #include <array>
+#include <cmath>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
@@ -24,7 +25,25 @@ std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(cons
 std::string Whole(long value) { return std::to_string(value); }
 
 // One decimal, rounded half away from zero as the screens round.
-std::string Tenths(double value) { return console::Trim(console::FormatUsing("######.#", value)); }
+std::string Tenths(double value) {
+  const long tenths = std::lround(std::fabs(value) * 10);
+  std::string text = value < 0 && tenths != 0 ? "-" : "";
+  return text + std::to_string(tenths / 10) + '.' + char('0' + tenths % 10);
+}
+
+// A stored single in the number form of the files; the same few ratings
+// stand in score after score, so the last one is kept.
+class StoredNumber {
+ public:
+  const std::string& operator()(float value) {
+    if (value != last_ || text_.empty()) last_ = value, text_ = console::Trim(console::NumberToText(value));
+    return text_;
+  }
+
+ private:
+  float last_ = 0;
+  std::string text_;
+};
 
 std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
 
@@ -35,16 +54,20 @@ Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
   sheet.header.insert(sheet.header.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue",
                                            "CourseHandicapWhite", "CourseHandicapRed"});
   const league::HandicapMethod& method = *league.Method;
-  for (const league::GolferRecord& golfer : league::GolfersInKeyOrder(league)) {
+  std::array<league::TeeRatings, 3> home{};
+  if (league.Home)
+    for (std::size_t t = 0; t < kTees.size(); ++t) home[t] = league::TeeRatingsOf(*league.Home, kTees[t]);
+  sheet.rows.reserve(league.Golfers.size());
+  for (const league::GolferRecord* each : league::GolfersInKeyOrder(league)) {
+    const league::GolferRecord& golfer = *each;
     CsvRow row = {Text(golfer.KeyName), Text(golfer.LastName), Text(golfer.FirstName)};
     if (options.contactDetails)
       row.insert(row.end(), {Text(golfer.StreetAddress), Text(golfer.CityStateZip), Text(golfer.Phone)});
     row.push_back(Text(golfer.TeeType));
     row.push_back(method.HasIndex(golfer) ? Tenths(golfer.HandicapIndex) : std::string());
     row.push_back(Whole(golfer.ScoreCountValue()));
-    for (league::Tee tee : kTees)
-      row.push_back(league.Home ? Optional(method.CourseHandicapOf(golfer, league::TeeRatingsOf(*league.Home, tee)))
-                                : std::string());
+    for (const league::TeeRatings& tee : home)
+      row.push_back(league.Home ? Optional(method.CourseHandicapOf(golfer, tee)) : std::string());
     sheet.rows.push_back(std::move(row));
   }
   return sheet;
@@ -52,15 +75,16 @@ Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
 
 Sheet Scores(const LeagueContents& league, const SheetOptions& options) {
   Sheet sheet{{"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"}, {}};
-  for (const league::GolferRecord& golfer : league::GolfersInKeyOrder(league)) {
+  sheet.rows.reserve(league.Golfers.size() * league::kScoreSlots);
+  StoredNumber rating, slope;
+  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
     // Oldest first, the order they were played in and are imported in.
-    const std::vector<league::ScoreRow> scores = league::ScoreRows(golfer, *league.Method);
+    const std::vector<league::ScoreRow> scores = league::ScoreRows(*golfer, *league.Method);
     for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
       const league::ScoreSlot& slot = score->Score;
       const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
-      sheet.rows.push_back({Text(golfer.KeyName), Whole(slot.ScoreDate), date ? league::IsoDate(*date) : "",
-                            Whole(slot.Score), console::Trim(console::NumberToText(slot.Rating)),
-                            console::Trim(console::NumberToText(slot.Slope)), Tenths(score->Differential),
+      sheet.rows.push_back({Text(golfer->KeyName), Whole(slot.ScoreDate), date ? league::IsoDate(*date) : "",
+                            Whole(slot.Score), rating(slot.Rating), slope(slot.Slope), Tenths(score->Differential),
                             score->Counts ? "yes" : "no"});
     }
   }
