@@ -35,14 +35,14 @@ int RunExport(Context& context) {
 
   try {
     const console::Files files(context.league);
-    const sheets::Sheet sheet = sheets::SheetOf(*kind, league::ReadLeagueContents(files), {league::Today(), true});
-    const std::string text = console::CsvText(sheet.header, sheet.rows, style);
+    const sheets::SheetText sheet =
+        sheets::CsvOfSheet(*kind, league::ReadLeagueContents(files), {league::Today(), true}, style);
     if (output.empty()) {
-      context.out << text;
+      context.out << sheet.text;
       return 0;
     }
-    console::WriteFileAtomically(output, text);
-    context.out << output.string() << ": " << sheet.rows.size() << " " << sheets::SheetName(*kind) << " rows\n";
+    console::WriteFileAtomically(output, sheet.text);
+    context.out << output.string() << ": " << sheet.rows << " " << sheets::SheetName(*kind) << " rows\n";
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
   } catch (const console::Failure& failure) {

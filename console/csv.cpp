@@ -6,8 +6,6 @@ namespace console {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The header line's most used separator; the comma when it has none.
 char SeparatorOf(std::string_view text) {
   const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
@@ -24,69 +22,91 @@ bool IsBlank(const CsvRow& fields) { return fields.size() == 1 && fields[0].empt
 
 }  // namespace
 
-std::string CsvField(std::string_view text, char separator) {
-  if (text.find_first_of(std::string{'"', '\r', '\n', separator}) == std::string_view::npos)
-    return std::string(text);
-  std::string field = "\"";
-  for (char c : text) {
-    if (c == '"') field += '"';
-    field += c;
+void AppendCsvField(std::string_view text, char separator, std::string& out) {
+  const bool quoted = std::any_of(text.begin(), text.end(),
+                                  [&](char c) { return c == '"' || c == '\r' || c == '\n' || c == separator; });
+  if (!quoted) {
+    out += text;
+    return;
   }
-  return field += '"';
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string CsvField(std::string_view text, char separator) {
+  std::string field;
+  AppendCsvField(text, separator, field);
+  return field;
 }
 
 void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += separator;
-    out += CsvField(fields[i], separator);
+    AppendCsvField(fields[i], separator, out);
   }
   out += "\r\n";
 }
 
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {
-  std::string out = style.byteOrderMark ? std::string(kByteOrderMark) : std::string();
+  std::string out(style.byteOrderMark ? kByteOrderMark : "");
   AppendCsvLine(header, style.separator, out);
   for (const CsvRow& row : rows) AppendCsvLine(row, style.separator, out);
   return out;
 }
 
-CsvFile ParseCsv(std::string_view text) {
+char ReadCsv(std::string_view text, const std::function<void(const CsvRecord&)>& reader) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  CsvFile file;
-  file.separator = SeparatorOf(text);
+  const char separator = SeparatorOf(text);
   CsvRecord record{1, {std::string()}};
+  std::size_t used = 1;  // fields of record in use; the rest keep their room for the next
   int line = 1;
   bool quoted = false;
   const auto endRecord = [&] {
-    if (!IsBlank(record.fields)) file.records.push_back(std::move(record));
-    record = CsvRecord{line, {std::string()}};
+    record.fields.resize(used);
+    if (!IsBlank(record.fields)) reader(record);
+    record.line = line;
+    for (std::string& field : record.fields) field.clear();
+    used = 1;
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    std::string& field = record.fields.back();
     if (quoted) {
       if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
+        record.fields[used - 1] += '"';
         ++i;
       } else if (c == '"') {
         quoted = false;
       } else {
         if (c == '\n') ++line;
-        field += c;
+        record.fields[used - 1] += c;
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == file.separator) {
-      record.fields.emplace_back();
+    } else if (c == separator) {
+      if (++used > record.fields.size()) record.fields.emplace_back();
     } else if (c == '\r' || c == '\n') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       ++line;
       endRecord();
     } else {
-      field += c;
+      // The run of plain characters up to the next that means something, at once.
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != separator && text[end] != '"' && text[end] != '\r' && text[end] != '\n') ++end;
+      record.fields[used - 1].append(text.substr(i, end - i));
+      i = end - 1;
     }
   }
   endRecord();
+  return separator;
+}
+
+CsvFile ParseCsv(std::string_view text) {
+  CsvFile file;
+  file.separator = ReadCsv(text, [&](const CsvRecord& record) { file.records.push_back(record); });
   return file;
 }
 

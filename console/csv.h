@@ -2,6 +2,7 @@
 // CSV files as spreadsheets write and read them: a header row, fields
 // separated by one character, CRLF line ends, a field quoted when it holds
 // the separator, a quote or a line end, its quotes doubled (RFC 4180).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace console {
 
 using CsvRow = std::vector<std::string>;
 
+// What a spreadsheet on Windows needs at the start to read a file as UTF-8.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 struct CsvStyle {
   char separator = ',';
   bool byteOrderMark = false;  // for spreadsheets that take UTF-8 only with it
@@ -17,6 +21,7 @@ struct CsvStyle {
 
 // The one way a text becomes a field of a CSV line.
 std::string CsvField(std::string_view text, char separator = ',');
+void AppendCsvField(std::string_view text, char separator, std::string& out);
 
 // One line of fields, CRLF included, added to out.
 void AppendCsvLine(const CsvRow& fields, char separator, std::string& out);
@@ -38,7 +43,10 @@ struct CsvFile {
 
 // Reads a CSV file with or without a UTF-8 byte-order mark, separated by the
 // comma, semicolon or tab its header line uses most. A quote left open at
-// the end closes there.
+// the end closes there. Each record goes to the reader as it is read (its
+// fields valid for that call); gives the separator.
+char ReadCsv(std::string_view text, const std::function<void(const CsvRecord&)>& reader);
+// The whole file at once.
 CsvFile ParseCsv(std::string_view text);
 
 }  // namespace console

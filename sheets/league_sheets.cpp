@@ -47,20 +47,19 @@ class StoredNumber {
 
 std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
 
-Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
-  Sheet sheet;
-  sheet.header = {"KeyName", "LastName", "FirstName"};
-  if (options.contactDetails) sheet.header.insert(sheet.header.end(), {"StreetAddress", "CityStateZip", "Phone"});
-  sheet.header.insert(sheet.header.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue",
-                                           "CourseHandicapWhite", "CourseHandicapRed"});
+void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+  CsvRow row = {"KeyName", "LastName", "FirstName"};
+  if (options.contactDetails) row.insert(row.end(), {"StreetAddress", "CityStateZip", "Phone"});
+  row.insert(row.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue", "CourseHandicapWhite",
+                         "CourseHandicapRed"});
+  sink.Header(row);
   const league::HandicapMethod& method = *league.Method;
   std::array<league::TeeRatings, 3> home{};
   if (league.Home)
     for (std::size_t t = 0; t < kTees.size(); ++t) home[t] = league::TeeRatingsOf(*league.Home, kTees[t]);
-  sheet.rows.reserve(league.Golfers.size());
   for (const league::GolferRecord* each : league::GolfersInKeyOrder(league)) {
     const league::GolferRecord& golfer = *each;
-    CsvRow row = {Text(golfer.KeyName), Text(golfer.LastName), Text(golfer.FirstName)};
+    row = {Text(golfer.KeyName), Text(golfer.LastName), Text(golfer.FirstName)};
     if (options.contactDetails)
       row.insert(row.end(), {Text(golfer.StreetAddress), Text(golfer.CityStateZip), Text(golfer.Phone)});
     row.push_back(Text(golfer.TeeType));
@@ -68,53 +67,79 @@ Sheet Golfers(const LeagueContents& league, const SheetOptions& options) {
     row.push_back(Whole(golfer.ScoreCountValue()));
     for (const league::TeeRatings& tee : home)
       row.push_back(league.Home ? Optional(method.CourseHandicapOf(golfer, tee)) : std::string());
-    sheet.rows.push_back(std::move(row));
+    sink.Row(row);
   }
-  return sheet;
 }
 
-Sheet Scores(const LeagueContents& league, const SheetOptions& options) {
-  Sheet sheet{{"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"}, {}};
-  sheet.rows.reserve(league.Golfers.size() * league::kScoreSlots);
+void Scores(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+  CsvRow row = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
+  sink.Header(row);
   StoredNumber rating, slope;
   for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
+    row[0] = Text(golfer->KeyName);
     // Oldest first, the order they were played in and are imported in.
     const std::vector<league::ScoreRow> scores = league::ScoreRows(*golfer, *league.Method);
     for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
       const league::ScoreSlot& slot = score->Score;
       const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
-      sheet.rows.push_back({Text(golfer->KeyName), Whole(slot.ScoreDate), date ? league::IsoDate(*date) : "",
-                            Whole(slot.Score), rating(slot.Rating), slope(slot.Slope), Tenths(score->Differential),
-                            score->Counts ? "yes" : "no"});
+      row[1] = Whole(slot.ScoreDate);
+      row[2] = date ? league::IsoDate(*date) : "";
+      row[3] = Whole(slot.Score);
+      row[4] = rating(slot.Rating);
+      row[5] = slope(slot.Slope);
+      row[6] = Tenths(score->Differential);
+      row[7] = score->Counts ? "yes" : "no";
+      sink.Row(row);
     }
   }
-  return sheet;
 }
 
-void AddCourse(Sheet& sheet, const std::string& number, const league::CourseRatings& course) {
+void AddCourse(SheetSink& sink, const std::string& number, const league::CourseRatings& course) {
   for (std::size_t t = 0; t < kTees.size(); ++t)
-    sheet.rows.push_back({Text(course.Name), number, kTeeLetters[t], Text(course.Rating[t]), Text(course.Slope[t]),
-                          Text(course.Par[t])});
+    sink.Row({Text(course.Name), number, kTeeLetters[t], Text(course.Rating[t]), Text(course.Slope[t]),
+              Text(course.Par[t])});
 }
 
-Sheet Courses(const LeagueContents& league) {
-  Sheet sheet{{"Course", "CourseNumber", "Tee", "Rating", "Slope", "Par"}, {}};
-  if (league.Home) AddCourse(sheet, "home", *league.Home);
-  for (const league::AwayCourseRecord& away : league.AwayCourses)
-    AddCourse(sheet, Text(away.CourseNumber), away.Ratings);
-  return sheet;
+void Courses(const LeagueContents& league, SheetSink& sink) {
+  sink.Header({"Course", "CourseNumber", "Tee", "Rating", "Slope", "Par"});
+  if (league.Home) AddCourse(sink, "home", *league.Home);
+  for (const league::AwayCourseRecord& away : league.AwayCourses) AddCourse(sink, Text(away.CourseNumber), away.Ratings);
 }
 
-Sheet Teams(const LeagueContents& league) {
-  Sheet sheet{{"TeamNumber", "TeamName"}, {}};
-  for (int p = 1; p <= league::kTeamPlayers; ++p) sheet.header.push_back("Player" + std::to_string(p));
+void Teams(const LeagueContents& league, SheetSink& sink) {
+  CsvRow row = {"TeamNumber", "TeamName"};
+  for (int p = 1; p <= league::kTeamPlayers; ++p) row.push_back("Player" + std::to_string(p));
+  sink.Header(row);
   for (const league::TeamRecord& team : league.Teams) {
-    CsvRow row = {Text(team.TeamNumber), Text(team.TeamName)};
+    row = {Text(team.TeamNumber), Text(team.TeamName)};
     for (const std::string& player : team.Players) row.push_back(Text(player));
-    sheet.rows.push_back(std::move(row));
+    sink.Row(row);
   }
-  return sheet;
 }
+
+class KeptSheet final : public SheetSink {
+ public:
+  void Header(const CsvRow& header) override { sheet.header = header; }
+  void Row(const CsvRow& row) override { sheet.rows.push_back(row); }
+  Sheet sheet;
+};
+
+class CsvSheet final : public SheetSink {
+ public:
+  CsvSheet(console::CsvStyle style) : style_(style) {
+    if (style.byteOrderMark) text = console::kByteOrderMark;
+  }
+  void Header(const CsvRow& header) override { Row(header); }
+  void Row(const CsvRow& row) override {
+    console::AppendCsvLine(row, style_.separator, text);
+    ++lines;
+  }
+  std::string text;
+  long lines = 0;
+
+ private:
+  console::CsvStyle style_;
+};
 
 }  // namespace
 
@@ -126,15 +151,27 @@ std::optional<SheetKind> SheetNamed(std::string_view name) {
 
 std::string_view SheetName(SheetKind kind) { return kNames[std::size_t(kind)]; }
 
-Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& options) {
+void LayOutSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
   switch (kind) {
-    case SheetKind::Golfers: return Golfers(league, options);
-    case SheetKind::Scores: return Scores(league, options);
-    case SheetKind::Teams: return Teams(league);
-    case SheetKind::Standings: return Teams(league);  // TODO standings rows
-    case SheetKind::Courses: return Courses(league);
+    case SheetKind::Golfers: return Golfers(league, options, sink);
+    case SheetKind::Scores: return Scores(league, options, sink);
+    case SheetKind::Teams: return Teams(league, sink);
+    case SheetKind::Standings: return Teams(league, sink);  // TODO standings rows
+    case SheetKind::Courses: return Courses(league, sink);
   }
-  return {};
+}
+
+Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& options) {
+  KeptSheet kept;
+  LayOutSheet(kind, league, options, kept);
+  return std::move(kept.sheet);
+}
+
+SheetText CsvOfSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
+                     console::CsvStyle style) {
+  CsvSheet csv(style);
+  LayOutSheet(kind, league, options, csv);
+  return {std::move(csv.text), csv.lines - 1};
 }
 
 }  // namespace sheets

@@ -27,6 +27,26 @@ struct SheetOptions {
   bool contactDetails = true;  // the golfers' street, city and phone
 };
 
+// Where a sheet goes as it is laid out, its header first, then row by row
+// (a row's fields are valid for that call only).
+class SheetSink {
+ public:
+  virtual ~SheetSink() = default;
+  virtual void Header(const console::CsvRow& header) = 0;
+  virtual void Row(const console::CsvRow& row) = 0;
+};
+
+void LayOutSheet(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options, SheetSink& sink);
+
+// The sheet kept whole.
 Sheet SheetOf(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options);
+
+// The sheet as the text of a CSV file, and how many rows it has below its header.
+struct SheetText {
+  std::string text;
+  long rows = 0;
+};
+SheetText CsvOfSheet(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options,
+                     console::CsvStyle style);
 
 }  // namespace sheets
