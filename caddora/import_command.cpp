@@ -65,7 +65,7 @@ int RunImport(Context& context) {
   try {
     const console::Files files(context.league);
     const auto planned = [&] {
-      return sheets::PlanImport(*kind, console::ParseCsv(*text), league::ReadLeagueContents(files),
+      return sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files),
                                 {league::Today(), existingHandicap});
     };
     // Checked first: a refused file leaves the folder as it was, lock file and all.

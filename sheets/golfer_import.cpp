@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <map>
+#include <unordered_map>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
@@ -68,10 +70,27 @@ std::optional<Field> FieldNamed(std::string_view header, ImportKind kind) {
   return std::nullopt;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A plain decimal number, as a spreadsheet writes one: a sign, digits, a point.
+std::optional<double> DecimalOf(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Two to four digits of a YYYY-MM-DD date.
+std::optional<int> DigitsOf(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(console::TrimRight(stored)); }
@@ -96,15 +115,16 @@ class Row {
 
   int line() const { return record_.line; }
   bool Has(Field field) const { return !Raw(field).empty(); }
-  std::string Raw(Field field) const {
+  std::string_view Raw(Field field) const {
     const int at = at_[int(field)];
-    return at < 0 || std::size_t(at) >= record_.fields.size() ? std::string() : Trimmed(record_.fields[std::size_t(at)]);
+    return at < 0 || std::size_t(at) >= record_.fields.size() ? std::string_view() : Trimmed(record_.fields[std::size_t(at)]);
   }
+  std::string Quoted(Field field) const { return "\"" + std::string(Raw(field)) + "\""; }
   void Refuse(Field field, std::string what) { refusals_.push_back({line(), ColumnOf(field).name, std::move(what)}); }
 
   // The field as code page 437 text that fits its width: what a screen could take.
   std::optional<std::string> Text(Field field, int width) {
-    const std::string raw = Raw(field);
+    const std::string_view raw = Raw(field);
     char32_t unheld = 0;
     std::optional<std::string> text = console::Utf8ToCp437Text(raw, &unheld);
     if (!text) return Refuse(field, CharacterText(unheld) + " cannot be stored"), std::nullopt;
@@ -115,10 +135,9 @@ class Row {
   }
 
   std::optional<double> Number(Field field) {
-    std::string raw = Raw(field);
-    if (!raw.empty() && raw[0] == '+') raw.erase(0, 1);
-    if (raw.empty() || !console::IsNumberText(raw)) return Refuse(field, "\"" + Raw(field) + "\" is not a number"), std::nullopt;
-    return console::TextToNumber(raw);
+    const std::optional<double> value = DecimalOf(Raw(field));
+    if (!value) Refuse(field, Quoted(field) + " is not a number");
+    return value;
   }
 
  private:
@@ -136,29 +155,35 @@ class Planner {
     for (std::size_t i = 0; i < plan_.golfers.size(); ++i) Remember(i);
   }
 
-  ImportPlan Run(const console::CsvFile& file) {
-    if (file.records.empty()) {
-      plan_.refusals.push_back({1, "", "the file has no header line"});
-      return std::move(plan_);
-    }
-    at_.fill(-1);
-    const console::CsvRow& header = file.records[0].fields;
-    for (std::size_t c = 0; c < header.size(); ++c) {
-      const std::optional<Field> field = FieldNamed(header[c], kind_);
-      if (field && at_[int(*field)] < 0) at_[int(*field)] = int(c);
-      else if (!Trimmed(header[c]).empty()) plan_.ignoredColumns.push_back(Trimmed(header[c]));
-    }
-    if (!Required()) return std::move(plan_);
-    for (std::size_t r = 1; r < file.records.size(); ++r) {
-      Row row(file.records[r], at_, plan_.refusals);
+  ImportPlan Run(std::string_view text) {
+    bool header = true, wanted = true;
+    console::ReadCsv(text, [&](const console::CsvRecord& record) {
+      if (std::exchange(header, false)) {
+        wanted = Columns(record.fields);
+        return;
+      }
+      if (!wanted) return;
+      Row row(record, at_, plan_.refusals);
       if (kind_ == ImportKind::Golfers) GolferRow(row);
       else ScoreRow(row);
-    }
+    });
+    if (header) plan_.refusals.push_back({1, "", "the file has no header line"});
     if (kind_ == ImportKind::Scores) PostScores();
     return std::move(plan_);
   }
 
  private:
+  // The header's columns; false when the file lacks one it needs.
+  bool Columns(const console::CsvRow& header) {
+    at_.fill(-1);
+    for (std::size_t c = 0; c < header.size(); ++c) {
+      const std::optional<Field> field = FieldNamed(header[c], kind_);
+      if (field && at_[int(*field)] < 0) at_[int(*field)] = int(c);
+      else if (!Trimmed(header[c]).empty()) plan_.ignoredColumns.emplace_back(Trimmed(header[c]));
+    }
+    return Required();
+  }
+
   bool Has(Field field) const { return at_[int(field)] >= 0; }
 
   bool Required() {
@@ -193,8 +218,8 @@ class Planner {
     const auto named = byName_.find(NameOf(*last, *first));
     if (named == byName_.end()) return std::nullopt;
     if (named->second.size() > 1) {
-      row.Refuse(Field::KeyName, "more than one golfer is named " + Trimmed(row.Raw(Field::FirstName) + " " +
-                                                                        row.Raw(Field::LastName)) + "; give the KeyName");
+      row.Refuse(Field::KeyName, "more than one golfer is named " + std::string(row.Raw(Field::FirstName)) + " " +
+                                     std::string(row.Raw(Field::LastName)) + "; give the KeyName");
       return -1;
     }
     return std::ptrdiff_t(named->second[0]);
@@ -291,7 +316,7 @@ class Planner {
     }
     if (row.Has(Field::TeeType)) {
       const std::string tee = console::UpperText(row.Raw(Field::TeeType));
-      if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, "\"" + row.Raw(Field::TeeType) + "\" is not B, W or R");
+      if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
       else if (console::TrimRight(updated.TeeType) != tee) {
         fields.push_back({"TeeType", Shown(updated.TeeType), tee});
         updated.TeeType = tee;
@@ -307,7 +332,7 @@ class Planner {
         for (int k = 1; k <= league::kScoreSlots; ++k) updated.Slot(k) = k <= league::kExistingHandicapScores ? slot : league::ScoreSlot{};
         updated.SetScoreCount(league::kExistingHandicapScores);
         league::RecomputeIndex(updated, *league_.Method);
-        fields.push_back({"HandicapIndex", "", Trimmed(row.Raw(Field::HandicapIndex))});
+        fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
     if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
@@ -320,17 +345,18 @@ class Planner {
   // The stored form of a score's date: mmddy, from itself or from YYYY-MM-DD.
   std::optional<int> DateOf(Row& row) {
     Field field = row.Has(Field::ScoreDate) ? Field::ScoreDate : Field::Date;
-    const std::string raw = row.Raw(field);
+    const std::string_view raw = row.Raw(field);
     if (raw.empty()) return 0;
-    int year = 0, month = 0, day = 0, used = 0;
     int stored = -1;
-    if (std::sscanf(raw.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &used) == 3 && used == int(raw.size()))
-      stored = month * 1000 + day * 10 + year % 10;
-    else if (console::IsNumberText(raw) && console::TextToNumber(raw) == int(console::TextToNumber(raw)))
-      stored = int(console::TextToNumber(raw));
+    if (raw.size() == 10 && raw[4] == '-' && raw[7] == '-') {
+      const auto year = DigitsOf(raw.substr(0, 4)), month = DigitsOf(raw.substr(5, 2)), day = DigitsOf(raw.substr(8, 2));
+      if (year && month && day) stored = *month * 1000 + *day * 10 + *year % 10;
+    } else if (const auto number = DigitsOf(raw)) {
+      stored = *number;
+    }
     if (stored == 0) return 0;
     if (stored < 0 || !league::ScoreDateAsOf(stored, {9999, 12, 31}))
-      return row.Refuse(field, "\"" + raw + "\" is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
+      return row.Refuse(field, row.Quoted(field) + " is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
     return stored;
   }
 
@@ -354,8 +380,9 @@ class Planner {
     std::string key;
     const auto found = Find(row, key);
     if (!found) {
-      row.Refuse(Field::KeyName, "no golfer " + (key.empty() ? Trimmed(row.Raw(Field::FirstName) + " " + row.Raw(Field::LastName))
-                                                              : console::Cp437TextToUtf8(key)));
+      row.Refuse(Field::KeyName, "no golfer " + (key.empty() ? std::string(row.Raw(Field::FirstName)) + " " +
+                                                                   std::string(row.Raw(Field::LastName))
+                                                             : console::Cp437TextToUtf8(key)));
       return;
     }
     if (*found < 0) return;
@@ -406,8 +433,8 @@ class Planner {
   ImportOptions options_;
   ImportPlan plan_;
   std::array<int, kFields> at_{};
-  std::map<std::string, std::size_t> byKey_;
-  std::map<std::string, std::vector<std::size_t>> byName_;
+  std::unordered_map<std::string, std::size_t> byKey_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byName_;
   std::map<std::size_t, std::size_t> changeOf_;
   std::map<std::size_t, int> lineOf_;
   std::map<std::size_t, std::vector<league::ScoreSlot>> newScores_;
@@ -423,9 +450,9 @@ std::optional<ImportKind> ImportNamed(std::string_view name) {
 
 bool ImportPlan::ChangesAnything() const { return std::find(changed.begin(), changed.end(), true) != changed.end(); }
 
-ImportPlan PlanImport(ImportKind kind, const console::CsvFile& file, const league::LeagueContents& league,
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
                       const ImportOptions& options) {
-  return Planner(kind, league, options).Run(file);
+  return Planner(kind, league, options).Run(csv);
 }
 
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {

@@ -53,7 +53,8 @@ struct ImportPlan {
   bool ChangesAnything() const;
 };
 
-ImportPlan PlanImport(ImportKind kind, const console::CsvFile& file, const league::LeagueContents& league,
+// The plan of a CSV file's text (as console::ReadCsv reads it).
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
                       const ImportOptions& options);
 
 // The golfer file's bytes after the plan: untouched records keep their bytes.

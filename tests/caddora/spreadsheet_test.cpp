@@ -236,7 +236,7 @@ TEST_F(Import, APowerCutLeavesTheOldOrTheNewGolferFileAndAWholeBackupOrNone) {
   const std::string old = Read(folder_ / "LeagData.Ran");
   const console::Files plain(folder_);
   const sheets::ImportPlan plan =
-      sheets::PlanImport(sheets::ImportKind::Scores, console::ParseCsv("KeyName,Score\r\nSMITH,88\r\n"),
+      sheets::PlanImport(sheets::ImportKind::Scores, "KeyName,Score\r\nSMITH,88\r\n",
                          league::ReadLeagueContents(plain), {kChristmas, false});
   const std::string imported = sheets::ImportedGolferFile(old, plan);
   ASSERT_NE(imported, old);
