@@ -3,6 +3,7 @@
 // a typed score and its ratings are held to before they are stored.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
@@ -11,6 +12,8 @@ namespace league {
 
 // The new score becomes slot 1; the oldest of twenty drops out.
 void PostScore(GolferRecord& golfer, const ScoreSlot& score);
+// Scores posted one after another, the last of them becoming slot 1.
+void PostScores(GolferRecord& golfer, const std::vector<ScoreSlot>& scores);
 
 // The index of the golfer's own stored scores, as the screens store it.
 void RecomputeIndex(GolferRecord& golfer, const HandicapMethod& method);

@@ -410,19 +410,20 @@ class Planner {
         if (same != stored.end()) stored.erase(same);
         else toPost.push_back(score);
       }
-      const auto played = [&](const league::ScoreSlot& s) {
-        const auto date = league::ScoreDateAsOf(s.ScoreDate, options_.today);
-        return date.value_or(league::CalendarDate{});
-      };
-      std::stable_sort(toPost.begin(), toPost.end(),
-                       [&](const auto& a, const auto& b) { return played(a) < played(b); });
+      // Sorted by the day each was played, worked out once a score.
+      std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
+      played.reserve(toPost.size());
+      for (const league::ScoreSlot& score : toPost)
+        played.push_back({league::ScoreDateAsOf(score.ScoreDate, options_.today).value_or(league::CalendarDate{}), score});
+      std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
       GolferChange& change = ChangeOf(i, false);
       change.scoresStored = int(scores.size() - toPost.size());
       change.scoresAdded = int(toPost.size());
       plan_.scoresStored += change.scoresStored;
       plan_.scoresAdded += change.scoresAdded;
       if (toPost.empty()) continue;
-      for (const league::ScoreSlot& score : toPost) league::PostScore(golfer, score);
+      league::PostScores(golfer, toPost);
       league::RecomputeIndex(golfer, *league_.Method);
       plan_.changed[i] = true;
     }
