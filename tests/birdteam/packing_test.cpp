@@ -12,6 +12,8 @@
 
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
+#include "console/step_notice.h"
+#include "tests/faults/step_cuts.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -59,6 +61,38 @@ TEST(BirdteamPacking, MarkedTeamsGoToTheLogAndTheRestArePackedInOrder) {
   sc.Type("6\r 301\r");
   EXPECT_FALSE(sc.Run(birdteam::Run));
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 2 "));
+}
+
+// The team file and the log change together: never a team logged as
+// removed and still in the file, nor a torn log line.
+TEST(BirdteamPacking, CutAtAnyCallTheNextStartFinishesOrUndoesTheWholeRemoval) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Team("03", "Condors"), Team("02", "Hawks", "14", "*"), Team("01", "Eagles")});
+  sc.WriteFile("Inactivt.seq", kEarlierLog);
+  const faults::FolderSnapshot start = faults::Snapshot(sc.folder());
+  faults::FaultyFileSystem disk;
+  sc.UseFileSystem(disk);
+  faults::CutAtEveryCall(disk, sc.folder(),
+                         {.reset = [&] { faults::PutBack(sc.folder(), start); },
+                          .run =
+                              [&] {
+                                sc.Type("6\r");
+                                sc.Run(birdteam::Run);
+                                sc.frontend().keys.clear();
+                              },
+                          .nextStart =
+                              [&] {
+                                sc.frontend().keys.clear();
+                                sc.Type("x");
+                                sc.Run([](console::Console& con) {
+                                  console::FinishCutShortStep(con);
+                                  return Ending::Exit();
+                                });
+                                const bool said = !sc.KeysLeft();
+                                sc.frontend().keys.clear();
+                                return said ? sc.ScreenText() : std::string();
+                              }},
+                         "team packing");
 }
 
 TEST(BirdteamPacking, WithNoTeamMarkedEveryTeamIsKept) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,13 @@ inline FolderSnapshot LeagueFiles(const std::filesystem::path& folder) {
   FolderSnapshot files = Snapshot(folder);
   files.erase("Caddora.lock");
   return files;
+}
+
+// The folder's files as the snapshot holds them, and no backups.
+inline void PutBack(const std::filesystem::path& folder, const FolderSnapshot& files) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    std::filesystem::remove_all(entry.path());
+  for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
 }
 
 struct StepCut {
