@@ -12,7 +12,6 @@
 #include "console/failure.h"
 #include "league/record_bytes.h"
 #include "tests/birdmain/birdmain_fixture.h"
-#include "console/step_notice.h"
 #include "tests/faults/faulty_file_system.h"
 #include "tests/faults/step_cuts.h"
 
@@ -216,31 +215,14 @@ TEST_F(DeleteGolferTest, AFailureAtAnyStepLeavesAWholeFileAndTheNextPackingWorks
 TEST_F(DeleteGolferTest, CutAtAnyCallTheNextStartFinishesOrUndoesTheWholePacking) {
   WriteGolfers({Golfer("SNEAD", "Snead", "Sam"), Golfer("HOGAN", "Hogan", "Ben"), Golfer("PALMER", "Palmer", "Arnold")});
   sc.WriteFile(kDeletedArchiveName, "\"EARLIER\",\"x\",\"y\",\"z\",\" 3 \"\r\n");
-  const faults::FolderSnapshot start = faults::Snapshot(sc.folder());
   faults::FaultyFileSystem disk;
-  sc.UseFileSystem(disk);
-  faults::CutAtEveryCall(disk, sc.folder(),
-                         {.reset = [&] { faults::PutBack(sc.folder(), start); },
-                          .run =
-                              [&] {
-                                Delete("SNEAD");
-                                RunBirdmain();
-                                sc.frontend().keys.clear();
-                              },
-                          .nextStart =
-                              [&] {
-                                sc.frontend().keys.clear();
-                                sc.Type("x");
-                                sc.Run([](console::Console& con) {
-                                  console::FinishCutShortStep(con);
-                                  return console::Ending::Exit();
-                                });
-                                const bool said = !sc.KeysLeft();
-                                sc.frontend().keys.clear();
-                                if (said) EXPECT_TRUE(ScreenHas("Press any key to continue"));
-                                return said ? sc.ScreenText() : std::string();
-                              }},
-                         "golfer packing");
+  faults::CutProgramAtEveryCall(
+      sc, disk,
+      [&] {
+        Delete("SNEAD");
+        RunBirdmain();
+      },
+      "golfer packing");
 }
 
 // Real packings of a large file, the program killed at many different moments.

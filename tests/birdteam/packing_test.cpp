@@ -12,7 +12,6 @@
 
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
-#include "console/step_notice.h"
 #include "tests/faults/step_cuts.h"
 #include "team_folder.h"
 
@@ -69,30 +68,14 @@ TEST(BirdteamPacking, CutAtAnyCallTheNextStartFinishesOrUndoesTheWholeRemoval) {
   console::ScriptedConsole sc;
   WriteTeams(sc, {Team("03", "Condors"), Team("02", "Hawks", "14", "*"), Team("01", "Eagles")});
   sc.WriteFile("Inactivt.seq", kEarlierLog);
-  const faults::FolderSnapshot start = faults::Snapshot(sc.folder());
   faults::FaultyFileSystem disk;
-  sc.UseFileSystem(disk);
-  faults::CutAtEveryCall(disk, sc.folder(),
-                         {.reset = [&] { faults::PutBack(sc.folder(), start); },
-                          .run =
-                              [&] {
-                                sc.Type("6\r");
-                                sc.Run(birdteam::Run);
-                                sc.frontend().keys.clear();
-                              },
-                          .nextStart =
-                              [&] {
-                                sc.frontend().keys.clear();
-                                sc.Type("x");
-                                sc.Run([](console::Console& con) {
-                                  console::FinishCutShortStep(con);
-                                  return Ending::Exit();
-                                });
-                                const bool said = !sc.KeysLeft();
-                                sc.frontend().keys.clear();
-                                return said ? sc.ScreenText() : std::string();
-                              }},
-                         "team packing");
+  faults::CutProgramAtEveryCall(
+      sc, disk,
+      [&] {
+        sc.Type("6\r");
+        sc.Run(birdteam::Run);
+      },
+      "team packing");
 }
 
 TEST(BirdteamPacking, WithNoTeamMarkedEveryTeamIsKept) {

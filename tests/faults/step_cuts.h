@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "console/scripted.h"
+#include "console/step_notice.h"
 #include "tests/faults/faulty_file_system.h"
 #include "tests/faults/folder_snapshot.h"
 
@@ -26,6 +28,23 @@ inline void PutBack(const std::filesystem::path& folder, const FolderSnapshot& f
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     std::filesystem::remove_all(entry.path());
   for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+// A program's next start on the scripted console, as far as its notice of
+// a step cut short: the screen when it showed one, else nothing.
+inline std::string NextProgramStart(console::ScriptedConsole& sc) {
+  sc.frontend().keys.clear();
+  sc.Type("x");
+  sc.Run([](console::Console& con) {
+    console::FinishCutShortStep(con);
+    return console::Ending::Exit();
+  });
+  const bool said = !sc.KeysLeft();
+  sc.frontend().keys.clear();
+  if (said) {
+    EXPECT_NE(sc.ScreenText().find("Press any key to continue"), std::string::npos);
+  }
+  return said ? sc.ScreenText() : std::string();
 }
 
 struct StepCut {
@@ -73,6 +92,23 @@ inline int CutAtEveryCall(FaultyFileSystem& disk, const std::filesystem::path& f
   EXPECT_GT(finished, 0);
   EXPECT_GT(undone, 0);
   return step - 1;
+}
+
+// The same for a program on the scripted console, from its folder as it
+// stands: run types the keys and runs the program.
+inline int CutProgramAtEveryCall(console::ScriptedConsole& sc, FaultyFileSystem& disk,
+                                 const std::function<void()>& run, const char* what) {
+  const FolderSnapshot start = Snapshot(sc.folder());
+  sc.UseFileSystem(disk);
+  return CutAtEveryCall(disk, sc.folder(),
+                        {.reset = [&] { PutBack(sc.folder(), start); },
+                         .run =
+                             [&] {
+                               run();
+                               sc.frontend().keys.clear();
+                             },
+                         .nextStart = [&] { return NextProgramStart(sc); }},
+                        what);
 }
 
 }  // namespace faults
