@@ -40,7 +40,8 @@ void BM_PackTeams(benchmark::State& state) {
     state.PauseTiming();
     sc.WriteFile("TeamData.Ran", bytes);
     birdteam::Birdteam program(sc.console());
-    league::IndexTeams(program.kit.con.files(), program.teams, kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     sc.Type("\rx");
     state.ResumeTiming();
     birdteam::DeleteMarkedTeams(program);

@@ -97,7 +97,8 @@ void BM_SortStandings(benchmark::State& state) {
   sc.WriteFile(league::kTeamFileName, bench::TeamFileOf(bench::kMostGolfers, 0));
   sc.WriteFile("Configur.Dat", kConfig);
   birdteam::Birdteam program(sc.console());
-  league::IndexTeams(program.kit.con.files(), program.teams, kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+  league::IndexTeams(program.kit.con.files(), program.teams,
+                     kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
   const std::vector<league::IndexEntry> fileOrder = program.teams.PointsIndex;
   for (auto _ : state) {
     state.PauseTiming();

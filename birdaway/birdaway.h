@@ -16,7 +16,8 @@ struct Birdaway {
 };
 
 // Row 18 while the course file is indexed.
-inline const kit::IndexMessages CourseIndexMessages{.sorting = "Sorting by Course Name and building the Index..."};
+inline const kit::IndexMessages CourseIndexMessages{
+    .sorting = "Sorting by Course Name and building the Index..."};
 
 // Start-up, then the menu until the user leaves or hands over.
 console::Ending Run(console::Console& console);
@@ -25,7 +26,7 @@ console::Ending Run(console::Console& console);
 console::Ending AwayCourseMenu(Birdaway& program);
 
 // The course form: "ADD" loops over new courses; "EDIT" edits the course in
-// the buffer and may write it back to the record of entry CurrentCourse.
+// the buffer and may write it back to the record of entry CurrentEntry.
 enum class FormMode { Add, Edit };
 void EditAwayCourse(Birdaway& program, FormMode mode);
 

@@ -10,7 +10,7 @@ namespace {
 
 namespace keys = console::keys;
 
-// The browse from the entry at CurrentCourse.
+// The browse from the entry at CurrentEntry.
 kit::BrowseNext ShowCourses(Birdaway& program) {
   kit::Kit& kit = program.kit;
   league::CourseFile& courses = program.courses;

@@ -105,7 +105,7 @@ void ShowForEdit(Birdaway& program) {
   program.kit.ShowTitle(" E D I T  C O U R S E  P A R A M E T E R S ");
 }
 
-// The edit form on the buffer; "S" writes it to the record of CurrentCourse.
+// The edit form on the buffer; "S" writes it to the record of CurrentEntry.
 void EditCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   int field = kNameField;

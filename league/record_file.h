@@ -102,8 +102,8 @@ template <class Record, const RecordFileFormat& Format>
 void IndexRecords(const console::Files& files, RecordFile<Record, Format>& records,
                   const IndexProgress& progress, const RecordSeen& eachRead = {}) {
   records.Open(files);
-  records.Count = int(BuildIndex(records.file, records.index, progress, &RecordFile<Record, Format>::KeyOf,
-                                 eachRead, [&](std::string_view bytes) { records.record = Record::Decode(bytes); }));
+  records.Count = int(BuildIndex(records.file, records.index, progress, &RecordFile<Record, Format>::KeyOf, eachRead,
+                                 [&](std::string_view bytes) { records.record = Record::Decode(bytes); }));
   records.CurrentEntry = records.Count > 0 ? records.Count + 1 : 0;
 }
 

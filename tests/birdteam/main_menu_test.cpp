@@ -15,7 +15,8 @@ TEST(BirdteamMenu, StartsIndexedAndShowsTheMenu) {
   std::string start;
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    league::IndexTeams(program.kit.con.files(), program.teams, kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     start = sc.Row(18);
     EXPECT_EQ(program.teams.index[1].Key, "01 ");
     EXPECT_EQ(program.teams.index.RecordAt(1), 2);

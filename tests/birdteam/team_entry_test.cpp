@@ -25,7 +25,8 @@ TEST(BirdteamTeamEntry, FindTeamMatchesTheWholeTeamNumber) {
   WriteTeams(sc, {Team("10", "Tens"), Team("02", "Twos"), Team("01", "Ones")});
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    league::IndexTeams(program.kit.con.files(), program.teams, kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     league::TeamFile& teams = program.teams;
     EXPECT_FALSE(teams.Find("1"));
     EXPECT_EQ(teams.record.TeamNumber, "01 ");  // unchanged: still the last record read
@@ -45,7 +46,8 @@ TEST(BirdteamTeamEntry, TheIndexesGrowPastFiveHundredTeams) {
   WriteTeams(sc, many);
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    league::IndexTeams(program.kit.con.files(), program.teams, kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     EXPECT_EQ(program.teams.Count, 600);
     EXPECT_TRUE(program.teams.Find("600"));
     EXPECT_TRUE(program.teams.Find("1"));
