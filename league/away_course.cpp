@@ -14,8 +14,7 @@ constexpr const char* kSlopeNames[] = {"BlueSlope", "WhiteSlope", "RedSlope"};
 constexpr const char* kParNames[] = {"BluePar", "WhitePar", "RedPar"};
 
 // The away course record's field table.
-template <class Record, class Visit>
-void EachField(Record& course, Visit visit) {
+constexpr auto EachField = [](auto& course, auto visit) {
   namespace w = away_width;
   visit({"CourseNumber"}, at::CourseNumber, w::CourseNumber, course.CourseNumber);
   visit({"Name"}, at::Name, w::Name, course.Ratings.Name);
@@ -26,23 +25,20 @@ void EachField(Record& course, Visit visit) {
     visit({kParNames[t]}, at::Par + w::Par * k, w::Par, course.Ratings.Par[t]);
   }
   visit({"Reserved"}, at::Reserved, w::Reserved, course.Reserved);
-}
+};
 }  // namespace
 
 const std::vector<RecordField>& AwayCourseRecord::Fields() {
-  static const std::vector<RecordField> list =
-      fields::List<AwayCourseRecord>([](auto& c, auto visit) { EachField(c, visit); });
+  static const std::vector<RecordField> list = fields::List<AwayCourseRecord>(EachField);
   return list;
 }
 
 std::string AwayCourseRecord::Encode() const {
-  return fields::Encode(*this, kAwayCourseRecordLength, ' ',
-                        [](auto& c, auto visit) { EachField(c, visit); });
+  return fields::Encode(*this, kAwayCourseRecordLength, ' ', EachField);
 }
 
 AwayCourseRecord AwayCourseRecord::Decode(std::string_view bytes) {
-  return fields::Decode<AwayCourseRecord>(bytes, kAwayCourseRecordLength, '\0',
-                                          [](auto& c, auto visit) { EachField(c, visit); });
+  return fields::Decode<AwayCourseRecord>(bytes, kAwayCourseRecordLength, '\0', EachField);
 }
 
 }  // namespace league

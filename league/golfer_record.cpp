@@ -43,8 +43,7 @@ void GolferRecord::SetScoreCount(int count) { ScoreCount = ScoreCountText(count)
 
 namespace {
 // The golfer record's field table.
-template <class Record, class Visit>
-void EachField(Record& g, Visit visit) {
+constexpr auto EachField = [](auto& g, auto visit) {
   namespace w = golfer_width;
   visit({"KeyName"}, at::KeyName, w::KeyName, g.KeyName);
   visit({"EntryDate"}, at::EntryDate, w::EntryDate, g.EntryDate);
@@ -64,22 +63,20 @@ void EachField(Record& g, Visit visit) {
     visit({"Rating", k + 1}, base + at::SlotRating, slot.Rating);
     visit({"Slope", k + 1}, base + at::SlotSlope, slot.Slope);
   }
-}
+};
 }  // namespace
 
 const std::vector<RecordField>& GolferRecord::Fields() {
-  static const std::vector<RecordField> list =
-      fields::List<GolferRecord>([](auto& g, auto visit) { EachField(g, visit); });
+  static const std::vector<RecordField> list = fields::List<GolferRecord>(EachField);
   return list;
 }
 
 std::string GolferRecord::Encode() const {
-  return fields::Encode(*this, kGolferRecordLength, '\0', [](auto& g, auto visit) { EachField(g, visit); });
+  return fields::Encode(*this, kGolferRecordLength, '\0', EachField);
 }
 
 GolferRecord GolferRecord::Decode(std::string_view bytes) {
-  return fields::Decode<GolferRecord>(bytes, kGolferRecordLength, '\0',
-                                      [](auto& g, auto visit) { EachField(g, visit); });
+  return fields::Decode<GolferRecord>(bytes, kGolferRecordLength, '\0', EachField);
 }
 
 float HandicapIndexOf(std::string_view bytes) {

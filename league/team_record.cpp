@@ -14,8 +14,7 @@ constexpr int NextMatchNumber = 272, NextMatchDate = 275, NextOpponent = 283;
 }  // namespace at
 
 // The team record's field table.
-template <class Record, class Visit>
-void EachField(Record& t, Visit visit) {
+constexpr auto EachField = [](auto& t, auto visit) {
   namespace w = team_width;
   visit({"TeamNumber"}, at::TeamNumber, w::TeamNumber, t.TeamNumber);
   visit({"TeamName"}, at::TeamName, w::TeamName, t.TeamName);
@@ -34,19 +33,18 @@ void EachField(Record& t, Visit visit) {
   visit({"NextMatchNumber"}, at::NextMatchNumber, w::MatchNumber, t.NextMatchNumber);
   visit({"NextMatchDate"}, at::NextMatchDate, w::MatchDate, t.NextMatchDate);
   visit({"NextOpponent"}, at::NextOpponent, w::Opponent, t.NextOpponent);
-}
+};
 }  // namespace
 
 const std::vector<RecordField>& TeamRecord::Fields() {
-  static const std::vector<RecordField> list =
-      fields::List<TeamRecord>([](auto& t, auto visit) { EachField(t, visit); });
+  static const std::vector<RecordField> list = fields::List<TeamRecord>(EachField);
   return list;
 }
 
 void TeamRecord::SetMarked(bool marked) { DeletionMark = marked ? std::string(kDeletionMark) : std::string(1, ' '); }
 
 std::string TeamRecord::Encode() const {
-  return fields::Encode(*this, kTeamRecordLength, ' ', [](auto& t, auto visit) { EachField(t, visit); });
+  return fields::Encode(*this, kTeamRecordLength, ' ', EachField);
 }
 
 bool IsMarkedTeam(std::string_view bytes) {
@@ -55,8 +53,7 @@ bool IsMarkedTeam(std::string_view bytes) {
 }
 
 TeamRecord TeamRecord::Decode(std::string_view bytes) {
-  return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ',
-                                    [](auto& t, auto visit) { EachField(t, visit); });
+  return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ', EachField);
 }
 
 }  // namespace league
