@@ -3,6 +3,7 @@
 // the file open, its KeyIndex, the count, the browse position, where the last
 // search stopped and the one record buffer every screen reads into and
 // writes from. The golfer, team and away-course files are each one of these.
+#include <string>
 #include <string_view>
 
 #include "console/failure.h"

@@ -11,7 +11,8 @@ namespace league {
 inline constexpr RecordFileFormat kTeamFile{kTeamFileName, kTeamRecordLength, team_key::TeamNumberAt,
                                             team_width::TeamNumber};
 
-// The record file, with Append and WriteEntry keeping the PointsIndex in step.
+// The record file, its Append and WriteEntry standing in for the plain ones
+// to keep the PointsIndex in step.
 struct TeamFile : RecordFile<TeamRecord, kTeamFile> {
   // Entries 1 to Count (entry 0 unused): record number and new point total.
   std::vector<IndexEntry> PointsIndex = std::vector<IndexEntry>(1);
