@@ -34,14 +34,14 @@ int RunExport(Context& context) {
   if (!kind) return UsageError(context, "export needs one of " + std::string(sheets::kSheetNames));
 
   try {
-    const console::Files files(context.league);
+    const console::Files files(context.league, context.system);
     const sheets::SheetText sheet =
         sheets::CsvOfSheet(*kind, league::ReadLeagueContents(files), {league::Today(), true}, style);
     if (output.empty()) {
       context.out << sheet.text;
       return 0;
     }
-    console::WriteFileAtomically(output, sheet.text);
+    console::WriteFileAtomically(output, sheet.text, context.system);
     context.out << output.string() << ": " << sheet.rows << " " << sheets::SheetName(*kind) << " rows\n";
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "cannot write " + output.string() + ": its folder is read-only");

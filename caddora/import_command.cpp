@@ -63,7 +63,7 @@ int RunImport(Context& context) {
   const std::optional<std::string> text = console::ReadFileBytes(input);
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
-    const console::Files files(context.league);
+    const console::Files files(context.league, context.system);
     const auto planned = [&] {
       return sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files),
                                 {league::Today(), existingHandicap});
