@@ -6,20 +6,26 @@ namespace console {
 
 void PrintAt(Console& con, int column, std::string_view text, LineEnd end) {
   con.PrinterTab(column);
-  con.PrinterText(text, end);
+  PrintOn(con, text, end);
 }
 
 void PrintNumberAt(Console& con, int column, double value, LineEnd end) {
   con.PrinterTab(column);
-  con.PrinterNumber(value, end);
+  PrintNumberOn(con, value, end);
 }
+
+void PrintOn(Console& con, std::string_view text, LineEnd end) { con.PrinterText(text, end); }
+
+void PrintNumberOn(Console& con, double value, LineEnd end) { con.PrinterNumber(value, end); }
+
+void PrintNextZone(Console& con) { con.PrinterNextZone(); }
 
 void PrintRule(Console& con, int column, int count, char c) {
   PrintAt(con, column, std::string(std::size_t(count), c), kEndLine);
 }
 
 void PrintBlankLines(Console& con, int count) {
-  for (int i = 0; i < count; ++i) con.PrinterText("", kEndLine);
+  for (int i = 0; i < count; ++i) PrintOn(con, "", kEndLine);
 }
 
 }  // namespace console

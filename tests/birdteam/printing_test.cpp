@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "league/gap_sort.h"
+#include "league/standings.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -190,9 +191,11 @@ TEST(BirdteamPrinting, StandingsOfManyTeamsOnEqualTotalsKeepTheGapSortsOrder) {
   birdteam::TeamFile teams;
   teams.file = sc.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength,
                                      console::RandomFile::Sync::OnClose);
+  std::vector<league::TeamRecord> inFileOrder;
   for (int i = 1; i <= 3000; ++i) {
     teams.record = Team(std::to_string(i % 1000), "T", totals[(i * 7 + i / 13) % 11]);
     teams.AppendTeam();
+    inFileOrder.push_back(teams.record);
   }
   std::vector<league::IndexEntry> expected = teams.PointsIndex;
   league::DiminishingGapSort(expected, teams.TeamCount, [](const league::IndexEntry& a, const league::IndexEntry& b) {
@@ -204,4 +207,8 @@ TEST(BirdteamPrinting, StandingsOfManyTeamsOnEqualTotalsKeepTheGapSortsOrder) {
     EXPECT_EQ(teams.PointsIndex[i].RecordNumber, expected[i].RecordNumber) << i;
     EXPECT_EQ(teams.PointsIndex[i].Key, expected[i].Key) << i;
   }
+  // The standings rows the sheet is printed from stand in the same order.
+  const std::vector<league::StandingsRow> rows = league::StandingsOrder(inFileOrder);
+  ASSERT_EQ(rows.size(), 3000u);
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].RecordNumber, expected[i + 1].RecordNumber) << i;
 }
