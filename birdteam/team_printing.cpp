@@ -48,8 +48,9 @@ std::vector<TeamRecord> TeamsInFileOrder(TeamFile& teams) {
   all.reserve(std::size_t(teams.TeamCount));
   for (int n = 1; n <= teams.TeamCount; ++n) {
     teams.ReadTeam(n);
-    all.push_back(teams.record);
+    all.push_back(std::move(teams.record));
   }
+  if (!all.empty()) teams.record = all.back();
   return all;
 }
 

@@ -7,21 +7,31 @@
 namespace league {
 
 std::vector<StandingsRow> StandingsOrder(const std::vector<TeamRecord>& teams) {
+  // The sort moves small entries, each total read as a number once; the
+  // rows are made afterwards, in their places.
+  struct Total {
+    double points;
+    int recordNumber;
+  };
   const int count = int(teams.size());
-  // Numbered from 1, as the sort wants; each total read as a number once.
-  std::vector<StandingsRow> rows(teams.size() + 1);
-  for (int n = 1; n <= count; ++n) {
-    const TeamRecord& team = teams[std::size_t(n - 1)];
-    StandingsRow& row = rows[std::size_t(n)];
-    row.RecordNumber = n;
-    row.NewPointTotal = Fit(team.NewPointTotal, team_width::Points);
-    row.Points = console::TextToNumber(row.NewPointTotal);
-    row.TeamNumber = Fit(team.TeamNumber, team_width::TeamNumber);
-    row.TeamName = Fit(team.TeamName, team_width::TeamName);
-    row.NextOpponent = Fit(team.NextOpponent, team_width::Opponent);
+  std::vector<Total> totals(teams.size() + 1);  // numbered from 1, as the sort wants
+  for (int n = 1; n <= count; ++n)
+    totals[std::size_t(n)] = {console::TextToNumber(Fit(teams[std::size_t(n - 1)].NewPointTotal, team_width::Points)), n};
+  DiminishingGapSort(totals, count, [](const Total& a, const Total& b) { return a.points < b.points; });
+  std::vector<StandingsRow> rows;
+  rows.reserve(teams.size());
+  for (int i = 1; i <= count; ++i) {
+    const auto [points, recordNumber] = totals[std::size_t(i)];
+    const TeamRecord& team = teams[std::size_t(recordNumber - 1)];
+    rows.push_back({
+        .RecordNumber = recordNumber,
+        .Points = points,
+        .TeamNumber = Fit(team.TeamNumber, team_width::TeamNumber),
+        .TeamName = Fit(team.TeamName, team_width::TeamName),
+        .NewPointTotal = Fit(team.NewPointTotal, team_width::Points),
+        .NextOpponent = Fit(team.NextOpponent, team_width::Opponent),
+    });
   }
-  DiminishingGapSort(rows, count, [](const StandingsRow& a, const StandingsRow& b) { return a.Points < b.Points; });
-  rows.erase(rows.begin());
   return rows;
 }
 
