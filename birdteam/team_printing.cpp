@@ -58,10 +58,10 @@ void PrintStandingsSheet(console::Console& con, const league::LeagueConfig& conf
                          const league::CurrentMatch& current, const std::vector<league::StandingsRow>& rows) {
   PrintRule(con, 2, 75, '=');
   PrintAt(con, 1, "STANDINGS AND SCHEDULES OF ");
-  PrintOn(con, console::UpperText(config.LeagueName));
+  PrintNext(con, console::UpperText(config.LeagueName));
   PrintNextZone(con);
-  PrintOn(con, "AS OF ");
-  PrintOn(con, con.TodayText(), kEndLine);
+  PrintNext(con, "AS OF ");
+  PrintNext(con, con.TodayText(), kEndLine);
   PrintRule(con, 1, 75, '=');
   const std::pair<const char*, int> numbers[] = {
       {"Number of Teams in league is: ", config.NumberOfTeams},
@@ -71,7 +71,7 @@ void PrintStandingsSheet(console::Console& con, const league::LeagueConfig& conf
   };
   for (const auto& [label, value] : numbers) {
     PrintAt(con, 1, label);
-    PrintNumberOn(con, value, kEndLine);
+    PrintNumberNext(con, value, kEndLine);
   }
   PrintAt(con, 1, "Date of First Match: " + config.FirstMatchDate, kEndLine);
   PrintAt(con, 1, "Match schedule, days etc.: " + config.ScheduleDescription, kEndLine);

@@ -6,17 +6,19 @@ namespace console {
 
 void PrintAt(Console& con, int column, std::string_view text, LineEnd end) {
   con.PrinterTab(column);
-  PrintOn(con, text, end);
+  con.PrinterText(text, end);
 }
 
 void PrintNumberAt(Console& con, int column, double value, LineEnd end) {
   con.PrinterTab(column);
-  PrintNumberOn(con, value, end);
+  con.PrinterNumber(value, end);
 }
 
-void PrintOn(Console& con, std::string_view text, LineEnd end) { con.PrinterText(text, end); }
+void PrintNext(Console& con, std::string_view text, LineEnd end) { con.PrinterText(text, end); }
 
-void PrintNumberOn(Console& con, double value, LineEnd end) { con.PrinterNumber(value, end); }
+void PrintNumberNext(Console& con, double value, LineEnd end) { con.PrinterNumber(value, end); }
+
+void EndPrintLine(Console& con) { con.PrinterText("", kEndLine); }
 
 void PrintNextZone(Console& con) { con.PrinterNextZone(); }
 
@@ -25,7 +27,7 @@ void PrintRule(Console& con, int column, int count, char c) {
 }
 
 void PrintBlankLines(Console& con, int count) {
-  for (int i = 0; i < count; ++i) PrintOn(con, "", kEndLine);
+  for (int i = 0; i < count; ++i) EndPrintLine(con);
 }
 
 }  // namespace console
