@@ -75,6 +75,33 @@ TEST(BirdteamPrinting, StandingsListTheTotalsAsNumbersHighestFirst) {
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 4 "));  // back on the posting screen
 }
 
+TEST(BirdteamPrinting, ALongLeagueNameMovesTheDateOnAsTheLineAndItsZonesAllow) {
+  const std::string heading = "STANDINGS AND SCHEDULES OF ";
+  const struct {
+    int nameLength;
+    std::vector<std::string> lines;  // the heading's lines after the first rule
+  } cases[] = {
+      // The last zone holds "AS OF " but not the date after it.
+      {40, {Fit(heading + std::string(40, 'K'), 70) + "AS OF ", "07-04-1992"}},
+      // No zone left on the line.
+      {50, {heading + std::string(50, 'K'), "AS OF 07-04-1992"}},
+      // The name itself does not fit after the heading.
+      {60, {heading, Fit(std::string(60, 'K'), 70) + "AS OF ", "07-04-1992"}},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", "\"" + std::string(std::size_t(c.nameLength), 'k') + "\",8,4,3,16\r\n");
+    WriteTeams(sc, League());
+    sc.Type("5S").Press(keys::Esc).Type("\r");
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    const std::vector<std::string> printed = support::Lines(sc.PrinterBytes());
+    ASSERT_GT(printed.size(), c.lines.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + 1, printed.begin() + 1 + long(c.lines.size())), c.lines)
+        << c.nameLength;
+    EXPECT_EQ(printed[c.lines.size() + 1], kEquals) << c.nameLength;
+  }
+}
+
 TEST(BirdteamPrinting, SixTeamsRankByTheValueOfTheirTotals) {
   // As texts 9 and 2 would stand above 12 and 10.
   console::ScriptedConsole sc;
