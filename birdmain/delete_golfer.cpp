@@ -43,14 +43,13 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
             return number == recordNumber || league::TeeTypeOf(bytes) == kDeletedMark;
           },
       .archive =
-          [&](console::SeqWriter& archive, std::string_view bytes, int removed) {
+          [&](std::string_view bytes, int removed) -> std::vector<console::Item> {
             const league::GolferRecord golfer = league::GolferRecord::Decode(bytes);
-            archive.WriteItems({league::Fit(golfer.KeyName, w::KeyName),
-                                league::Fit(golfer.StreetAddress, w::StreetAddress),
-                                league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
-                                league::Fit(golfer.ScoreCount, w::ScoreCount)});
             BlanksAt(con, 8, 3, 76);
             showArchived(removed, "records in ");
+            return {league::Fit(golfer.KeyName, w::KeyName), league::Fit(golfer.StreetAddress, w::StreetAddress),
+                    league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
+                    league::Fit(golfer.ScoreCount, w::ScoreCount)};
           },
       .copied =
           [&](int kept, std::string_view last) {

@@ -1,5 +1,6 @@
 // Removing the marked teams: the others copied in TeamNumber order into a
-// new file that then takes TeamData.Ran's place, each removed team logged.
+// new file that takes TeamData.Ran's place, each removed team logged in the
+// same step.
 #include "birdteam/birdteam.h"
 #include "birdteam/inactive_log.h"
 #include "birdteam/texts.h"
@@ -14,8 +15,8 @@ using console::kStayOnLine;
 
 namespace {
 
+// Names earlier versions used during the swap; never left behind.
 constexpr const char* kPackedFileName = "TeamFILT.DAT";
-// The old file's name during the swap in earlier versions; never left behind.
 constexpr const char* kOldFileName = "TeamBOOK.BAK";
 
 void ShowRemoved(console::Console& con, int removed) {
@@ -58,10 +59,10 @@ void DeleteMarkedTeams(Birdteam& program) {
           },
       .removes = [](int, std::string_view bytes) { return league::IsMarkedTeam(bytes); },
       .archive =
-          [&](console::SeqWriter& log, std::string_view bytes, int removed) {
+          [&](std::string_view bytes, int removed) {
             teams.record = league::TeamRecord::Decode(bytes);
-            log.WriteItems(InactiveLogItems(teams.record));
             ShowRemoved(con, removed);
+            return InactiveLogItems(teams.record);
           },
       .copied =
           [&](int kept, std::string_view last) {
