@@ -63,7 +63,7 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
             con.PutText("records", kEndLine);
           },
   };
-  league::PackRandomFile(con.files(), golfers.file, golfers.index, golfers.GolferCount,
+  league::PackRandomFile(con.files(), golfers.file, golfers.index, golfers.Count,
                          {league::kGolferFileName, kPackedFileName, kOldGolferFileName, kDeletedArchiveName,
                           league::kGolferRecordLength},
                          steps);
@@ -86,7 +86,7 @@ void DeleteGolfer(Birdmain& program) {
   if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
   league::TakeBackup(con, league::backup_reason::GolferPacking);
-  PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
+  PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");
   kit.WaitKeyShowClock();

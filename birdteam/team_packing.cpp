@@ -33,7 +33,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   const console::Files& files = con.files();
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
   kit.ShowTitle("   D E L E T E   T E A M   R E C O R D S   ");
@@ -52,7 +52,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   const league::PackSteps steps{
       .checking =
           [&](int position) {
-            teams.TeamPosition = position;
+            teams.CurrentEntry = position;
             con.MoveCursor(6, 20);
             con.PutText("Checking Record Number:", kStayOnLine);
             con.PutNumber(position, kEndLine);
@@ -66,11 +66,11 @@ void DeleteMarkedTeams(Birdteam& program) {
           },
       .copied =
           [&](int kept, std::string_view last) {
-            teams.TeamPosition = teams.TeamCount + 1;
+            teams.CurrentEntry = teams.Count + 1;
             // The buffer and the position on the last team examined, as
             // reading each one left them.
             if (!last.empty()) {
-              teams.FoundPosition() = teams.TeamCount;
+              teams.FoundEntry = teams.Count;
               teams.record = league::TeamRecord::Decode(last);
             }
             con.MoveCursor(10, 20);
@@ -80,11 +80,11 @@ void DeleteMarkedTeams(Birdteam& program) {
             con.PutText("records", kEndLine);
           },
   };
-  league::PackRandomFile(files, teams.file, teams.TeamIndex, teams.TeamCount,
+  league::PackRandomFile(files, teams.file, teams.index, teams.Count,
                          {league::kTeamFileName, kPackedFileName, kOldFileName, kInactiveLogName,
                           league::kTeamRecordLength},
                          steps);
-  IndexTeams(kit, teams);
+  league::IndexTeams(kit.con.files(), teams, kit::IndexReport(kit, texts::TeamIndexMessages));
   kit.CenterText(23, texts::AnyKeyToContinue);
   kit.WaitKeyShowClock();
 }

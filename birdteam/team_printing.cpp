@@ -43,11 +43,11 @@ void PrintPlayers(console::Console& con, const league::TeamPlayersRow& team) {
 }
 
 // Every team of the file in record order; the last one stays in the buffer.
-std::vector<TeamRecord> TeamsInFileOrder(TeamFile& teams) {
+std::vector<TeamRecord> TeamsInFileOrder(league::TeamFile& teams) {
   std::vector<TeamRecord> all;
-  all.reserve(std::size_t(teams.TeamCount));
-  for (int n = 1; n <= teams.TeamCount; ++n) {
-    teams.ReadTeam(n);
+  all.reserve(std::size_t(teams.Count));
+  for (int n = 1; n <= teams.Count; ++n) {
+    teams.Read(n);
     all.push_back(std::move(teams.record));
   }
   if (!all.empty()) teams.record = all.back();
@@ -98,10 +98,10 @@ void PrintStandingsSheet(console::Console& con, const league::LeagueConfig& conf
 void PrintStandings(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   teams.Close();
   kit.SetColorScheme();
-  IndexTeams(kit, teams);
+  league::IndexTeams(kit.con.files(), teams, kit::IndexReport(kit, texts::TeamIndexMessages));
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   con.ClearScreen();
   kit.DrawMainFrame();
@@ -125,7 +125,7 @@ void PrintOneTeam(Birdteam& program) {
   PrinterReminder(kit);
   kit.WaitKeyShowClock();
   kit.BlankRows(21, 23, 1, 80);
-  kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.TeamPosition));
+  kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.CurrentEntry));
 
   const league::MatchFiguresRow figures = league::MatchFiguresOf(team);
   PrintRule(con, 2, 75, '-');
@@ -155,7 +155,7 @@ void PrintOneTeam(Birdteam& program) {
 void PrintTeamList(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
   kit.ShowTitle("  L I S T   T E A M   P E R S O N N E L    ");
@@ -163,14 +163,14 @@ void PrintTeamList(Birdteam& program) {
   PrinterReminder(kit);
   if (!WaitToPrint(kit)) return;
   kit.ClearWorkArea();
-  teams.ClearTeamBuffer();
+  teams.ClearRecord();
   PrintRule(con, 2, 75, '=');
   PrintAt(con, 10, "PRINTING A LIST OF ALL PLAYERS AS OF: " + con.TodayText(), kEndLine);
   PrintRule(con, 2, 75, '=');
-  for (teams.TeamPosition = 1; teams.TeamPosition <= teams.TeamCount; ++teams.TeamPosition) {
-    const std::string position = console::NumberToText(teams.TeamPosition);
-    teams.ReadTeamAt(teams.TeamPosition);
-    kit.CenterText(10, "Printing Record number" + position + " of" + console::NumberToText(teams.TeamCount));
+  for (teams.CurrentEntry = 1; teams.CurrentEntry <= teams.Count; ++teams.CurrentEntry) {
+    const std::string position = console::NumberToText(teams.CurrentEntry);
+    teams.ReadEntry(teams.CurrentEntry);
+    kit.CenterText(10, "Printing Record number" + position + " of" + console::NumberToText(teams.Count));
     kit.CenterText(16, "Press <Esc> to stop printing");
     if (con.PollKey() == console::keys::Esc) {
       kit.CenterText(16, "<Esc> pressed...Printing stopped");
