@@ -100,7 +100,9 @@ const char* const kTooSmall =
 
 // The keys that leave a window too small: the message names q; Esc and
 // Ctrl-C (a byte here, the terminal being raw) are what else a user tries.
-bool LeavesTooSmall(const std::string& key) { return key == "q" || key == "Q" || key == keys::Esc || key == "\x03"; }
+bool LeavesTooSmall(const std::string& key) {
+  return key == "q" || key == "Q" || key == keys::Esc || key == "\x03";
+}
 
 // Each line cut to the window's width.
 std::string CutToWidth(std::string_view text, int columns) {
