@@ -27,7 +27,7 @@ run() { # arguments of scripts/run, text, key, folder, [answer to the offer]
     "env -u XDG_DATA_HOME HOME='$home' '$clone/scripts/run' $1; echo \"ended with \$?\"; sleep 60" \
     || fail "tmux could not start"
   if [ -n "${5:-}" ]; then
-    expect "Put the programs on your PATH, as links in $home/.local/bin? [Y/n]" 600
+    expect "Put the programs on your PATH, as links in ~/.local/bin? [Y/n]" 600
     tmux send-keys -t "$session" "$5" Enter
   fi
   expect "$2" 600
@@ -35,7 +35,7 @@ run() { # arguments of scripts/run, text, key, folder, [answer to the offer]
   expect "League folder: $4"
   expect "ended with 0"
   case "${5:-}" in
-    y) expect "caddora are linked in $home/.local/bin." ;;
+    y) expect "The programs are linked in ~/.local/bin." ;;
     n) expect "The programs are in $clone/build-run/bin" ;;
   esac
   tmux kill-session -t "$session"
