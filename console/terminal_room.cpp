@@ -82,7 +82,7 @@ std::string SizeRequest(const WindowSize& size) {
 // A terminal that takes the request resizes in a moment; one that ignores it
 // is waited for no longer than that, and the user is told.
 bool Grows(FILE* out) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   for (;;) {
     std::optional<WindowSize> now = SizeOf(out);
     if (now && Fits(*now)) return true;
