@@ -24,24 +24,31 @@ constexpr About kAbout[] = {
     {programs::Birdaway, "the away courses and the choice of the current one"},
 };
 
-void PrintHelp(const char* program) {
-  const char* summary = "";
-  for (const About& about : kAbout)
-    if (std::string_view(about.program) == program) summary = about.summary;
-  std::string name = CommandName(program);
-  std::printf(
-      "usage: %s [--help | --version]\n"
-      "%s: %s.\n"
-      "\n"
-      "One of the five programs of Caddora, a league secretary's suite for golf.\n"
-      "It runs full screen in a terminal of at least 80 columns by 25 rows and\n"
-      "keeps the league in the current folder: start it in the league folder.\n"
-      "The five programs start one another from their menus. The companion\n"
-      "command 'caddora' holds the rest: 'caddora help', 'man caddora'.\n",
-      name.c_str(), program, summary);
+}  // namespace
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const About& about : kAbout) names.push_back(about.program);
+  return names;
 }
 
-}  // namespace
+std::string ProgramSummary(const std::string& program) {
+  for (const About& about : kAbout)
+    if (program == about.program) return about.summary;
+  return "";
+}
+
+std::string ProgramHelp(const std::string& program) {
+  return "usage: " + CommandName(program.c_str()) + " [--help | --version]\n" + program + ": " +
+         ProgramSummary(program) +
+         ".\n"
+         "\n"
+         "One of the five programs of Caddora, a league secretary's suite for golf.\n"
+         "It runs full screen in a terminal of at least 80 columns by 25 rows and\n"
+         "keeps the league in the current folder: start it in the league folder.\n"
+         "The five programs start one another from their menus. The companion\n"
+         "command 'caddora' holds the rest: 'caddora help', 'man caddora'.\n";
+}
 
 std::string CommandName(const char* program) {
   std::string name = program;
@@ -53,7 +60,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const char* program)
   if (argc < 2) return std::nullopt;
   std::string_view arg = argv[1];
   if (arg == "--help" || arg == "-h") {
-    PrintHelp(program);
+    std::fputs(ProgramHelp(program).c_str(), stdout);
     return 0;
   }
   if (arg == "--version") {

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "league/match_figures.h"
 #include "league/score_rows.h"
+#include "league/standings.h"
+#include "league/team_players.h"
 
 namespace sheets {
 
@@ -106,14 +110,38 @@ void Courses(const LeagueContents& league, SheetSink& sink) {
   for (const league::AwayCourseRecord& away : league.AwayCourses) AddCourse(sink, Text(away.CourseNumber), away.Ratings);
 }
 
+// Each team with its players and match figures, in file order; the columns
+// are the record's own field names.
 void Teams(const LeagueContents& league, SheetSink& sink) {
   CsvRow row = {"TeamNumber", "TeamName"};
   for (int p = 1; p <= league::kTeamPlayers; ++p) row.push_back("Player" + std::to_string(p));
+  row.insert(row.end(), {"LastMatchNumber", "PreviousOpponent", "PreviousPoints", "ThisMatchNumber", "ThisOpponent",
+                         "PointsWon", "NewPointTotal", "NextMatchNumber", "NextMatchDate", "NextOpponent"});
   sink.Header(row);
   for (const league::TeamRecord& team : league.Teams) {
-    row = {Text(team.TeamNumber), Text(team.TeamName)};
-    for (const std::string& player : team.Players) row.push_back(Text(player));
+    const league::TeamPlayersRow players = league::TeamPlayersOf(team);
+    const league::MatchFiguresRow figures = league::MatchFiguresOf(team);
+    row = {Text(players.TeamNumber), Text(players.TeamName)};
+    for (const std::string& player : players.Players) row.push_back(Text(player));
+    for (const std::string* figure :
+         {&figures.LastMatchNumber, &figures.PreviousOpponent, &figures.PreviousPoints, &figures.ThisMatchNumber,
+          &figures.ThisOpponent, &figures.PointsWon, &figures.NewPointTotal, &figures.NextMatchNumber,
+          &figures.NextMatchDate, &figures.NextOpponent})
+      row.push_back(Text(*figure));
     sink.Row(row);
+  }
+}
+
+// The standings in the printout's order; teams on equal points share a place.
+void Standings(const LeagueContents& league, SheetSink& sink) {
+  sink.Header({"Place", "TeamNumber", "TeamName", "Points"});
+  const std::vector<league::StandingsRow> standings = league::StandingsOrder(league.Teams);
+  int place = 0;
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    if (i == 0 || standings[i].Points != standings[i - 1].Points) place = int(i + 1);
+    char points[32];
+    std::snprintf(points, sizeof points, "%.10g", standings[i].Points);
+    sink.Row({Whole(place), Text(standings[i].TeamNumber), Text(standings[i].TeamName), points});
   }
 }
 
@@ -156,7 +184,7 @@ void LayOutSheet(SheetKind kind, const LeagueContents& league, const SheetOption
     case SheetKind::Golfers: return Golfers(league, options, sink);
     case SheetKind::Scores: return Scores(league, options, sink);
     case SheetKind::Teams: return Teams(league, sink);
-    case SheetKind::Standings: return Teams(league, sink);  // TODO standings rows
+    case SheetKind::Standings: return Standings(league, sink);
     case SheetKind::Courses: return Courses(league, sink);
   }
 }

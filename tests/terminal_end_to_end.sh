@@ -125,4 +125,32 @@ for how in "" "setsid -f"; do
   done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "FAILED: Birdmain ($how) went on after its terminal closed"; exit 1; }
 done
+# An 80x24 window, the most common default: the message says how to go on or
+# leave, and q, Esc or Ctrl-C ends the program at once, before it touches a
+# file (the folder stays empty) or, shrunk to that while it runs, saving nothing.
+empty=$(mktemp -d /tmp/caddora-e2e-empty-XXXXXX)
+for key in q Escape C-c; do
+  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 24 \
+    "cd '$empty' && TERM=xterm-256color '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" ||
+    fail "tmux could not start"
+  expect "Make the window larger to go on, or press q to leave."
+  keys "$key"
+  expect "birdmain: the window is smaller than 80 columns by 25 rows"
+  expect "ended with 1"
+  [ -z "$(ls -A "$empty")" ] ||
+    { ls -lA "$empty"; rm -rf "$empty"; fail "the league folder was touched after $key"; }
+  tmux kill-session -t "$session"
+done
+rm -rf "$empty"
+files() { find "$folder" -type f -printf '%p %s %T@\n' | sort; }
+start birdmain ""
+expect "8 - <X>it Program."
+before=$(files)
+tmux resize-window -t "$session" -x 80 -y 24
+expect "Make the window larger to go on, or press q to leave."
+keys q
+expect "Caddora stopped: the window is smaller than 80 columns by 25 rows"
+expect "ended with 1"
+[ "$(files)" = "$before" ] || fail "a file changed as the program left its window too small"
+tmux kill-session -t "$session"
 echo "terminal end to end: passed"
