@@ -93,6 +93,38 @@ TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
   EXPECT_EQ(whs.rows[1], (console::CsvRow{"M\xC3\x9CLLER", "M\xC3\xBCller", "J\xC3\xBCrgen", "B", "", "2", "", "", ""}));
 }
 
+league::TeamRecord Team(const char* number, const char* name, const char* total) {
+  league::TeamRecord team;
+  team.TeamNumber = number;
+  team.TeamName = name;
+  team.Players[0] = "Ann Adams";
+  team.NewPointTotal = total;
+  return team;
+}
+
+TEST(LeagueSheets, StandingsShareAPlaceOnEqualPointsAndTeamsCarryTheirFigures) {
+  league::LeagueContents league;
+  // A team with no matches has a blank total: 0, last.
+  league.Teams = {Team("01", "Eagles", "5"), Team("02", "Hawks, the", "9.5"), Team("03", "Owls", "5"),
+                  Team("04", "New", "")};
+  league.Teams[1].LastMatchNumber = "2";
+  league.Teams[1].PointsWon = "3.5";
+  const sheets::SheetOptions options{kChristmas, true};
+  const sheets::Sheet standings = sheets::SheetOf(sheets::SheetKind::Standings, league, options);
+  ASSERT_EQ(standings.rows.size(), 4u);
+  EXPECT_EQ(standings.rows[0], (console::CsvRow{"1", "02", "Hawks, the", "9.5"}));
+  EXPECT_EQ(standings.rows[1][0], "2");
+  EXPECT_EQ(standings.rows[2][0], "2");
+  EXPECT_EQ(standings.rows[3], (console::CsvRow{"4", "04", "New", "0"}));
+  const sheets::Sheet teams = sheets::SheetOf(sheets::SheetKind::Teams, league, options);
+  EXPECT_EQ(teams.header.size(), 20u);
+  EXPECT_EQ(teams.rows[1][0], "02");
+  EXPECT_EQ(teams.rows[1][2], "Ann Adams");
+  EXPECT_EQ(teams.rows[1][3], "");
+  EXPECT_EQ(teams.rows[1][10], "2");    // LastMatchNumber
+  EXPECT_EQ(teams.rows[1][15], "3.5");  // PointsWon
+}
+
 class Import : public ::testing::Test {
  protected:
   void SetUp() override {
