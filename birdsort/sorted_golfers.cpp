@@ -1,0 +1,35 @@
+// LeagData.Ran read once at start-up into the handicap order, and the golfer
+// of a position read back into the record buffer.
+#include "birdsort/birdsort.h"
+#include "kit/index_report.h"
+#include "league/record_index.h"
+
+namespace birdsort {
+
+void BuildHandicapOrder(Birdsort& program) {
+  kit::Kit& kit = program.kit;
+  program.file.Close();
+  program.file = kit.con.files().OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
+  // BuildIndex reads each record once and shows the row-18 messages every
+  // program shows at start; Birdsort wants no key order from it, only the
+  // records in file order, so its key index stays keyless.
+  league::KeyIndex fileOrder(0);
+  std::vector<league::GolferRecord> golfers;
+  program.GolferCount = int(league::BuildIndex(
+      program.file, fileOrder, kit::IndexReport(kit),
+      [](std::string_view) { return std::string_view(); },
+      [&](std::string_view bytes) { golfers.push_back(league::GolferRecord::Decode(bytes)); }));
+  program.HandicapOrder = league::HandicapOrder(golfers, program.handicaps);
+  program.CurrentPosition = 1;
+}
+
+bool FindHandicap(Birdsort& program, int position) {
+  // The row names its record, so any index is found, however far it lies
+  // from the usual range.
+  if (position < 1 || position > program.GolferCount) return false;
+  const league::HandicapRow& row = program.HandicapOrder[std::size_t(position - 1)];
+  program.record = league::GolferRecord::Decode(program.file.ReadRecord(row.RecordNumber));
+  return true;
+}
+
+}  // namespace birdsort
