@@ -77,25 +77,20 @@ void ShowScoreRecord(Birdprnt& program) {
   league::CourseRatings home = league::ReadHomeCourse(con.files());
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
   kit.ClearWorkArea();
-  // A tee that selects no ratings shows zeros.
-  const league::HandicapMethod& method = program.handicaps;
-  auto handicapText = [&](const league::CourseRatings& course) {
-    if (NoIndex(method, golfer)) return league::NoHandicapText("##");
-    return console::FormatUsing("##", CourseHandicapOn(method, golfer, course).value_or(0));
-  };
+  const league::GolferRow row = CurrentGolferRow(program, {home, away.Ratings});
 
   kit::ShowGolferHeading(kit, {
                                  .entry = golfers.CurrentEntry,
                                  .count = golfers.GolferCount,
-                                 .index = method.IndexText(golfer, "##.#"),
+                                 .index = league::IndexText(row.Index, "##.#"),
                                  .teeWord = TeeWord(golfer),
                                  .lastName = golfer.LastName,
                                  .firstName = golfer.FirstName,
                                  .homeCourse = league::CourseNameToShow(home.Name),
-                                 .homeHandicap = handicapText(home),
+                                 .homeHandicap = league::CourseHandicapText(row, row.HomeCourseHandicap, "##"),
                                  .awayCourse = league::CourseNameToShow(away.Ratings.Name),
-                                 .awayHandicap = handicapText(away.Ratings),
-                                 .countedScores = method.CountedDifferentials(golfer.ScoreCountValue()),
+                                 .awayHandicap = league::CourseHandicapText(row, row.AwayCourseHandicap, "##"),
+                                 .countedScores = row.CountedScores,
                                  .totalScores = golfer.ScoreCount,
                              });
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
