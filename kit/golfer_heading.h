@@ -1,8 +1,9 @@
 #pragma once
 // The heading of the golfer score screen Birdmain and Birdprnt both show,
 // rows 4 to 8: where the golfer stands in the index, the index and tee, the
-// names, the home and away course handicaps and the score counts. Each
-// program works out the figures by its own rules; the screen is drawn here.
+// names, the home and away course handicaps and the score counts. The
+// figures come from the golfer's row (league/golfer_rows.h); the screen is
+// drawn here.
 #include <string>
 
 #include "kit/kit.h"
