@@ -11,15 +11,18 @@ void BuildHandicapOrder(Birdsort& program) {
   program.file.Close();
   program.file = kit.con.files().OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
   // BuildIndex reads each record once and shows the row-18 messages every
-  // program shows at start; Birdsort wants no key order from it, only the
-  // records in file order, so its key index stays keyless.
-  league::KeyIndex fileOrder(0);
-  std::vector<league::GolferRecord> golfers;
+  // program shows at start; Birdsort wants no key order from it, only what
+  // the order needs of each record, so its key index stays keyless.
+  league::KeyIndex keyless(0);
+  std::vector<league::HandicapRow> fileOrder;
+  fileOrder.reserve(std::size_t(program.file.RecordCount()));
   program.GolferCount = int(league::BuildIndex(
-      program.file, fileOrder, kit::IndexReport(kit),
+      program.file, keyless, kit::IndexReport(kit),
       [](std::string_view) { return std::string_view(); },
-      [&](std::string_view bytes) { golfers.push_back(league::GolferRecord::Decode(bytes)); }));
-  program.HandicapOrder = league::HandicapOrder(golfers, program.handicaps);
+      [&](std::string_view bytes) {
+        fileOrder.push_back(league::HandicapRowOf(int(fileOrder.size()) + 1, bytes, program.handicaps));
+      }));
+  program.HandicapOrder = league::HandicapOrder(std::move(fileOrder));
   program.CurrentPosition = 1;
 }
 

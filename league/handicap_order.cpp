@@ -27,23 +27,45 @@ void SortHandicapOrder(std::vector<HandicapEntry>& order, int count) {
   DiminishingGapSort(order, count, ComesAfter);
 }
 
-std::vector<HandicapRow> HandicapOrder(const std::vector<GolferRecord>& fileOrder,
-                                       const HandicapMethod& method) {
+namespace {
+
+HandicapRow FileRow(int recordNumber, float index, int scoreCount, std::string lastName, std::string firstName,
+                    const HandicapMethod& method) {
+  return HandicapRow{0, recordNumber, method.HasIndex(scoreCount) ? std::optional<float>(index) : std::nullopt,
+                     std::move(lastName), std::move(firstName)};
+}
+
+}  // namespace
+
+HandicapRow HandicapRowOf(int recordNumber, std::string_view recordBytes, const HandicapMethod& method) {
+  return FileRow(recordNumber, HandicapIndexOf(recordBytes), ScoreCountOf(recordBytes), LastNameOf(recordBytes),
+                 FirstNameOf(recordBytes), method);
+}
+
+std::vector<HandicapRow> HandicapOrder(std::vector<HandicapRow> fileOrder) {
   std::vector<HandicapEntry> order(1);
-  for (const GolferRecord& golfer : fileOrder)
-    order.push_back(HandicapEntry{int(order.size()), golfer.HandicapIndex, !method.HasIndex(golfer)});
+  order.reserve(fileOrder.size() + 1);
+  for (const HandicapRow& row : fileOrder)
+    order.push_back(HandicapEntry{row.RecordNumber, row.Index.value_or(0.0f), !row.Index});
   const int count = int(fileOrder.size());
   SortHandicapOrder(order, count);
   std::vector<HandicapRow> rows;
   rows.reserve(fileOrder.size());
   for (int position = 1; position <= count; ++position) {
-    const HandicapEntry& entry = order[std::size_t(position)];
-    const GolferRecord& golfer = fileOrder[std::size_t(entry.RecordNumber - 1)];
-    rows.push_back(HandicapRow{position, entry.RecordNumber,
-                               entry.NoIndex ? std::nullopt : std::optional<float>(entry.SortKey),
-                               golfer.LastName, golfer.FirstName});
+    rows.push_back(std::move(fileOrder[std::size_t(order[std::size_t(position)].RecordNumber - 1)]));
+    rows.back().Position = position;
   }
   return rows;
+}
+
+std::vector<HandicapRow> HandicapOrder(const std::vector<GolferRecord>& fileOrder,
+                                       const HandicapMethod& method) {
+  std::vector<HandicapRow> rows;
+  rows.reserve(fileOrder.size());
+  for (const GolferRecord& golfer : fileOrder)
+    rows.push_back(FileRow(int(rows.size()) + 1, golfer.HandicapIndex, golfer.ScoreCountValue(), golfer.LastName,
+                           golfer.FirstName, method));
+  return HandicapOrder(std::move(rows));
 }
 
 int GolfersWithIndex(const std::vector<HandicapRow>& order) {

@@ -3,6 +3,7 @@
 // browses, lists and splits into flights.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/golfer_record.h"
@@ -32,6 +33,13 @@ struct HandicapRow {
   std::optional<float> Index;  // none: no index yet ("NH")
   std::string LastName, FirstName;  // as stored, padded to their widths
 };
+
+// The golfer of a record as the order reads it, from the record's bytes
+// (no more of them is decoded); Position is left 0.
+HandicapRow HandicapRowOf(int recordNumber, std::string_view recordBytes, const HandicapMethod& method);
+
+// The rows of records 1 to n, given in that order, in handicap order.
+std::vector<HandicapRow> HandicapOrder(std::vector<HandicapRow> fileOrder);
 
 // The golfers of the file, given in file order, in handicap order.
 std::vector<HandicapRow> HandicapOrder(const std::vector<GolferRecord>& fileOrder,
