@@ -12,6 +12,7 @@ using console::kEndLine;
 namespace {
 
 constexpr int kNarrowRule = 77, kWideRule = 79;
+constexpr int kFewestGroups = league::kFewestFlights, kMostGroups = league::kMostFlights;
 constexpr int kHandicapColumn = 3, kLastNameColumn = 23, kFirstNameColumn = 43;
 
 void DrawFlightsScreen(kit::Kit& kit) {
@@ -75,7 +76,7 @@ void PrintFlights(Birdsort& program) {
   if (typed.Escaped()) return;
   const std::string answer = typed.TextOr("");
   if (answer != "2") {
-    if (answer.size() == 1 && answer[0] > '0' + league::kFewestFlights && answer[0] <= '0' + league::kMostFlights) {
+    if (answer.size() == 1 && answer[0] > '0' + kFewestGroups && answer[0] <= '0' + kMostGroups) {
       DrawFlightsScreen(kit);
       AskAndPrint(program, answer[0] - '0', true);
     }
@@ -85,7 +86,7 @@ void PrintFlights(Birdsort& program) {
     // they go too, so the new answers are not typed over the old ones.
     kit.BlankRows(6, 8, 2, 77);
   }
-  AskAndPrint(program, league::kFewestFlights, false);
+  AskAndPrint(program, kFewestGroups, false);
 }
 
 }  // namespace birdsort
