@@ -8,13 +8,23 @@ namespace {
 
 constexpr Tee kTees[] = {Tee::Blue, Tee::White, Tee::Red};
 
+std::optional<std::array<TeeRatings, 3>> TeesOf(const std::optional<CourseRatings>& course) {
+  if (!course) return std::nullopt;
+  std::array<TeeRatings, 3> tees;
+  for (Tee tee : kTees) tees[std::size_t(tee)] = TeeRatingsOf(*course, tee);
+  return tees;
+}
+
 std::optional<int> CourseHandicapOn(const HandicapMethod& method, const GolferRow& row,
-                                    const std::optional<CourseRatings>& course, std::optional<Tee> tee) {
-  if (!row.Index || !course || !tee) return std::nullopt;
-  return method.CourseHandicap(*row.Index, TeeRatingsOf(*course, *tee));
+                                    const std::optional<std::array<TeeRatings, 3>>& tees, std::optional<Tee> tee) {
+  if (!row.Index || !tees || !tee) return std::nullopt;
+  return method.CourseHandicap(*row.Index, (*tees)[std::size_t(*tee)]);
 }
 
 }  // namespace
+
+RowCourses::RowCourses(const std::optional<CourseRatings>& home, const std::optional<CourseRatings>& away)
+    : HomeTees(TeesOf(home)), AwayTees(TeesOf(away)) {}
 
 GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
                       const RowCourses& courses) {
@@ -24,10 +34,11 @@ GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMe
   row.HomeTee = TeeOf(golfer.TeeType);
   if (method.HasIndex(golfer)) row.Index = golfer.HandicapIndex;
   row.CountedScores = method.CountedDifferentials(golfer.ScoreCountValue());
-  if (courses.Home && row.HomeTee) row.HomeTeeRatings = TeeRatingsOf(*courses.Home, *row.HomeTee);
-  for (Tee tee : kTees) row.TeeCourseHandicaps[std::size_t(tee)] = CourseHandicapOn(method, row, courses.Home, tee);
-  row.HomeCourseHandicap = CourseHandicapOn(method, row, courses.Home, row.HomeTee);
-  row.AwayCourseHandicap = CourseHandicapOn(method, row, courses.Away, row.HomeTee);
+  if (courses.HomeTees && row.HomeTee) row.HomeTeeRatings = (*courses.HomeTees)[std::size_t(*row.HomeTee)];
+  for (Tee tee : kTees)
+    row.TeeCourseHandicaps[std::size_t(tee)] = CourseHandicapOn(method, row, courses.HomeTees, tee);
+  row.HomeCourseHandicap = CourseHandicapOn(method, row, courses.HomeTees, row.HomeTee);
+  row.AwayCourseHandicap = CourseHandicapOn(method, row, courses.AwayTees, row.HomeTee);
   return row;
 }
 

@@ -14,11 +14,13 @@
 
 namespace league {
 
-// The courses a list reckons course handicaps on; one it does not read is
-// left out, and so are its figures.
+// The courses a list reckons course handicaps on, their tees read as
+// numbers once for the whole list; one the list does not read is left out,
+// and so are its figures.
 struct RowCourses {
-  std::optional<CourseRatings> Home;
-  std::optional<CourseRatings> Away;  // the current away course
+  RowCourses() = default;
+  RowCourses(const std::optional<CourseRatings>& home, const std::optional<CourseRatings>& away);
+  std::optional<std::array<TeeRatings, 3>> HomeTees, AwayTees;  // blue, white, red
 };
 
 struct GolferRow {
