@@ -49,13 +49,13 @@ std::vector<HandicapRow> HandicapOrder(std::vector<HandicapRow> fileOrder) {
     order.push_back(HandicapEntry{row.RecordNumber, row.Index.value_or(0.0f), !row.Index});
   const int count = int(fileOrder.size());
   SortHandicapOrder(order, count);
-  std::vector<HandicapRow> rows;
-  rows.reserve(fileOrder.size());
-  for (int position = 1; position <= count; ++position) {
-    rows.push_back(std::move(fileOrder[std::size_t(order[std::size_t(position)].RecordNumber - 1)]));
-    rows.back().Position = position;
-  }
-  return rows;
+  // Each row is told its position, then swapped into place where it is:
+  // a large league's rows are not copied a second time.
+  for (int position = 1; position <= count; ++position)
+    fileOrder[std::size_t(order[std::size_t(position)].RecordNumber - 1)].Position = position;
+  for (std::size_t i = 0; i < fileOrder.size(); ++i)
+    while (fileOrder[i].Position != int(i) + 1) std::swap(fileOrder[i], fileOrder[std::size_t(fileOrder[i].Position - 1)]);
+  return fileOrder;
 }
 
 std::vector<HandicapRow> HandicapOrder(const std::vector<GolferRecord>& fileOrder,
