@@ -79,7 +79,7 @@ void ShowHandicapScreen(Birdmain& program) {
   kit.ClearWorkArea();
   kit::ShowGolferHeading(kit, {
                                  .entry = golfers.CurrentEntry,
-                                 .count = golfers.GolferCount,
+                                 .count = golfers.Count,
                                  .index = league::IndexText(row.Index, "##.#"),
                                  .teeWord = league::TeeWord(row.HomeTee),
                                  .lastName = golfer.LastName,

@@ -30,7 +30,7 @@ void ShowPersonnel(Birdmain& program) {
   PutAt(con, 4, 61, "Record #:", kStayOnLine);
   con.PutNumber(program.golfers.CurrentEntry, kStayOnLine);
   con.PutText("of", kStayOnLine);
-  con.PutNumber(program.golfers.GolferCount, kEndLine);
+  con.PutNumber(program.golfers.Count, kEndLine);
   PutAt(con, 5, 3, "Street Address: " + golfer.StreetAddress);
   PutAt(con, 5, 60, "Phone: " + golfer.Phone);
   PutAt(con, 6, 3, "City, State, Zip: " + golfer.CityStateZip);
@@ -108,7 +108,7 @@ void PrintGolfers(Birdmain& program) {
   }
   PutAt(con, 4, 3, "Make sure that printer power is on and Lprinter is ON LINE!!");
   con.PauseSeconds(2);
-  PrintGolferBlock(con, PersonnelRow(program, program.golfers.CurrentEntry), program.golfers.GolferCount);
+  PrintGolferBlock(con, PersonnelRow(program, program.golfers.CurrentEntry), program.golfers.Count);
 }
 
 void PrintGolferList(Birdmain& program) {
@@ -139,12 +139,12 @@ void PrintGolferList(Birdmain& program) {
   PrintAt(con, 20, " * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
   PrintRule(con, 1, kRuleLength, '-');
   PrintAt(con, 1, " LIST DATE :" + listDate.TextOr(""), kEndLine);
-  for (int i = 1; i <= golfers.GolferCount; ++i) {
+  for (int i = 1; i <= golfers.Count; ++i) {
     golfers.CurrentEntry = i;
     // The entry's own record: an old file may hold two golfers under one key.
-    if (golfers.ReadIndexEntry(i)) PrintGolferBlock(con, PersonnelRow(program, i), golfers.GolferCount);
+    if (golfers.ReadEntry(i)) PrintGolferBlock(con, PersonnelRow(program, i), golfers.Count);
   }
-  golfers.CurrentEntry = golfers.GolferCount + 1;
+  golfers.CurrentEntry = golfers.Count + 1;
   PrintRule(con, 1, kRuleLength, '=');
 }
 

@@ -81,7 +81,7 @@ void PrintScoreRecord(Birdprnt& program) {
 
   if (!choice.empty()) {
     const bool partial = choice == "P" || choice == "p";
-    PrintRecordHead(con, CurrentGolferRow(program, {home, std::nullopt}), program.golfers.GolferCount, home);
+    PrintRecordHead(con, CurrentGolferRow(program, {home, std::nullopt}), program.golfers.Count, home);
     kit.DrawMainFrame();
     kit.ShowTitle("  P R I N T  A  R E C O R D  ");
     kit.ClearWorkArea();
