@@ -77,20 +77,7 @@ void ShowHandicapScreen(Birdmain& program) {
       league::GolferRowOf(golfers.CurrentEntry, golfer, program.handicaps, {home, away.Ratings});
 
   kit.ClearWorkArea();
-  kit::ShowGolferHeading(kit, {
-                                 .entry = golfers.CurrentEntry,
-                                 .count = golfers.Count,
-                                 .index = league::IndexText(row.Index, "##.#"),
-                                 .teeWord = league::TeeWord(row.HomeTee),
-                                 .lastName = golfer.LastName,
-                                 .firstName = golfer.FirstName,
-                                 .homeCourse = league::CourseNameToShow(home.Name),
-                                 .homeHandicap = league::CourseHandicapText(row, row.HomeCourseHandicap, "##"),
-                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
-                                 .awayHandicap = league::CourseHandicapText(row, row.AwayCourseHandicap, "##"),
-                                 .countedScores = row.CountedScores,
-                                 .totalScores = golfer.ScoreCount,
-                             });
+  kit::ShowGolferHeading(kit, kit::GolferHeadingOf(row, golfers.Count, home, away.Ratings));
   kit.CenterText(9, "* * * D = Date | S = Score | C = Course Rating | R = Slope Rating * * *");
   for (int k = 1; k <= 10; ++k) {
     PutSlot(con, 9 + k, 2, k, golfer.Slot(k));

@@ -79,20 +79,7 @@ void ShowScoreRecord(Birdprnt& program) {
   kit.ClearWorkArea();
   const league::GolferRow row = CurrentGolferRow(program, {home, away.Ratings});
 
-  kit::ShowGolferHeading(kit, {
-                                 .entry = golfers.CurrentEntry,
-                                 .count = golfers.Count,
-                                 .index = league::IndexText(row.Index, "##.#"),
-                                 .teeWord = TeeWord(golfer),
-                                 .lastName = golfer.LastName,
-                                 .firstName = golfer.FirstName,
-                                 .homeCourse = league::CourseNameToShow(home.Name),
-                                 .homeHandicap = league::CourseHandicapText(row, row.HomeCourseHandicap, "##"),
-                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
-                                 .awayHandicap = league::CourseHandicapText(row, row.AwayCourseHandicap, "##"),
-                                 .countedScores = row.CountedScores,
-                                 .totalScores = golfer.ScoreCount,
-                             });
+  kit::ShowGolferHeading(kit, kit::GolferHeadingOf(row, golfers.Count, home, away.Ratings));
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
   constexpr int kHalf = league::kScoreSlots / 2;
   for (int k = 1; k <= kHalf; ++k) {
