@@ -4,12 +4,18 @@
 #include "birdmain/golfer_browse.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
+#include "console/printer_lines.h"
+#include "league/golfer_rows.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
 
 using console::kEndLine;
 using console::kStayOnLine;
+using console::PrintAt;
+using console::PrintNext;
+using console::PrintNumberNext;
+using console::PrintRule;
 
 void ShowPersonnel(Birdmain& program) {
   kit::Kit& kit = program.kit;
@@ -34,26 +40,32 @@ void ShowPersonnel(Birdmain& program) {
 
 namespace {
 
-void PrintGolferBlock(Birdmain& program, int position) {
-  console::Console& con = program.kit.con;
-  const league::GolferRecord& golfer = program.golfers.record;
+constexpr int kRuleLength = 78;
+
+void PrintGolferBlock(console::Console& con, const league::GolferRow& row, int golferCount) {
+  const league::GolferRecord& golfer = row.Golfer;
   namespace w = league::golfer_width;
-  con.PrinterText(std::string(78, '='), kEndLine);
-  con.PrinterText("Last Name: ", kStayOnLine);
-  con.PrinterText(league::Fit(UpperText(golfer.LastName), w::LastName), kStayOnLine);
-  con.PrinterText("First Name: ", kStayOnLine);
-  con.PrinterText(league::Fit(UpperText(golfer.FirstName), w::FirstName), kStayOnLine);
-  con.PrinterText("Record #:", kStayOnLine);
-  con.PrinterNumber(position, kStayOnLine);
-  con.PrinterText("of", kStayOnLine);
-  con.PrinterNumber(program.golfers.Count, kEndLine);
-  con.PrinterText("Street Address: ", kStayOnLine);
-  con.PrinterText(league::Fit(golfer.StreetAddress, w::StreetAddress), kStayOnLine);
-  con.PrinterText("Phone: ", kStayOnLine);
-  con.PrinterText(golfer.Phone, kEndLine);
-  con.PrinterText("City, State, Zip: ", kStayOnLine);
-  con.PrinterText(golfer.CityStateZip, kEndLine);
-  con.PrinterText(std::string(78, '='), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+  PrintAt(con, 1, "Last Name: ");
+  PrintNext(con, league::Fit(UpperText(golfer.LastName), w::LastName));
+  PrintNext(con, "First Name: ");
+  PrintNext(con, league::Fit(UpperText(golfer.FirstName), w::FirstName));
+  PrintNext(con, "Record #:");
+  PrintNumberNext(con, row.Position);
+  PrintNext(con, "of");
+  PrintNumberNext(con, golferCount, kEndLine);
+  PrintAt(con, 1, "Street Address: ");
+  PrintNext(con, league::Fit(golfer.StreetAddress, w::StreetAddress));
+  PrintNext(con, "Phone: ");
+  PrintNext(con, golfer.Phone, kEndLine);
+  PrintAt(con, 1, "City, State, Zip: ");
+  PrintNext(con, golfer.CityStateZip, kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+}
+
+// The golfer in the buffer as a row; the personal block reckons on no course.
+league::GolferRow PersonnelRow(const Birdmain& program, int position) {
+  return league::GolferRowOf(position, program.golfers.record, program.handicaps, {});
 }
 
 }  // namespace
@@ -96,7 +108,7 @@ void PrintGolfers(Birdmain& program) {
   }
   PutAt(con, 4, 3, "Make sure that printer power is on and Lprinter is ON LINE!!");
   con.PauseSeconds(2);
-  PrintGolferBlock(program, program.golfers.CurrentEntry);
+  PrintGolferBlock(con, PersonnelRow(program, program.golfers.CurrentEntry), program.golfers.Count);
 }
 
 void PrintGolferList(Birdmain& program) {
@@ -123,18 +135,17 @@ void PrintGolferList(Birdmain& program) {
   kit.WaitKeyShowClock();
   kit.ClearWorkArea();
 
-  con.PrinterText(std::string(78, '='), kEndLine);
-  con.PrinterTab(20);
-  con.PrinterText(" * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
-  con.PrinterText(std::string(78, '-'), kEndLine);
-  con.PrinterText(" LIST DATE :" + listDate.TextOr(""), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+  PrintAt(con, 20, " * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
+  PrintRule(con, 1, kRuleLength, '-');
+  PrintAt(con, 1, " LIST DATE :" + listDate.TextOr(""), kEndLine);
   for (int i = 1; i <= golfers.Count; ++i) {
     golfers.CurrentEntry = i;
     // The entry's own record: an old file may hold two golfers under one key.
-    if (golfers.ReadEntry(i)) PrintGolferBlock(program, i);
+    if (golfers.ReadEntry(i)) PrintGolferBlock(con, PersonnelRow(program, i), golfers.Count);
   }
   golfers.CurrentEntry = golfers.Count + 1;
-  con.PrinterText(std::string(78, '='), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
 }
 
 }  // namespace birdmain

@@ -5,6 +5,7 @@
 #include "birdprnt/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "league/golfer_rows.h"
 #include "league/record_bytes.h"
 
 namespace birdprnt {
@@ -37,17 +38,17 @@ void PrintListHeading(console::Console& con, const std::string& group, const std
 }
 
 // One golfer's line; it stays open, so what follows ends it.
-void PrintGolferLine(console::Console& con, const league::HandicapMethod& method,
-                     const league::GolferRecord& golfer, const league::CourseRatings& home) {
+void PrintGolferLine(console::Console& con, const league::GolferRow& row) {
+  const league::GolferRecord& golfer = row.Golfer;
   PrintAt(con, 1, league::TrimRight(golfer.LastName));
   PrintAt(con, 18, league::TrimRight(golfer.FirstName));
   PrintAt(con, 29, TeeName(golfer));
   PrintNumberAt(con, 47, golfer.ScoreCountValue());
-  if (NoIndex(method, golfer))
+  if (!row.Index)
     PrintAt(con, 58, std::string(" ") + league::kNoHandicapText);
-  else if (auto handicap = CourseHandicapOn(method, golfer, home))
-    PrintNumberAt(con, 58, *handicap);
-  PrintAt(con, 70, method.IndexText(golfer, "##.#"));
+  else if (row.HomeCourseHandicap)
+    PrintNumberAt(con, 58, *row.HomeCourseHandicap);
+  PrintAt(con, 70, league::IndexText(row.Index, "##.#"));
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void PrintScoreList(Birdprnt& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
-  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  const league::RowCourses courses{league::ReadHomeCourse(con.files()), std::nullopt};
   con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
@@ -82,7 +83,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.ClearWorkArea();
 
   PrintListHeading(con, UpperText(group.TextOr("")), date.TextOr(""));
-  PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.handicaps, program.golfers.record, home); });
+  PrintForEachGolfer(program, [&] { PrintGolferLine(con, CurrentGolferRow(program, courses)); });
   PrintRule(con, 1, kWidth, '=');
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kTitleRuleLength = 77;
 }  // namespace
 
-void SendPerforationSkip(console::Console& con) { con.PrinterText("\x1bN\x06", kStayOnLine); }
+void SendPerforationSkip(console::Console& con) { console::PrintNext(con, "\x1bN\x06"); }
 
 bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
   console::Console& con = kit.con;
@@ -40,16 +40,19 @@ void ShowPrinterMessages(kit::Kit& kit) {
 
 void PrintListTitle(console::Console& con, const ListTitle& title) {
   PrintRule(con, 1, kTitleRuleLength, '=');
-  PrintAt(con, 20, "* * * " + title.groupName + " * * *");
-  con.PrinterText("", kEndLine);
-  PrintAt(con, 1, std::string(kTitleRuleLength, '-'));
-  con.PrinterText("", kEndLine);
-  PrintAt(con, 1, " LIST DATE :" + title.listDate);
-  con.PrinterText("", kEndLine);
+  PrintAt(con, 20, "* * * " + title.groupName + " * * *", kEndLine);
+  PrintAt(con, 1, std::string(kTitleRuleLength, '-'), kEndLine);
+  PrintAt(con, 1, " LIST DATE :" + title.listDate, kEndLine);
 }
 
-std::string HandicapText(const Birdsort& program) {
-  return program.handicaps.IndexText(program.record, kHandicapPicture);
+std::string HandicapText(const league::HandicapRow& golfer) {
+  return league::IndexText(golfer.Index, kHandicapPicture);
+}
+
+void PrintGolfer(console::Console& con, const league::HandicapRow& golfer, const GolferColumns& at) {
+  PrintAt(con, at.handicap, HandicapText(golfer));
+  PrintAt(con, at.lastName, golfer.LastName);
+  PrintAt(con, at.firstName, golfer.FirstName);
 }
 
 }  // namespace birdsort

@@ -374,6 +374,20 @@ TEST_F(ScoreRecordsTest, ALongCourseNameStopsShortOfTheCourseHandicap) {
   EXPECT_EQ(sc.Text(7, 3, 24), "AWAY COURSE: BROOKSIDE  ");
 }
 
+TEST_F(ScoreRecordsTest, ATeeThatSelectsNoRatingsShowsNoOtherGolfersHomeHandicap) {
+  league::GolferRecord blue = Golfer("ADAMS", "Adams", "Al", "B");
+  blue.HandicapIndex = 20.0f;  // 20 × 125 ÷ 113 = 22.12 on Sunny Hills' blue tee
+  league::GolferRecord none = Golfer("BAKER", "Baker", "Bo", "X");
+  none.HandicapIndex = 20.0f;
+  WriteGolfers({blue, none});
+  Browse("A");
+  sc.Press(keys::PgDn);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: BAKER"), "LAST NAME: BAKER");
+  EXPECT_EQ(sc.Text(6, 52, 17), "HOME CSE HCAP:  0");
+  EXPECT_EQ(sc.Text(7, 52, 17), "AWAY CSE HCAP:  0");
+}
+
 TEST_F(ScoreRecordsTest, AnEmptyFileReturnsToTheMenu) {
   Browse("1");
   EXPECT_FALSE(RunBirdmain());
