@@ -59,7 +59,7 @@ TEST_F(HomeCourseTest, AnythingButYesWritesNothingAndASecondYesReplacesTheFile) 
   for (const char* answer : {"N", "YES", ""}) {
     console::ScriptedConsole& s = sc;
     s.Type("1").Type("1");
-    for (int i = 0; i < 10; ++i) Line("9");
+    for (const char* typed : {"9", "69.0", "69.0", "69.0", "99", "99", "99", "9", "9", "9"}) Line(typed);
     Line(answer);
     EXPECT_FALSE(RunBirdmain());
     EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine) << answer;
