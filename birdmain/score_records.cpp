@@ -70,9 +70,9 @@ void AddScores(Birdmain& program) {
     BlankMessageRows(kit);
     PutAt(con, 21, 3, texts::SlopeAdvice);
     PutAt(con, 22, 3, texts::TeeOptions);
-    con.MoveCursor(23, 3);
     const std::string tee =
-        TeeAnswer(con.AskText("Tees used for following scores were (B or W or R) (Default is W): ")
+        TeeAnswer(kit::AskInPlace(kit, 23, 3, "Tees used for following scores were (B or W or R) (Default is W): ",
+                                  console::AskKind::Text)
                       .TextOr(kDefaultTee));
     program.UseHomeTee(home, tee);
 
@@ -154,11 +154,9 @@ bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valueP
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   BlanksAt(con, 21, 3, 77);
-  con.MoveCursor(21, 7);
-  const console::Answer slot = con.AskLine(slotPrompt, console::AskKind::Text);
+  const console::Answer slot = kit::AskInPlace(kit, 21, 7, slotPrompt, console::AskKind::Text);
   if (slot.Escaped()) return false;
-  con.MoveCursor(22, 7);
-  const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
+  const console::Answer value = kit::AskInPlace(kit, 22, 7, valuePrompt, console::AskKind::Text);
   if (value.Escaped()) return false;
   if (!slot.TextOr("").empty() && !value.TextOr("").empty()) {
     const int k = WholeNumberOf(console::TextToNumber(slot.TextOr(""))).value_or(0);
@@ -267,9 +265,8 @@ void SetTeeType(Birdmain& program) {
   PutAt(con, 10, 3, "Select the tee type which the player uses to establish his home course");
   PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
   PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
-  con.MoveCursor(15, 3);
   const console::Answer answer =
-      con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
+      kit::AskInPlace(kit, 15, 3, "TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
   // The answer is written at once, with no question after it: Esc keeps the tee.
   if (!answer.Escaped()) {
     program.golfers.record.TeeType = TeeAnswer(answer.TextOr(kDefaultTee)).substr(0, 1);

@@ -83,6 +83,8 @@ class Console {
   int CursorRow() const { return screen_.cursor().row; }
   int CursorColumn() const { return screen_.cursor().column; }
   const Screen& screen() const { return screen_; }
+  // A screen kept earlier put back whole: cells, colours and cursor.
+  void ShowScreen(const Screen& kept) { screen_ = kept; }
 
   // Keyboard
   std::string PollKey();
