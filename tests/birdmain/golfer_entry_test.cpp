@@ -2,6 +2,7 @@
 // the first scores or an existing handicap, and the record appended. And the
 // same form editing an existing golfer.
 #include "league/handicap.h"
+#include "league/rating_limits.h"
 #include "league/record_bytes.h"
 #include "tests/birdmain/birdmain_fixture.h"
 
@@ -417,14 +418,21 @@ TEST_F(GolferEntryTest, KeyNamesBeyondAsciiAreUpperCasedAndFoundWithoutRegardToC
 }
 
 // A new golfer's first scores: 0, or any score below 1, is asked again,
-// Esc too; never stored.
-TEST_F(GolferEntryTest, AFirstScoreOfZeroIsAskedAgain) {
+// Esc too, never stored; ratings outside their range are refused with it,
+// while empty and 0 are the home course's.
+TEST_F(GolferEntryTest, AFirstScoreAndItsRatingsAreCheckedAsTyped) {
   PersonalForm("hogan");
   Line("").Line("").Line("1");
   Line("3032");
   Line("0").Line("-3");
   sc.Press(keys::Esc);
-  Line("90").Line("").Line("");
+  Line("90");
+  Line("130");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kCourseRatingRange)) << sc.ScreenText(); });
+  Line("");
+  Line("70.2");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kSlopeRange)) << sc.ScreenText(); });
+  Line("0");
   sc.Check([&] {
     EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
     EXPECT_FALSE(ScreenHas("%"));
