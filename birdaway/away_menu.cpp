@@ -74,7 +74,7 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Away Course Data Base");
   console.PauseSeconds(1);
-  IndexAwayCourses(kit, program.courses);
+  league::IndexAwayCourses(console.files(), program.courses, kit::IndexReport(kit, CourseIndexMessages));
   league::TakeDailyBackup(console);
   return kit::RunMenu(kit, [&] { return AwayCourseMenu(program); });
 }
