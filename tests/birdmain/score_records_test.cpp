@@ -14,6 +14,16 @@ class ScoreRecordsTest : public BirdmainTest {
     sc.Type("3");
     Line(prefix);
   }
+  // Palmer with four scores, on to his new score's answers without an
+  // adjustment: the date and the score typed.
+  void ToANewScoresRatings(const league::GolferRecord& palmer) {
+    WriteGolfers({palmer});
+    Browse("P");
+    sc.Type("A");
+    Line("").Line("n");
+    sc.Press(keys::Enter);  // the notice
+    Line("3102").Line("88");
+  }
 };
 
 std::vector<int> ScoresFrom(int first, int step, int count) {
@@ -145,12 +155,7 @@ TEST_F(ScoreRecordsTest, EnterAtTheNewScoreTakesTheAdvice) {
 TEST_F(ScoreRecordsTest, ANewScoresRatingsAreRefusedOutsideTheirRange) {
   league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
   PostScores(palmer, {90, 92, 95, 91}, 70, 113);
-  WriteGolfers({palmer});
-  Browse("P");
-  sc.Type("A");
-  Line("").Line("n");
-  sc.Press(keys::Enter);  // the notice
-  Line("3102").Line("88");
+  ToANewScoresRatings(palmer);
   Line("130");
   sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kCourseRatingRange)) << sc.ScreenText(); });
   Line("24.9").Line("71.0");
