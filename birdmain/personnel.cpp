@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/printer_lines.h"
 #include "league/golfer_rows.h"
+#include "kit/question_screen.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
@@ -97,9 +98,8 @@ void PrintGolfers(Birdmain& program) {
   kit.DrawMainFrame();
   kit.ShowTitle("P R I N T  A  R E C O R D  O R  R E C O R D S");
   PutAt(con, 5, 3, "Press <S> to print the selected record");
-  con.MoveCursor(6, 3);
   const console::Answer choice =
-      con.AskLine("Press <A> to print all records in file. ", console::AskKind::Text);
+      kit::AskInPlace(kit, 6, 3, "Press <A> to print all records in file. ", console::AskKind::Text);
   // Every other answer prints the selected record; Esc is the way out.
   if (choice.Escaped()) return;
   if (UpperText(choice.TextOr("")) == "A") {
@@ -123,11 +123,10 @@ void PrintGolferList(Birdmain& program) {
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
   // The screen offers Esc to return: at either question too, nothing is printed.
-  con.MoveCursor(7, 7);
-  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  const console::Answer group = kit::AskInPlace(kit, 7, 7, "Input Name of your golf group:", console::AskKind::Text);
   if (group.Escaped()) return;
-  con.MoveCursor(8, 7);
-  const console::Answer listDate = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  const console::Answer listDate =
+      kit::AskInPlace(kit, 8, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (listDate.Escaped() || kit.WaitKeyShowClock() == console::keys::Esc) return;
   PutAt(con, 9, 3, "Put paper in printer on first line below perforation.");
   PutAt(con, 10, 3, "Make sure that printer power is on and that printer is ON LINE!!");

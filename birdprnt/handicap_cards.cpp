@@ -3,6 +3,7 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/card_layouts.h"
 #include "birdprnt/dialogue.h"
+#include "kit/question_screen.h"
 #include "birdprnt/golfer_values.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
@@ -50,9 +51,8 @@ void ShowReadyTexts(kit::Kit& kit, CardCourse course, bool everyGolfer) {
 
 // None when the answer is Esc: the user leaves, and no card is printed.
 std::optional<CardSize> AskCardSize(kit::Kit& kit) {
-  kit.con.MoveCursor(5, 3);
-  const console::Answer reply = kit.con.AskLine(
-      "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
+  const console::Answer reply = kit::AskInPlace(
+      kit, 5, 3, "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
   if (reply.Escaped()) return std::nullopt;
   const std::string size = reply.TextOr("");
   return size == "S" || size == "s" ? CardSize::Small : CardSize::Large;

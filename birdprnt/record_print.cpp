@@ -1,6 +1,7 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
+#include "kit/question_screen.h"
 #include "console/printer_lines.h"
 #include "birdprnt/texts.h"
 #include "console/numbers.h"
@@ -76,7 +77,8 @@ void PrintScoreRecord(Birdprnt& program) {
   con.PutText("Enter <A>ll to print all personal and score data.", kEndLine);
   con.PutText("Enter <P>artial to print only name and handicap data", kEndLine);
   // Esc is the empty choice: nothing is printed.
-  std::string choice = con.AskText("Enter choice").TextOr("");
+  std::string choice =
+      kit::AskInPlace(kit, con.CursorRow(), con.CursorColumn(), "Enter choice", console::AskKind::Text).TextOr("");
   con.ClearScreen();
 
   if (!choice.empty()) {

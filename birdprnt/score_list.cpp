@@ -2,6 +2,7 @@
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
 #include "console/printer_lines.h"
+#include "kit/question_screen.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
@@ -66,11 +67,9 @@ void PrintScoreList(Birdprnt& program) {
   kit.CenterText(5, texts::ReturnToMainMenu);
   // Esc at either question leaves as the screen says, the way the lists of
   // Birdmain and Birdsort do, instead of asking on and waiting for Esc again.
-  con.MoveCursor(7, 7);
-  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  const console::Answer group = kit::AskInPlace(kit, 7, 7, "Input Name of your golf group:", console::AskKind::Text);
   if (group.Escaped()) return;
-  con.MoveCursor(8, 7);
-  const console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  const console::Answer date = kit::AskInPlace(kit, 8, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (date.Escaped()) return;
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;
   con.MoveCursor(9, 3);

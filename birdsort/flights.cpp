@@ -4,6 +4,7 @@
 #include "birdsort/printed_list.h"
 #include "console/keys.h"
 #include "league/flights.h"
+#include "kit/question_screen.h"
 
 namespace birdsort {
 
@@ -67,11 +68,9 @@ void AskAndPrint(Birdsort& program, int groups, bool escapeBeforeMessages) {
 
 void PrintFlights(Birdsort& program) {
   kit::Kit& kit = program.kit;
-  console::Console& con = kit.con;
   DrawFlightsScreen(kit);
-  con.MoveCursor(8, 7);
   const console::Answer typed =
-      con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
+      kit::AskInPlace(kit, 8, 7, "Enter number of flights desired (2 to 5)", console::AskKind::Text);
   // Esc here returns to the menu as the screen says, not on to a list.
   if (typed.Escaped()) return;
   const std::string answer = typed.TextOr("");

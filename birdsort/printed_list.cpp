@@ -3,6 +3,7 @@
 #include "birdsort/birdsort.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "kit/question_screen.h"
 
 namespace birdsort {
 
@@ -16,12 +17,9 @@ constexpr int kTitleRuleLength = 77;
 void SendPerforationSkip(console::Console& con) { console::PrintNext(con, "\x1bN\x06"); }
 
 bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
-  console::Console& con = kit.con;
-  con.MoveCursor(nameRow, 7);
-  console::Answer name = con.AskLine("Input name of your golf group:", console::AskKind::Text);
+  console::Answer name = kit::AskInPlace(kit, nameRow, 7, "Input name of your golf group:", console::AskKind::Text);
   if (name.Escaped()) return false;
-  con.MoveCursor(nameRow + 1, 7);
-  console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  console::Answer date = kit::AskInPlace(kit, nameRow + 1, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (date.Escaped()) return false;
   title.groupName = console::UpperText(name.TextOr(""));
   title.listDate = date.TextOr("");
