@@ -1,6 +1,6 @@
 #include "birdmain/birdmain.h"
-#include "console/run.h"
+#include "shell/program_main.h"
 
 int main(int argc, char** argv) {
-  return console::ProgramMain(argc, argv, console::programs::Birdmain, birdmain::Run);
+  return shell::ProgramMain(argc, argv, console::programs::Birdmain, birdmain::Run);
 }

@@ -1,6 +1,6 @@
 #include "birdsort/birdsort.h"
-#include "console/run.h"
+#include "shell/program_main.h"
 
 int main(int argc, char** argv) {
-  return console::ProgramMain(argc, argv, console::programs::Birdsort, birdsort::Run);
+  return shell::ProgramMain(argc, argv, console::programs::Birdsort, birdsort::Run);
 }
