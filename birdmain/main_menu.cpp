@@ -70,15 +70,9 @@ Ending MainMenu(Birdmain& program) {
     program.golfers.Close();
     return kit::MenuNext::End(std::move(ending));
   };
-  auto exit = [&] {
-    program.golfers.Close();
-    kit.con.ClearScreen();
-    return kit::MenuNext::End(Ending::Exit());
-  };
   return kit::RunMenu(kit, {
       .draw = [&] { DrawMainMenu(program); },
       .choices = {
-          {{console::keys::Esc}, exit},
           {{"1", "S"}, [&] {
              if (auto ending = HomeCourseMenu(program)) return kit::MenuNext::End(*ending);
              return kit::MenuNext::Redraw();
@@ -91,7 +85,10 @@ Ending MainMenu(Birdmain& program) {
           {{"5", "J"}, [&] { return leave(Ending::HandOver(console::programs::Birdprnt)); }},
           {{"6", "C"}, [&] { return leave(Ending::HandOver(console::programs::Birdsort)); }},
           {{"7", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdteam)); }},
-          {{"8", "X"}, exit},
+          {{"8", "X", console::keys::Esc}, [&] {
+             kit.con.ClearScreen();
+             return leave(Ending::Exit());
+           }},
       },
   }).value();
 }

@@ -53,9 +53,8 @@ Ending PrintStartMenu(Birdprnt& program) {
       .draw = [&] { DrawStartMenu(program); },
       .choices = {
           {{console::keys::Esc, "6", "X"}, [&] {
-             program.golfers.Close();
              kit.con.ClearScreen();
-             return kit::MenuNext::End(Ending::Exit());
+             return leave(Ending::Exit());
            }},
           {{"1", "J"}, kit::ThenRedraw([&] { PrintMenu(program); })},
           {{"2", "B"}, kit::ThenRedraw([&] { BrowseScoreRecords(program); })},
