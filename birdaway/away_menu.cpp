@@ -72,6 +72,7 @@ Ending Run(console::Console& console) {
       .openFiles = [&] { IndexAwayCourses(kit, program.courses); },
       .leagueStart = league::StartOfProgram,
       .pauseSeconds = 1,
+      .pauseFirst = true,
       .menu = [&] { return AwayCourseMenu(program); },
   });
 }

@@ -86,8 +86,9 @@ Ending MainMenu(Birdmain& program) {
           {{"6", "C"}, [&] { return leave(Ending::HandOver(console::programs::Birdsort)); }},
           {{"7", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdteam)); }},
           {{"8", "X", console::keys::Esc}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
              kit.con.ClearScreen();
-             return leave(Ending::Exit());
+             return next;
            }},
       },
   }).value();

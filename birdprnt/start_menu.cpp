@@ -53,8 +53,9 @@ Ending PrintStartMenu(Birdprnt& program) {
       .draw = [&] { DrawStartMenu(program); },
       .choices = {
           {{console::keys::Esc, "6", "X"}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
              kit.con.ClearScreen();
-             return leave(Ending::Exit());
+             return next;
            }},
           {{"1", "J"}, kit::ThenRedraw([&] { PrintMenu(program); })},
           {{"2", "B"}, kit::ThenRedraw([&] { BrowseScoreRecords(program); })},

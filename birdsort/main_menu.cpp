@@ -48,8 +48,9 @@ Ending HandicapSortMenu(Birdsort& program) {
           {{"3", "B"}, kit::ThenRedraw([&] { BrowseByHandicap(program); })},
           {{"4", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdmain)); }},
           {{"5", "E", console::keys::Esc}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
              kit.con.ClearScreen();
-             return leave(Ending::Exit());
+             return next;
            }},
       },
   }).value();

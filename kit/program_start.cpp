@@ -12,9 +12,10 @@ console::Ending StartProgram(Kit& kit, const ProgramStart& start) {
     kit.DrawBannerBox(10, 20, 14, 61);
     kit.CenterText(12, start.welcome);
   }
+  if (start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
   start.openFiles();
   start.leagueStart(con);
-  con.PauseSeconds(start.pauseSeconds);
+  if (!start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
   for (;;) {
     try {
       return start.menu();

@@ -20,6 +20,8 @@ struct ProgramStart {
   // (league::StartOfProgram: the kit sees no league, so the program names it).
   std::function<void(console::Console&)> leagueStart;
   double pauseSeconds = 0;
+  // Birdaway pauses on its banner before it opens its files.
+  bool pauseFirst = false;
   std::function<console::Ending()> menu;
 };
 
