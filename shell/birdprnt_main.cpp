@@ -1,3 +1,4 @@
+// The birdprnt command: its screens run by the shell.
 #include "birdprnt/birdprnt.h"
 #include "shell/program_main.h"
 

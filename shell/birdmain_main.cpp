@@ -1,3 +1,4 @@
+// The birdmain command: its screens run by the shell.
 #include "birdmain/birdmain.h"
 #include "shell/program_main.h"
 

@@ -1,3 +1,4 @@
+// The birdaway command: its screens run by the shell.
 #include "birdaway/birdaway.h"
 #include "shell/program_main.h"
 

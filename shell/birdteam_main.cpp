@@ -1,3 +1,4 @@
+// The birdteam command: its screens run by the shell.
 #include "birdteam/birdteam.h"
 #include "shell/program_main.h"
 

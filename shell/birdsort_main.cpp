@@ -1,3 +1,4 @@
+// The birdsort command: its screens run by the shell.
 #include "birdsort/birdsort.h"
 #include "shell/program_main.h"
 
