@@ -13,8 +13,7 @@ console::Ending StartProgram(Kit& kit, const ProgramStart& start) {
     kit.CenterText(12, start.welcome);
   }
   if (start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
-  start.openFiles();
-  start.leagueStart(con);
+  start.leagueStart(con, start.openFiles);
   if (!start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
   for (;;) {
     try {

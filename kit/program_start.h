@@ -16,9 +16,9 @@ struct ProgramStart {
   // In the banner box; none, no banner (Birdprnt shows only its index).
   std::string_view welcome = {};
   std::function<void()> openFiles;
-  // The league's own work at every start once the program's files are open
+  // The league's own work at every start, around the opening of those files
   // (league::StartOfProgram: the kit sees no league, so the program names it).
-  std::function<void(console::Console&)> leagueStart;
+  std::function<void(console::Console&, const std::function<void()>& openFiles)> leagueStart;
   double pauseSeconds = 0;
   // Birdaway pauses on its banner before it opens its files.
   bool pauseFirst = false;

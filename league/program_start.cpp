@@ -4,6 +4,9 @@
 
 namespace league {
 
-void StartOfProgram(console::Console& con) { TakeDailyBackup(con); }
+void StartOfProgram(console::Console& con, const std::function<void()>& openFiles) {
+  openFiles();
+  TakeDailyBackup(con);
+}
 
 }  // namespace league

@@ -1,11 +1,15 @@
 #pragma once
-// What every program does to the league's files at its start, once it has
-// opened its own: the one place for work at the start of any program.
+// A program's start as far as the league's files go: the one place for work
+// every program does to them when it starts.
+#include <functional>
+
 #include "console/console.h"
 
 namespace league {
 
-// The day's backup, unless one was taken that day.
-void StartOfProgram(console::Console& con);
+// The program opens its own files (openFiles, with its row-18 messages),
+// then the day's backup is taken unless one was that day: a backup of files
+// as the opening left them, journals rolled back.
+void StartOfProgram(console::Console& con, const std::function<void()>& openFiles);
 
 }  // namespace league
