@@ -69,7 +69,7 @@ Ending Run(console::Console& console) {
   kit::Kit& kit = program.kit;
   return kit::StartProgram(kit, {
       .welcome = " Welcome to Away Course Data Base",
-      .openFiles = [&] { IndexAwayCourses(kit, program.courses); },
+      .openFiles = [&] { league::IndexAwayCourses(console.files(), program.courses, kit::IndexReport(kit, CourseIndexMessages)); },
       .leagueStart = league::StartOfProgram,
       .pauseSeconds = 1,
       .pauseFirst = true,

@@ -21,7 +21,7 @@ void DrawMainMenu(Birdteam& program) {
   kit.InsertMode = true;
   kit.DrawMainFrame();
   kit.ShowTitle("T E A M  D A T A  R E C O R D S  M E N U");
-  kit.CenterText(4, "There are" + console::NumberToText(program.teams.TeamCount) + " records in the " +
+  kit.CenterText(4, "There are" + console::NumberToText(program.teams.Count) + " records in the " +
                         texts::FileLabel + " file");
   kit.CenterText(5, " Press a Selection (1 - 8 or <LETTER> of selection) ");
   kit.CenterText(6, " Press <Esc> to quit ");
@@ -53,7 +53,7 @@ Ending TeamMainMenu(Birdteam& program) {
   // Without teams a notice says so and the menu stays for the next key.
   auto withTeams = [&](const std::string& message, void (*action)(Birdteam&)) {
     return [&program, &kit, message, action] {
-      if (program.teams.TeamCount == 0) {
+      if (program.teams.Count == 0) {
         kit.PressAnyKey(message);
         return MenuNext::KeepScreen();
       }
@@ -93,7 +93,7 @@ Ending Run(console::Console& console) {
   kit::Kit& kit = program.kit;
   return kit::StartProgram(kit, {
       .welcome = " Welcome to Caddora ",
-      .openFiles = [&] { IndexTeams(kit, program.teams); },
+      .openFiles = [&] { league::IndexTeams(kit.con.files(), program.teams, kit::IndexReport(kit, texts::TeamIndexMessages)); },
       .leagueStart = league::StartOfProgram,
       .pauseSeconds = 2,
       .menu = [&] { return TeamMainMenu(program); },

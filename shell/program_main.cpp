@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/folder_lock.h"
+#include "console/step_notice.h"
 #include "console/terminal.h"
 #include "print/league_printouts.h"
 #include "shell/command_line.h"
@@ -97,6 +98,8 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
     } endPrintoutLast{console};
     if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
       SayLocksUnsupported(console);
+    // Before anything reads the league: a step a kill cut short.
+    console::FinishCutShortStep(console);
     ending = console::RunProgram(console, body);
     // A spool that fails at the last bytes is said like any failure.
     console.EndPrintout();
