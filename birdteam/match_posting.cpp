@@ -1,12 +1,12 @@
 // Posting the matches: each team's figures advanced to the next match,
 // corrected in a form and saved.
+#include <algorithm>
+
 #include "birdteam/birdteam.h"
-#include "birdteam/match_figures.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "kit/browse.h"
-#include "console/numbers.h"
-#include "console/text.h"
+#include "league/match_figures.h"
 #include "league/record_bytes.h"
 
 namespace birdteam {
@@ -20,46 +20,39 @@ namespace {
 
 constexpr int kFieldColumn = 28;
 
-// A computed figure: its digits, no leading blank, cut to its field.
-std::string FigureText(double value, int width) {
-  return console::TrimLeft(console::NumberToText(value)).substr(0, std::size_t(width));
-}
-
-double FigureValue(const std::string& text) { return console::TextToNumber(text); }
+using league::MatchFiguresRow;
 
 struct FigureField {
-  std::string TeamRecord::*field;
+  std::string TeamRecord::*field;    // edited
+  std::string MatchFiguresRow::*shown;
   int row;
-  int width;    // in the record
   int editing;  // characters the form accepts
   const char* label;
 };
 
-namespace w = league::team_width;
-
 // The form's seven fields, rows 13 to 19.
 const FigureField kFormFields[] = {
-    {&TeamRecord::ThisMatchNumber, 13, w::MatchNumber, 3, "   Number of this Match: "},
-    {&TeamRecord::ThisOpponent, 14, w::Opponent, 3, "          This Opponent: "},
-    {&TeamRecord::PointsWon, 15, w::Points, 3, "   Number of Points Won: "},
-    {&TeamRecord::NewPointTotal, 16, w::Points, 3, "        New Point Total: "},
-    {&TeamRecord::NextMatchNumber, 17, w::MatchNumber, 3, "      Next Match Number: "},
-    {&TeamRecord::NextMatchDate, 18, w::MatchDate, 8, "     Date of Next Match: "},
-    {&TeamRecord::NextOpponent, 19, w::Opponent, 3, "          Next Opponent: "},
+    {&TeamRecord::ThisMatchNumber, &MatchFiguresRow::ThisMatchNumber, 13, 3, "   Number of this Match: "},
+    {&TeamRecord::ThisOpponent, &MatchFiguresRow::ThisOpponent, 14, 3, "          This Opponent: "},
+    {&TeamRecord::PointsWon, &MatchFiguresRow::PointsWon, 15, 3, "   Number of Points Won: "},
+    {&TeamRecord::NewPointTotal, &MatchFiguresRow::NewPointTotal, 16, 3, "        New Point Total: "},
+    {&TeamRecord::NextMatchNumber, &MatchFiguresRow::NextMatchNumber, 17, 3, "      Next Match Number: "},
+    {&TeamRecord::NextMatchDate, &MatchFiguresRow::NextMatchDate, 18, 8, "     Date of Next Match: "},
+    {&TeamRecord::NextOpponent, &MatchFiguresRow::NextOpponent, 19, 3, "          Next Opponent: "},
 };
 constexpr int kFirstFigure = 0, kLastFigure = 6, kEndOfForm = -1;
 
 // The figures of the last match, rows 7 to 9: shown, not edited.
 const FigureField kLastMatchFields[] = {
-    {&TeamRecord::LastMatchNumber, 7, w::MatchNumber, 0, "    Number of last match: "},
-    {&TeamRecord::PreviousOpponent, 8, w::Opponent, 0, "Previous Opponent Number: "},
-    {&TeamRecord::PreviousPoints, 9, w::Points, 0, "     Previous Points Won: "},
+    {&TeamRecord::LastMatchNumber, &MatchFiguresRow::LastMatchNumber, 7, 0, "    Number of last match: "},
+    {&TeamRecord::PreviousOpponent, &MatchFiguresRow::PreviousOpponent, 8, 0, "Previous Opponent Number: "},
+    {&TeamRecord::PreviousPoints, &MatchFiguresRow::PreviousPoints, 9, 0, "     Previous Points Won: "},
 };
 
-void ShowFigure(console::Console& con, const TeamRecord& team, const FigureField& figure) {
+void ShowFigure(console::Console& con, const MatchFiguresRow& figures, const FigureField& figure) {
   con.MoveCursor(figure.row, 3);
   con.PutText(figure.label, kStayOnLine);
-  con.PutText(league::Fit(team.*figure.field, figure.width), kEndLine);
+  con.PutText(figures.*figure.shown, kEndLine);
 }
 
 // Where the form goes from a field on its ExitKey.
@@ -87,17 +80,6 @@ void UseLastEntered(Birdteam& program, std::string TeamRecord::*field) {
 
 }  // namespace
 
-void AdvanceMatchFigures(TeamRecord& team) {
-  team.LastMatchNumber = team.ThisMatchNumber;
-  team.PreviousOpponent = team.ThisOpponent;
-  team.PreviousPoints = team.NewPointTotal;
-  team.ThisMatchNumber = team.NextMatchNumber;
-  team.ThisOpponent = team.NextOpponent;
-  team.NewPointTotal =
-      FigureText(FigureValue(team.PreviousPoints) + FigureValue(team.PointsWon), w::Points);
-  team.NextMatchNumber = FigureText(FigureValue(team.ThisMatchNumber) + 1, w::MatchNumber);
-}
-
 void ShowMatchFigures(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
@@ -107,16 +89,17 @@ void ShowMatchFigures(Birdteam& program) {
   kit.SetColorScheme();
   kit.ShowTitle(" D I S P L A Y  /  E D I T  R E C O R D S  ");
   kit.CenterText(4, "These figures are the accumulated total through match number indicated.");
-  auto line = [&](int row, const char* label, const std::string& value, int width) {
+  const MatchFiguresRow figures = league::MatchFiguresOf(team);
+  auto line = [&](int row, const char* label, const std::string& value) {
     con.MoveCursor(row, 3);
     con.PutText(label, kStayOnLine);
-    con.PutText(league::Fit(value, width), kEndLine);
+    con.PutText(value, kEndLine);
   };
-  line(5, "       T E A M   N A M E: ", team.TeamName, w::TeamName);
-  line(6, "             Team Number: ", team.TeamNumber, w::TeamNumber);
-  for (const FigureField& figure : kLastMatchFields) ShowFigure(con, team, figure);
+  line(5, "       T E A M   N A M E: ", figures.TeamName);
+  line(6, "             Team Number: ", figures.TeamNumber);
+  for (const FigureField& figure : kLastMatchFields) ShowFigure(con, figures, figure);
   kit.CenterText(11, "Select <E>DIT to change figures below to post most recent matches. ");
-  for (const FigureField& figure : kFormFields) ShowFigure(con, team, figure);
+  for (const FigureField& figure : kFormFields) ShowFigure(con, figures, figure);
 }
 
 void EditMatchFigures(Birdteam& program) {
@@ -126,7 +109,7 @@ void EditMatchFigures(Birdteam& program) {
   // Taken from the team before when blank: shown, since they are saved too.
   for (const FigureField& figure : kLastMatchFields) {
     UseLastEntered(program, figure.field);
-    ShowFigure(kit.con, team, figure);
+    ShowFigure(kit.con, league::MatchFiguresOf(team), figure);
   }
   for (;;) {
     for (int field = kFirstFigure; field != kEndOfForm;) {
@@ -144,7 +127,6 @@ void EditMatchFigures(Birdteam& program) {
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {
       program.teams.WriteEntry(program.teams.FoundEntry);
-      program.teams.SortPointsIndex();
       return;
     }
   }
@@ -165,7 +147,7 @@ void PostMatches(Birdteam& program) {
           [&] {
             teams.ReadEntry(teams.CurrentEntry);
             // Shown, and edited, as the figures of the match to post.
-            AdvanceMatchFigures(teams.record);
+            league::AdvanceMatchFigures(teams.record);
             ShowMatchFigures(program);
             con.MoveCursor(4, 2);
             con.PutText(std::string(77, ' '), kEndLine);

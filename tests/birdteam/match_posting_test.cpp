@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
-#include "birdteam/match_figures.h"
 #include "console/keys.h"
+#include "league/match_figures.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -29,7 +29,7 @@ const char* const kSevenEnters = "\r\r\r\r\r\r\r";
 
 TEST(BirdteamMatchPosting, TheFiguresMoveOnByOneMatch) {
   league::TeamRecord team = Posted("01");
-  birdteam::AdvanceMatchFigures(team);
+  league::AdvanceMatchFigures(team);
   EXPECT_EQ(team.LastMatchNumber, "3");
   EXPECT_EQ(team.PreviousOpponent, "05");
   EXPECT_EQ(team.PreviousPoints, "14");
@@ -42,7 +42,7 @@ TEST(BirdteamMatchPosting, TheFiguresMoveOnByOneMatch) {
   EXPECT_EQ(team.NextOpponent, "07");
 
   league::TeamRecord blank = Team("02", "Hawks");
-  birdteam::AdvanceMatchFigures(blank);
+  league::AdvanceMatchFigures(blank);
   EXPECT_EQ(blank.NewPointTotal, "0");
   EXPECT_EQ(blank.NextMatchNumber, "1");
   EXPECT_EQ(blank.ThisMatchNumber, "");
@@ -72,7 +72,7 @@ TEST(BirdteamMatchPosting, TheScreenShowsTheAdvancedFiguresAndSSavesThem) {
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 2 "));  // on to the next team
   league::TeamRecord saved = ReadTeams(sc)[0];
   league::TeamRecord expected = Posted("01");
-  birdteam::AdvanceMatchFigures(expected);
+  league::AdvanceMatchFigures(expected);
   EXPECT_EQ(saved, league::TeamRecord::Decode(expected.Encode()));
   EXPECT_EQ(saved.NewPointTotal, "16   ");
   EXPECT_EQ(saved.NextMatchNumber, "5  ");
