@@ -10,11 +10,11 @@ expect "C A D D O R A"
 expect "There are currently 0 records in the file"
 expect "8 - <X>it Program."
 
-# The clock ticks while the menu waits.
+# The clock ticks while the menu waits: the time shown goes for the next.
 first=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
-sleep 1.5
-second=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
-[ "$first" != "$second" ] || fail "the clock did not tick ($first)"
+[ -n "$first" ] || fail "no clock on the menu"
+expect_gone "$first"
+screen | sed -n 2p | grep -q '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' || fail "the clock went from the menu"
 
 # Hand-overs by name: each program starts the next from its own menu.
 press() { # key, then the text the next screen shows

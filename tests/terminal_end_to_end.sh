@@ -28,8 +28,12 @@ program_pid() { # program
 cursor() { tmux display -p -t "$session" '#{cursor_flag}'; }
 start birdteam ""
 expect "T E A M  D A T A  R E C O R D S  M E N U"
-sleep 0.3
-[ "$(cursor)" = 0 ] || fail "the cursor shows at the menu"
+i=0
+until [ "$(cursor)" = 0 ]; do
+  [ $i -lt 100 ] || fail "the cursor shows at the menu"
+  sleep 0.1
+  i=$((i + 1))
+done
 keys 2
 expect "Press <Enter> to add or edit a record"
 [ "$(cursor)" = 0 ] || fail "the cursor shows at a notice"
