@@ -5,6 +5,7 @@
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/menu.h"
 #include "kit/question_screen.h"
 #include "league/backups.h"
 #include "league/course_ratings.h"
@@ -55,24 +56,24 @@ std::optional<console::Ending> HomeCourseMenu(Birdmain& program) {
   kit.SetColorScheme();
   kit.con.ClearScreen();
   kit.DrawMainFrame();
-  for (;;) {
-    DrawHomeCourseMenu(kit);
-    std::string key = kit.WaitMenuKey();
-    if (key == "1") {
-      EnterHomeCourse(program);
-    } else if (key == "2") {
-      ViewHomeCourse(program);
-    } else if (key == "3") {
-      program.golfers.Close();
-      return console::Ending::HandOver(console::programs::Birdaway);
-    } else if (key == "4" || key == console::keys::Esc) {
-      return std::nullopt;
-    } else {
-      kit.con.ClearScreen();
-      kit.DrawMainFrame();
-      return std::nullopt;
-    }
-  }
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawHomeCourseMenu(kit); },
+      .choices = {
+          {{"1"}, kit::ThenRedraw([&] { EnterHomeCourse(program); })},
+          {{"2"}, kit::ThenRedraw([&] { ViewHomeCourse(program); })},
+          {{"3"}, [&] {
+             program.golfers.Close();
+             return kit::MenuNext::End(console::Ending::HandOver(console::programs::Birdaway));
+           }},
+          {{"4", console::keys::Esc}, [] { return kit::MenuNext::Back(); }},
+      },
+      // Any other key leaves too, on an empty frame.
+      .otherKey = [&] {
+        kit.con.ClearScreen();
+        kit.DrawMainFrame();
+        return kit::MenuNext::Back();
+      },
+  });
 }
 
 void EnterHomeCourse(Birdmain& program) {

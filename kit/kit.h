@@ -100,8 +100,4 @@ class Kit {
   Look look_;
 };
 
-// Runs a program's menu until the program ends. A write that a read-only
-// league folder refuses is said, and the menu starts again.
-console::Ending RunMenu(Kit& kit, const std::function<console::Ending()>& menu);
-
 }  // namespace kit

@@ -105,7 +105,7 @@ TEST_F(ScoreRecordsTest, AddingToTwentyDropsTheOldestAndAdviceIsShown) {
   league::GolferRecord saved = ReadGolfers()[0];
   EXPECT_EQ(saved.ScoreCount, " 20");
   // The ten lowest are now 11 to 19 and the new 15: mean 15, × 0.96.
-  EXPECT_EQ(saved.HandicapIndex, float(15.0 * double(0.96f)));
+  EXPECT_EQ(saved.HandicapIndex, 14.399999618530273f);
   EXPECT_EQ(saved.Slot(1), (league::ScoreSlot{3112, 85, 70, 113}));
   for (int k = 2; k <= 20; ++k) EXPECT_EQ(saved.Slot(k), palmer.Slot(k - 1)) << k;
 }
