@@ -47,7 +47,7 @@ std::string Heading(const std::string& command) {
 }
 
 std::string ProgramPage(const std::string& program) {
-  std::string command = console::CommandName(program.c_str());
+  std::string command = shell::CommandName(program.c_str());
   std::string help = shell::ProgramHelp(program);
   help.erase(0, help.find('\n') + 1);  // the usage line, which the synopsis is
   return Heading(command) + ".SH NAME\n" + command + " \\- " + shell::ProgramSummary(program) +
@@ -94,7 +94,7 @@ std::string CompanionPage() {
   page += ".SH SEE ALSO\n";
   std::vector<std::string> programs = shell::ProgramNames();
   for (size_t i = 0; i < programs.size(); ++i)
-    page += ".BR " + console::CommandName(programs[i].c_str()) + " (1)" + (i + 1 < programs.size() ? ",\n" : "\n");
+    page += ".BR " + shell::CommandName(programs[i].c_str()) + " (1)" + (i + 1 < programs.size() ? ",\n" : "\n");
   return page;
 }
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   std::string page;
   if (name == "caddora") page = CompanionPage();
   for (const std::string& program : shell::ProgramNames())
-    if (name == console::CommandName(program.c_str())) page = ProgramPage(program);
+    if (name == shell::CommandName(program.c_str())) page = ProgramPage(program);
   if (page.empty()) {
     std::cerr << "make_man: no page is called " << name << "\n";
     return 2;
