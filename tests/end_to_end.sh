@@ -71,7 +71,7 @@ expect "needs a terminal of at least 80 columns by 25 rows"
 # Resized but still too small, the message is drawn again: a mark written
 # to the terminal beside it goes with the redraw, and the message stays.
 printf ' (mark)' >"$(tmux display -p -t "$session" '#{pane_tty}')"
-expect "rows. (mark)"
+expect "leave. (mark)"
 tmux resize-window -t "$session" -x 75 -y 20
 expect_gone "(mark)"
 expect "needs a terminal of at least 80 columns by 25 rows"
