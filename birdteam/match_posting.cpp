@@ -6,6 +6,9 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "kit/browse.h"
+#include "console/numbers.h"
+#include "console/text.h"
+#include "league/league_config.h"
 #include "league/match_figures.h"
 #include "league/record_bytes.h"
 
@@ -41,6 +44,7 @@ const FigureField kFormFields[] = {
     {&TeamRecord::NextOpponent, &MatchFiguresRow::NextOpponent, 19, 3, "          Next Opponent: "},
 };
 constexpr int kFirstFigure = 0, kLastFigure = 6, kEndOfForm = -1;
+constexpr int kThisOpponent = 1, kPointsWon = 2, kNewPointTotal = 3, kNextOpponent = 6;
 
 // The figures of the last match, rows 7 to 9: shown, not edited.
 const FigureField kLastMatchFields[] = {
@@ -78,6 +82,30 @@ void UseLastEntered(Birdteam& program, std::string TeamRecord::*field) {
   last = TrimRight(value);
 }
 
+// The same team, typed as "5" or "05" (or, not a number, in either case).
+bool SameTeam(const std::string& a, const std::string& b) {
+  const std::string x = console::Trim(a), y = console::Trim(b);
+  if (x.empty() || y.empty()) return false;
+  if (console::IsNumberText(x) && console::IsNumberText(y))
+    return console::TextToNumber(x) == console::TextToNumber(y);
+  return console::UpperText(x) == console::UpperText(y);
+}
+
+// Why the figure typed into a field of the form cannot stand, or empty.
+std::string Refusal(const TeamRecord& team, int field, const std::string& text, int pointsPerMatch) {
+  if ((field == kThisOpponent || field == kNextOpponent) && SameTeam(text, team.TeamNumber))
+    return "A team cannot be its own opponent";
+  if (field == kPointsWon && pointsPerMatch > 0 && console::TextToNumber(text) > pointsPerMatch)
+    return "No more than " + std::to_string(pointsPerMatch) + " points are won in a match";
+  return "";
+}
+
+// The league's points per match; 0 (no limit) before the league is set up.
+int PointsPerMatch(const console::Files& files) {
+  if (!files.Exists(league::kLeagueConfigFileName)) return 0;
+  return league::ReadLeagueConfig(files).PointsPerMatch;
+}
+
 }  // namespace
 
 void ShowMatchFigures(Birdteam& program) {
@@ -111,16 +139,27 @@ void EditMatchFigures(Birdteam& program) {
     UseLastEntered(program, figure.field);
     ShowFigure(kit.con, league::MatchFiguresOf(team), figure);
   }
+  const int pointsPerMatch = PointsPerMatch(kit.con.files());
   for (;;) {
     for (int field = kFirstFigure; field != kEndOfForm;) {
       const FigureField& figure = kFormFields[field];
       UseLastEntered(program, figure.field);
-      std::string text = TrimRight(team.*figure.field);
+      const std::string before = TrimRight(team.*figure.field);
+      std::string text = before;
       kit.con.MoveCursor(figure.row, kFieldColumn);
       // A total grown past the form's width is offered whole, never cut.
       kit::ExitKey exitKey = kit.EditField(text, std::max(figure.editing, int(text.size())));
+      if (const std::string refused = Refusal(team, field, text, pointsPerMatch); !refused.empty()) {
+        kit.PressAnyKey(refused);
+        continue;  // the same field again
+      }
       team.*figure.field = text;
       program.lastEntered.*figure.field = text;
+      if (field == kPointsWon && text != before) {
+        // The total follows the points as typed, until it is typed itself.
+        league::TotalThroughPointsWon(team);
+        ShowFigure(kit.con, league::MatchFiguresOf(team), kFormFields[kNewPointTotal]);
+      }
       field = NextFigure(field, exitKey);
     }
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();

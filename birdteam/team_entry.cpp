@@ -88,7 +88,7 @@ TeamNumberCheck EditTeamNumber(Birdteam& program, kit::ExitKey& exitKey) {
   con.MoveCursor(5, 3);
   con.PutText(std::string(75, ' '), kEndLine);
   con.MoveCursor(5, kFieldColumn);
-  con.PutText(number, kStayOnLine);
+  kit.PutFieldText(number);
   teams.record.TeamNumber = number;
   return TeamNumberCheck::Accepted;
 }

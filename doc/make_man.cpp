@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "caddora/command.h"
-#include "console/command_line.h"
+#include "shell/command_line.h"
 #include "league/settings.h"
 
 namespace {
@@ -47,10 +47,10 @@ std::string Heading(const std::string& command) {
 }
 
 std::string ProgramPage(const std::string& program) {
-  std::string command = console::CommandName(program.c_str());
-  std::string help = console::ProgramHelp(program);
+  std::string command = shell::CommandName(program.c_str());
+  std::string help = shell::ProgramHelp(program);
   help.erase(0, help.find('\n') + 1);  // the usage line, which the synopsis is
-  return Heading(command) + ".SH NAME\n" + command + " \\- " + console::ProgramSummary(program) +
+  return Heading(command) + ".SH NAME\n" + command + " \\- " + shell::ProgramSummary(program) +
          "\n"
          ".SH SYNOPSIS\n"
          ".B " + command + "\n"
@@ -92,9 +92,9 @@ std::string CompanionPage() {
       ".TP\n.I ~/.config/caddora/caddora.ini\nThe user's settings.\n"
       ".TP\n.I ~/.local/share/caddora/league\nThe default league folder.\n";
   page += ".SH SEE ALSO\n";
-  std::vector<std::string> programs = console::ProgramNames();
+  std::vector<std::string> programs = shell::ProgramNames();
   for (size_t i = 0; i < programs.size(); ++i)
-    page += ".BR " + console::CommandName(programs[i].c_str()) + " (1)" + (i + 1 < programs.size() ? ",\n" : "\n");
+    page += ".BR " + shell::CommandName(programs[i].c_str()) + " (1)" + (i + 1 < programs.size() ? ",\n" : "\n");
   return page;
 }
 
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
   std::string name = std::filesystem::path(argv[1]).stem().string();
   std::string page;
   if (name == "caddora") page = CompanionPage();
-  for (const std::string& program : console::ProgramNames())
-    if (name == console::CommandName(program.c_str())) page = ProgramPage(program);
+  for (const std::string& program : shell::ProgramNames())
+    if (name == shell::CommandName(program.c_str())) page = ProgramPage(program);
   if (page.empty()) {
     std::cerr << "make_man: no page is called " << name << "\n";
     return 2;

@@ -36,13 +36,17 @@ MatchFiguresRow MatchFiguresOf(const TeamRecord& team) {
   };
 }
 
+void TotalThroughPointsWon(TeamRecord& team) {
+  team.NewPointTotal = FigureText(FigureValue(team.PreviousPoints) + FigureValue(team.PointsWon), w::Points);
+}
+
 void AdvanceMatchFigures(TeamRecord& team) {
   team.LastMatchNumber = team.ThisMatchNumber;
   team.PreviousOpponent = team.ThisOpponent;
   team.PreviousPoints = team.NewPointTotal;
   team.ThisMatchNumber = team.NextMatchNumber;
   team.ThisOpponent = team.NextOpponent;
-  team.NewPointTotal = FigureText(FigureValue(team.PreviousPoints) + FigureValue(team.PointsWon), w::Points);
+  TotalThroughPointsWon(team);
   team.NextMatchNumber = FigureText(FigureValue(team.ThisMatchNumber) + 1, w::MatchNumber);
 }
 

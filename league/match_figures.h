@@ -32,4 +32,7 @@ MatchFiguresRow MatchFiguresOf(const TeamRecord& team);
 // won, the next date and the next opponent stay as they are.
 void AdvanceMatchFigures(TeamRecord& team);
 
+// The new point total: the total through the last match plus the points won.
+void TotalThroughPointsWon(TeamRecord& team);
+
 }  // namespace league

@@ -28,8 +28,12 @@ program_pid() { # program
 cursor() { tmux display -p -t "$session" '#{cursor_flag}'; }
 start birdteam ""
 expect "T E A M  D A T A  R E C O R D S  M E N U"
-sleep 0.3
-[ "$(cursor)" = 0 ] || fail "the cursor shows at the menu"
+i=0
+until [ "$(cursor)" = 0 ]; do
+  [ $i -lt 100 ] || fail "the cursor shows at the menu"
+  sleep 0.1
+  i=$((i + 1))
+done
 keys 2
 expect "Press <Enter> to add or edit a record"
 [ "$(cursor)" = 0 ] || fail "the cursor shows at a notice"
@@ -104,8 +108,11 @@ tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 "cd '$folder' && TERM
 keys "sh -c 'trap \"\" TSTP; exec \"\$0\"' '$bin/birdteam'; echo \"ended with \$?\"" Enter
 expect "T E A M  D A T A  R E C O R D S  M E N U"
 kill -TSTP "$(program_pid birdteam)"
-sleep 0.5
+# A key after the signal is answered only by a program still running.
+keys 9
+expect "Press 1 - 8 or <LETTER> of selection"
 screen | grep -qF "Stopped" && fail "the program stopped though stopping was ignored"
+keys z
 keys Escape
 expect "ended with 0"
 tmux kill-session -t "$session"

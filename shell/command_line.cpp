@@ -1,4 +1,4 @@
-#include "console/command_line.h"
+#include "shell/command_line.h"
 
 #include <cctype>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "console/ending.h"
 
-namespace console {
+namespace shell {
 
 namespace {
 
@@ -17,11 +17,11 @@ struct About {
 };
 
 constexpr About kAbout[] = {
-    {programs::Birdmain, "golfers, scores, handicap indexes, the home course (start here)"},
-    {programs::Birdprnt, "printed score lists, handicap cards and labels, tee-time sheets"},
-    {programs::Birdteam, "the team league: configuration, teams, match points, standings"},
-    {programs::Birdsort, "golfers in handicap order, handicap lists and flights"},
-    {programs::Birdaway, "the away courses and the choice of the current one"},
+    {console::programs::Birdmain, "golfers, scores, handicap indexes, the home course (start here)"},
+    {console::programs::Birdprnt, "printed score lists, handicap cards and labels, tee-time sheets"},
+    {console::programs::Birdteam, "the team league: configuration, teams, match points, standings"},
+    {console::programs::Birdsort, "golfers in handicap order, handicap lists and flights"},
+    {console::programs::Birdaway, "the away courses and the choice of the current one"},
 };
 
 }  // namespace
@@ -50,8 +50,8 @@ std::string ProgramHelp(const std::string& program) {
          "command 'caddora' holds the rest: 'caddora help', 'man caddora'.\n";
 }
 
-std::string CommandName(const char* program) {
-  std::string name = program;
+std::string CommandName(std::string_view program) {
+  std::string name(program);
   for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
@@ -72,4 +72,4 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const char* program)
   return 2;
 }
 
-}  // namespace console
+}  // namespace shell

@@ -3,9 +3,10 @@
 // --version, which are answered before the terminal or any file is touched.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace console {
+namespace shell {
 
 // The exit status when the command line was answered (help, version, or a
 // wrong argument), or nothing when the program is to run.
@@ -18,6 +19,6 @@ std::string ProgramSummary(const std::string& program);
 std::string ProgramHelp(const std::string& program);
 
 // The program's name as it is started: "birdmain" for Birdmain.
-std::string CommandName(const char* program);
+std::string CommandName(std::string_view program);
 
-}  // namespace console
+}  // namespace shell
