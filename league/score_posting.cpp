@@ -31,14 +31,4 @@ std::optional<std::string> ScoreProblem(double score) {
   return std::nullopt;
 }
 
-std::optional<std::string> RatingProblem(double rating) {
-  if (rating < 25.0 || rating > 90.0) return "a course rating is from 25.0 to 90.0";
-  return std::nullopt;
-}
-
-std::optional<std::string> SlopeProblem(double slope) {
-  if (slope != std::floor(slope) || slope < 55 || slope > 155) return "a slope rating is a whole number from 55 to 155";
-  return std::nullopt;
-}
-
 }  // namespace league

@@ -1,6 +1,6 @@
 #pragma once
 // A score posted to a golfer as the score screen posts it, and the limits
-// a typed score and its ratings are held to before they are stored.
+// a typed score is held to before it is stored (its ratings': rating_limits.h).
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +22,5 @@ void RecomputeIndex(GolferRecord& golfer, const HandicapMethod& method);
 constexpr int kLowestScore = 18, kHighestScore = 200;
 // What is wrong with a typed score; nothing when it may be stored.
 std::optional<std::string> ScoreProblem(double score);
-// A course rating from 25.0 (nine holes) to 90.0; a slope rating a whole number from 55 to 155.
-std::optional<std::string> RatingProblem(double rating);
-std::optional<std::string> SlopeProblem(double slope);
 
 }  // namespace league

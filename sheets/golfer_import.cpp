@@ -11,6 +11,7 @@
 #include "console/text.h"
 #include "console/failure.h"
 #include "league/backups.h"
+#include "league/rating_limits.h"
 #include "league/score_posting.h"
 
 namespace sheets {
@@ -371,8 +372,8 @@ class Planner {
       const league::TeeRatings home = league::TeeRatingsOf(*league_.Home, *tee);
       return field == Field::Rating ? home.Rating : home.Slope;
     }
-    if (auto problem = field == Field::Rating ? league::RatingProblem(*value) : league::SlopeProblem(*value))
-      return row.Refuse(field, *problem), std::nullopt;
+    if (field == Field::Rating ? !league::IsCourseRating(*value) : !league::IsSlopeRating(*value))
+      return row.Refuse(field, field == Field::Rating ? league::kCourseRatingRange : league::kSlopeRange), std::nullopt;
     return float(*value);
   }
 

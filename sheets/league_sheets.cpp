@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "league/golfer_rows.h"
 #include "league/match_figures.h"
 #include "league/score_rows.h"
 #include "league/standings.h"
@@ -57,20 +58,17 @@ void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSin
   row.insert(row.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue", "CourseHandicapWhite",
                          "CourseHandicapRed"});
   sink.Header(row);
-  const league::HandicapMethod& method = *league.Method;
-  std::array<league::TeeRatings, 3> home{};
-  if (league.Home)
-    for (std::size_t t = 0; t < kTees.size(); ++t) home[t] = league::TeeRatingsOf(*league.Home, kTees[t]);
-  for (const league::GolferRecord* each : league::GolfersInKeyOrder(league)) {
-    const league::GolferRecord& golfer = *each;
-    row = {Text(golfer.KeyName), Text(golfer.LastName), Text(golfer.FirstName)};
-    if (options.contactDetails)
-      row.insert(row.end(), {Text(golfer.StreetAddress), Text(golfer.CityStateZip), Text(golfer.Phone)});
-    row.push_back(Text(golfer.TeeType));
-    row.push_back(method.HasIndex(golfer) ? Tenths(golfer.HandicapIndex) : std::string());
-    row.push_back(Whole(golfer.ScoreCountValue()));
-    for (const league::TeeRatings& tee : home)
-      row.push_back(league.Home ? Optional(method.CourseHandicapOf(golfer, tee)) : std::string());
+  const league::RowCourses courses(league.Home, league.Away ? std::optional(league.Away->Ratings) : std::nullopt);
+  int position = 0;
+  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
+    const league::GolferRow golferRow = league::GolferRowOf(++position, *golfer, *league.Method, courses);
+    const league::GolferRecord& g = golferRow.Golfer;
+    row = {Text(g.KeyName), Text(g.LastName), Text(g.FirstName)};
+    if (options.contactDetails) row.insert(row.end(), {Text(g.StreetAddress), Text(g.CityStateZip), Text(g.Phone)});
+    row.push_back(Text(g.TeeType));
+    row.push_back(golferRow.Index ? Tenths(*golferRow.Index) : std::string());
+    row.push_back(Whole(g.ScoreCountValue()));
+    for (const std::optional<int>& handicap : golferRow.TeeCourseHandicaps) row.push_back(Optional(handicap));
     sink.Row(row);
   }
 }
