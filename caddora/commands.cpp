@@ -136,6 +136,23 @@ const std::vector<Command>& Commands() {
        "has no scores the file's handicap index as an existing handicap.\n"
        "Not while the suite runs on the folder.\n",
        RunImport},
+      {"site", "write the league's website: a folder of plain pages",
+       "usage: caddora site [--output DIR]\n"
+       "Writes the league as a static website into Site/ in the league folder (or\n"
+       "DIR): a home page with the standings and each team's last and next match,\n"
+       "the handicap order (in flights with site.flights 2 to 5), one page per\n"
+       "golfer with the last 20 scores and how the index is worked out, the teams,\n"
+       "the schedule, the courses, and downloads: golfers.csv, scores.csv,\n"
+       "standings.csv and schedule.ics when the matches are weekly from a first\n"
+       "match date. The pages need no server and no JavaScript; copy the folder to\n"
+       "any web space, a shared drive or a USB stick.\n"
+       "Street, city and phone appear only with 'caddora settings site.contacts\n"
+       "on'; 'site.names short' shows \"Smith, J.\". The pages depend only on the\n"
+       "league's files and settings: the date they are as of is the newest\n"
+       "score's. Files left from an earlier build that this one does not write\n"
+       "are removed; nothing else in the folder is touched. With 'site.auto on'\n"
+       "each program rebuilds the site when it ends after changing a file.\n",
+       RunSite},
   };
   return commands;
 }

@@ -10,6 +10,7 @@
 #include "league/handicap_method.h"
 #include "league/settings.h"
 #include "print/paper.h"
+#include "site/build_site.h"
 
 namespace caddora {
 
@@ -29,7 +30,7 @@ std::optional<std::string> Unusable(const league::Setting& setting, const std::s
     return "is not a handicap method (classic or whs)";
   if (&setting == &league::settings::Paper && !value.empty() && !print::PaperNamed(value))
     return "is not a paper (letter or a4)";
-  return std::nullopt;
+  return site::SiteSettingUnusable(setting, value);
 }
 
 int Change(Context& context) {
@@ -41,6 +42,8 @@ int Change(Context& context) {
   const std::string& value = context.args[1];
   if (setting == &league::settings::BackupsKept && Unusable(*setting, value))
     return UsageError(context, "backups.keep takes a whole number from 1 up");
+  if (const std::optional<std::string> why = site::SiteSettingUnusable(*setting, value))
+    return UsageError(context, name + " \"" + value + "\" " + *why);
   // The league's file is not changed under a program or another command
   // that has the folder, and may write it too.
   std::optional<console::FolderLock> lock;

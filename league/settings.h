@@ -43,8 +43,16 @@ inline constexpr Setting HandicapMethod{Scope::League, "handicap", "method", nul
 inline constexpr Setting BackupsKept{Scope::League, "backups", "keep", nullptr, "30", nullptr};
 inline constexpr Setting Printer{Scope::User, "printing", "printer", "CADDORA_PRINTER", "", "printer"};
 inline constexpr Setting Paper{Scope::User, "printing", "paper", "CADDORA_PAPER", "", "paper"};
+// The league's website: contact details shown (on/off), rebuilt when a
+// program ends after changing a file (on/off), golfers' first names in full
+// or as an initial (full/short), the flights of the handicap page (0: none, 2 to 5).
+inline constexpr Setting SiteContacts{Scope::League, "site", "contacts", nullptr, "off", nullptr};
+inline constexpr Setting SiteAuto{Scope::League, "site", "auto", nullptr, "off", nullptr};
+inline constexpr Setting SiteNames{Scope::League, "site", "names", nullptr, "full", nullptr};
+inline constexpr Setting SiteFlights{Scope::League, "site", "flights", nullptr, "0", nullptr};
 // In the order `caddora settings` shows them.
-inline constexpr const Setting* All[] = {&HandicapMethod, &BackupsKept, &Printer, &Paper};
+inline constexpr const Setting* All[] = {&HandicapMethod, &BackupsKept, &Printer,   &Paper,
+                                         &SiteContacts,   &SiteAuto,    &SiteNames, &SiteFlights};
 }  // namespace settings
 
 inline constexpr const char* kLeagueSettingsName = "Caddora.ini";

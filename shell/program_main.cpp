@@ -70,15 +70,7 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
   }
   try {
     console::Files files(".");
-    // Files the suite ships (the match schedules) are read from beside the
-    // installed programs when the league folder has no copy of its own.
-    files.AddReadOnlyFolder(ProgramFolder(argv0) / ".." / "share" / "caddora");
-#ifdef CADDORA_DATA_DIR
-    files.AddReadOnlyFolder(CADDORA_DATA_DIR);
-#endif
-#ifdef CADDORA_SOURCE_DATA_DIR
-    files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
-#endif
+    for (const std::filesystem::path& folder : ShippedFolders(argv0)) files.AddReadOnlyFolder(folder);
     auto printer = console::MakeSpoolPrinter(files);
     print::LeaguePrintouts printouts(files.folder());
     console::TerminalFrontend terminal;

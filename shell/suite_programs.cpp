@@ -19,6 +19,17 @@ std::filesystem::path ProgramFolder(const char* argv0) {
   return std::filesystem::absolute(argv0).parent_path();
 }
 
+std::vector<std::filesystem::path> ShippedFolders(const char* argv0) {
+  std::vector<std::filesystem::path> folders = {ProgramFolder(argv0) / ".." / "share" / "caddora"};
+#ifdef CADDORA_DATA_DIR
+  folders.push_back(CADDORA_DATA_DIR);
+#endif
+#ifdef CADDORA_SOURCE_DATA_DIR
+  folders.push_back(CADDORA_SOURCE_DATA_DIR);
+#endif
+  return folders;
+}
+
 std::filesystem::path SuiteProgram(std::string_view name, const char* argv0) {
   return ProgramFolder(argv0) / CommandName(name);
 }

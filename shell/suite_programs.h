@@ -4,11 +4,17 @@
 // or the installed one, wherever that is.
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 
 // The folder of the running program's file; argv0's when the system cannot say.
 std::filesystem::path ProgramFolder(const char* argv0 = "");
+
+// The folders the files the suite ships (the match schedules) are read
+// from when the league folder has no copy of its own: beside the installed
+// programs, the installed data folder, the source tree's.
+std::vector<std::filesystem::path> ShippedFolders(const char* argv0 = "");
 
 // The suite program of that name beside the running one: .../birdmain for Birdmain.
 std::filesystem::path SuiteProgram(std::string_view name, const char* argv0 = "");

@@ -1,0 +1,72 @@
+#include "site/build_site.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "console/files.h"
+#include "league/away_course.h"
+#include "league/course_ratings.h"
+#include "league/golfer_record.h"
+#include "league/league_config.h"
+#include "league/league_contents.h"
+#include "league/match_schedule.h"
+#include "league/team_record.h"
+
+namespace site {
+
+namespace {
+
+// The day the league's files were last written, in UTC, read from the files
+// themselves so that the same files give the same site on any day.
+league::CalendarDate DataDay(const console::Files& files) {
+  std::time_t newest = 0;
+  for (const char* name : {league::kGolferFileName, league::kTeamFileName, league::kLeagueConfigFileName,
+                           league::kHomeCourseFileName, league::kCurrentAwayCourseFileName, league::kAwayCourseFileName}) {
+    struct stat status {};
+    if (files.Exists(name) && ::stat(files.Resolve(name).c_str(), &status) == 0 && status.st_mtime > newest)
+      newest = status.st_mtime;
+  }
+  std::tm day{};
+  gmtime_r(&newest, &day);
+  return {day.tm_year + 1900, day.tm_mon + 1, day.tm_mday};
+}
+
+bool IsOn(std::string_view value) { return value == "on"; }
+
+}  // namespace
+
+SiteOptions SiteOptionsOf(const league::Settings& settings) {
+  SiteOptions options;
+  options.contacts = IsOn(settings.Get(league::settings::SiteContacts));
+  options.shortNames = settings.Get(league::settings::SiteNames) == "short";
+  const std::string flights = settings.Get(league::settings::SiteFlights);
+  if (!SiteSettingUnusable(league::settings::SiteFlights, flights)) options.flights = std::stoi(flights);
+  return options;
+}
+
+bool SiteKeptUpToDate(const league::Settings& settings) { return IsOn(settings.Get(league::settings::SiteAuto)); }
+
+std::optional<std::string> SiteSettingUnusable(const league::Setting& setting, std::string_view value) {
+  if (&setting == &league::settings::SiteContacts || &setting == &league::settings::SiteAuto)
+    return value == "on" || value == "off" ? std::nullopt : std::optional<std::string>("is not on or off");
+  if (&setting == &league::settings::SiteNames)
+    return value == "full" || value == "short" ? std::nullopt : std::optional<std::string>("is not full or short");
+  if (&setting == &league::settings::SiteFlights)
+    return value == "0" || (value.size() == 1 && value[0] >= '2' && value[0] <= '5')
+               ? std::nullopt
+               : std::optional<std::string>("is not 0 (no flights) or 2 to 5");
+  return std::nullopt;
+}
+
+FolderReport BuildSite(const std::filesystem::path& leagueFolder, const std::filesystem::path& output,
+                       const std::vector<std::filesystem::path>& shipped, console::FileSystem& system) {
+  console::Files files(leagueFolder, system);
+  for (const std::filesystem::path& folder : shipped) files.AddReadOnlyFolder(folder);
+  const league::LeagueContents league = league::ReadLeagueContents(files);
+  SiteInput input{league, std::nullopt, SiteOptionsOf(league::Settings(leagueFolder)), DataDay(files)};
+  if (league.Config) input.schedule = league::ReadMatchSchedule(files, league.Config->NumberOfTeams);
+  return WriteSiteFolder(output.empty() ? leagueFolder / kSiteFolderName : output, LeagueSite(input), system);
+}
+
+}  // namespace site
