@@ -123,14 +123,16 @@ std::string GolferPage(const SiteData& data, const league::GolferRow& row) {
   html.Line();
   html.Element("p", IndexSentence(data, row, scores));
   html.Line();
-  Table table{"The last " + std::to_string(scores.size()) + " scores, newest first; marked ones count",
+  html.Element("p", "Newest first; the scores marked count toward the index.");
+  html.Line();
+  Table table{"The last " + std::to_string(scores.size()) + " scores",
               {"#", "Date", "Course", "Score", "Rating", "Slope", "Differential", "Counts"},
               {true, false, false, true, true, true, true, false}, {}};
   for (const league::ScoreRow& score : scores) {
     const auto date = league::ScoreDateAsOf(score.Score.ScoreDate, data.input.dataDay);
     table.rows.push_back({{{std::to_string(score.Slot), "", true},
                            {date ? league::IsoDate(*date) : "", "", false},
-                           {CourseOf(data, score.Score), "", false},
+                           {CourseOf(data, score.Score), "", false, true},
                            {std::to_string(score.Score.Score), "", true},
                            {console::Trim(console::NumberToText(score.Score.Rating)), "", true},
                            {console::Trim(console::NumberToText(score.Score.Slope)), "", true},

@@ -74,6 +74,7 @@ void WriteTable(Html& html, const Table& table) {
       const std::string_view tag = c == 0 ? "th" : "td";
       if (c == 0) html.Open(tag, {{"scope", "row"}});
       else if (cell.number) html.Open(tag, {{"class", "n"}});
+      else if (cell.wraps) html.Open(tag, {{"class", "w"}});
       else html.Open(tag);
       if (cell.href.empty()) html.Text(cell.text);
       else html.Link(cell.href, cell.text);

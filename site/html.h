@@ -43,6 +43,7 @@ struct Cell {
   std::string text;
   std::string href;      // a link when not empty
   bool number = false;   // right-aligned
+  bool wraps = false;    // a long text that may take several lines; others keep to one
 };
 
 struct TableRow {

@@ -58,7 +58,7 @@ std::string SchedulePage(const SiteData& data) {
       if (dated) row.cells.push_back({DateText(*week.day), "", false});
       std::string pairings;
       for (const std::string& pairing : week.pairings) pairings += (pairings.empty() ? "" : "; ") + pairing;
-      row.cells.push_back({pairings, "", false});
+      row.cells.push_back({pairings, "", false, true});
       table.rows.push_back(std::move(row));
     }
     WriteTable(html, table);

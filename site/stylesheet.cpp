@@ -13,7 +13,8 @@ std::string Stylesheet() {
 *, *::before, *::after { box-sizing: border-box; }
 html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { margin: 0; padding: 0 0.75rem 2rem; font: 1rem/1.45 system-ui, sans-serif; color: var(--ink);
-  background: var(--paper); max-width: 64rem; margin-inline: auto; overflow-wrap: anywhere; }
+  background: var(--paper); max-width: 64rem; margin-inline: auto; }
+p, h1, dt, dd, caption { overflow-wrap: anywhere; }
 a { color: var(--link); }
 header { padding: 0.5rem 0; border-bottom: 1px solid var(--rule); }
 .league { margin: 0 0 0.25rem; font-weight: 700; }
@@ -21,13 +22,15 @@ nav ul { display: flex; flex-wrap: wrap; gap: 0.25rem 0.9rem; margin: 0; padding
 nav a { display: inline-block; padding: 0.3rem 0; }
 h1 { font-size: 1.45rem; margin: 0.9rem 0 0.5rem; }
 ul.pages li { margin: 0.35rem 0; }
-dl { display: grid; grid-template-columns: max-content 1fr; gap: 0.2rem 0.8rem; }
+dl { display: grid; grid-template-columns: minmax(0, 1fr) auto; gap: 0.2rem 0.8rem; max-width: 36rem; }
 dt { font-weight: 600; }
-dd { margin: 0; }
+dd { margin: 0; text-align: right; font-variant-numeric: tabular-nums; }
 .scroll { max-width: 100%; overflow-x: auto; margin: 0 0 1.25rem; }
 table { border-collapse: collapse; min-width: 100%; }
 caption { text-align: left; font-weight: 700; padding: 0.4rem 0; }
-th, td { padding: 0.3rem 0.5rem; border-bottom: 1px solid var(--rule); text-align: left; vertical-align: top; }
+th, td { padding: 0.3rem 0.5rem; border-bottom: 1px solid var(--rule); text-align: left; vertical-align: top;
+  white-space: nowrap; }
+td.w { white-space: normal; min-width: 12rem; }
 thead th { background: var(--band); white-space: nowrap; }
 tbody th { font-weight: 400; }
 .n { text-align: right; font-variant-numeric: tabular-nums; }

@@ -31,7 +31,7 @@ std::string TeamsPage(const SiteData& data) {
     std::string names;
     for (const std::string& player : players.Players)
       if (!console::Trim(player).empty()) names += (names.empty() ? "" : ", ") + Shown(player);
-    table.rows.push_back({{{Shown(players.TeamNumber), "", false}, {Shown(players.TeamName), "", false}, {names, "", false}}, false});
+    table.rows.push_back({{{Shown(players.TeamNumber), "", false}, {Shown(players.TeamName), "", false}, {names, "", false, true}}, false});
   }
   if (!table.rows.empty()) WriteTable(html, table);
   EndPage(html);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The league's website read by real software: every page checked by HTML
-# Tidy, every link followed by LinkChecker, and the calendar read by the
-# icalendar library to the same weeks and pairings as the league's schedule.
+# Tidy, every link followed by LinkChecker, the calendar read by the
+# icalendar library to the same weeks and pairings as the league's schedule,
+# and every page loaded in headless Chromium.
 set -eu
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,4 +34,12 @@ grep -q ' 0 errors found' "$work/links.log" || { cat "$work/links.log"; fail "li
 caddora -C "$work/league" export teams -o "$work/teams.csv" >/dev/null
 /usr/bin/python3 "$here/site/check_calendar.py" "$site/downloads/schedule.ics" "$here/../data/Sch06.seq" \
   "$work/teams.csv" 2026-05-07 || fail "schedule.ics"
-echo "site read by tidy, linkchecker and icalendar: $pages pages"
+# Every page in a real browser at a phone's size and a desktop's; the
+# screenshots go where SITE_SCREENSHOTS names, for the README.
+caddora -C "$work/league" export golfers -o "$work/golfers.csv" >/dev/null
+caddora -C "$work/league" export standings -o "$work/standings.csv" >/dev/null
+shots=${SITE_SCREENSHOTS:-$work/shots}
+mkdir -p "$shots"
+/usr/bin/python3 "$here/site/browser_check.py" "$site" "$work/golfers.csv" "$work/standings.csv" "$shots" ||
+  fail "the browser"
+echo "site read by tidy, linkchecker, icalendar and chromium: $pages pages"
