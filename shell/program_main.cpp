@@ -17,6 +17,7 @@
 #include "console/terminal.h"
 #include "print/league_printouts.h"
 #include "shell/command_line.h"
+#include "shell/site_upkeep.h"
 #include "shell/suite_programs.h"
 
 namespace shell {
@@ -46,6 +47,15 @@ void SayLocksUnsupported(Console& console) {
 
 // One line on the restored terminal, so the secretary knows where the
 // league just worked on lives.
+void SaySiteFailed(Console& console, const std::string& failure) {
+  console.ClearScreen();
+  console.PutText("The league's website was not brought up to date when the last program", kEndLine);
+  console.PutText("ended: " + failure.substr(0, failure.find('\n')).substr(0, 70), kEndLine);
+  console.PutText("It is tried again when a program ends after a change, or run: caddora site", kEndLine);
+  console.PutText("Press any key to continue", kEndLine);
+  console.WaitKey();
+}
+
 void SayLeagueFolder() {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::current_path(error);
@@ -62,6 +72,7 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
   }
   const char* argv0 = argv[0];
   Ending ending;
+  std::optional<std::string> siteFailure;
   // Taken before anything else, so a second copy touches no file.
   FolderLock lock = FolderLock::Take(".", program);
   if (lock.state() == FolderLock::State::InUse) {
@@ -92,9 +103,12 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
       SayLocksUnsupported(console);
     // Before anything reads the league: a step a kill cut short.
     console::FinishCutShortStep(console);
+    SiteUpkeep site(files.folder());
+    if (const std::optional<std::string> failure = site.LastFailure()) SaySiteFailed(console, *failure);
     ending = console::RunProgram(console, body);
     // A spool that fails at the last bytes is said like any failure.
     console.EndPrintout();
+    if (ending.kind != Ending::Kind::Failed) siteFailure = site.AtEnd(files.system());
   } catch (const console::Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
     SayLeagueFolder();
@@ -107,6 +121,7 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
     SayLeagueFolder();
     return 1;
   }
+  if (siteFailure) std::fprintf(stderr, "The league's website was not rebuilt: %s\n", siteFailure->c_str());
   if (ending.kind == Ending::Kind::HandOver) {
     lock.HandOver();
     // Back here only when the program could not be started.

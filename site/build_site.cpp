@@ -17,12 +17,15 @@ namespace site {
 
 namespace {
 
+constexpr const char* kSources[] = {league::kGolferFileName,          league::kTeamFileName,
+                                    league::kLeagueConfigFileName,    league::kHomeCourseFileName,
+                                    league::kCurrentAwayCourseFileName, league::kAwayCourseFileName};
+
 // The day the league's files were last written, in UTC, read from the files
 // themselves so that the same files give the same site on any day.
 league::CalendarDate DataDay(const console::Files& files) {
   std::time_t newest = 0;
-  for (const char* name : {league::kGolferFileName, league::kTeamFileName, league::kLeagueConfigFileName,
-                           league::kHomeCourseFileName, league::kCurrentAwayCourseFileName, league::kAwayCourseFileName}) {
+  for (const char* name : kSources) {
     struct stat status {};
     if (files.Exists(name) && ::stat(files.Resolve(name).c_str(), &status) == 0 && status.st_mtime > newest)
       newest = status.st_mtime;
@@ -57,6 +60,25 @@ std::optional<std::string> SiteSettingUnusable(const league::Setting& setting, s
                ? std::nullopt
                : std::optional<std::string>("is not 0 (no flights) or 2 to 5");
   return std::nullopt;
+}
+
+std::string SourcesFingerprint(const std::filesystem::path& leagueFolder) {
+  const console::Files files(leagueFolder);
+  std::string fingerprint;
+  const auto add = [&fingerprint](const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return;
+    fingerprint += path.filename().string() + ' ' + std::to_string(status.st_size) + ' ' +
+                   std::to_string(status.st_mtim.tv_sec) + '.' + std::to_string(status.st_mtim.tv_nsec) + ' ' +
+                   std::to_string(status.st_ino) + '\n';
+  };
+  for (const char* name : kSources)
+    if (files.Exists(name)) add(files.Resolve(name));
+  add(league::LeagueSettingsPath(leagueFolder));
+  for (int teams = 4; teams <= 16; teams += 2)
+    if (const auto schedule = league::ScheduleFileName(teams); schedule && files.Exists(*schedule))
+      add(files.Resolve(*schedule));
+  return fingerprint;
 }
 
 FolderReport BuildSite(const std::filesystem::path& leagueFolder, const std::filesystem::path& output,

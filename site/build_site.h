@@ -30,4 +30,9 @@ std::optional<std::string> SiteSettingUnusable(const league::Setting& setting, s
 FolderReport BuildSite(const std::filesystem::path& league, const std::filesystem::path& output,
                        const std::vector<std::filesystem::path>& shipped, console::FileSystem& system);
 
+// What the site is made from, as a text that changes whenever one of those
+// files is written, added or removed: the league's record and course files,
+// its configuration, its schedules and its settings.
+std::string SourcesFingerprint(const std::filesystem::path& league);
+
 }  // namespace site
