@@ -88,7 +88,8 @@ FolderReport BuildSite(const std::filesystem::path& leagueFolder, const std::fil
   const league::LeagueContents league = league::ReadLeagueContents(files);
   SiteInput input{league, std::nullopt, SiteOptionsOf(league::Settings(leagueFolder)), DataDay(files)};
   if (league.Config) input.schedule = league::ReadMatchSchedule(files, league.Config->NumberOfTeams);
-  return WriteSiteFolder(output.empty() ? leagueFolder / kSiteFolderName : output, LeagueSite(input), system);
+  return WriteSiteFolder(output.empty() ? leagueFolder / kSiteFolderName : output,
+                         [&input](const std::function<void(SiteFile&&)>& sink) { LeagueSite(input, sink); }, system);
 }
 
 }  // namespace site

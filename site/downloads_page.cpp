@@ -35,22 +35,23 @@ std::string DownloadsPage(const SiteData& data, bool calendar) {
   return html.Take();
 }
 
-std::vector<SiteFile> LeagueSite(const SiteInput& input) {
+void LeagueSite(const SiteInput& input, const std::function<void(SiteFile&&)>& sink) {
   const SiteData data(input);
   const std::vector<MatchWeek> weeks = MatchWeeks(data);
   const bool calendar = WeeksHaveDates(weeks);
-  std::vector<SiteFile> files = {{"index.html", HomePage(data)},         {"handicaps.html", HandicapsPage(data)},
-                                 {"teams.html", TeamsPage(data)},        {"schedule.html", SchedulePage(data)},
-                                 {"courses.html", CoursesPage(data)},    {"downloads.html", DownloadsPage(data, calendar)},
-                                 {"style.css", Stylesheet()}};
-  files.reserve(files.size() + data.golfers.size() + 4);
+  sink({"index.html", HomePage(data)});
+  sink({"handicaps.html", HandicapsPage(data)});
+  sink({"teams.html", TeamsPage(data)});
+  sink({"schedule.html", SchedulePage(data)});
+  sink({"courses.html", CoursesPage(data)});
+  sink({"downloads.html", DownloadsPage(data, calendar)});
+  sink({"style.css", Stylesheet()});
   for (std::size_t record = 0; record < input.league.Golfers.size(); ++record)
-    files.push_back({data.pageOfRecord[record], GolferPage(data, data.RowOfRecord(int(record + 1)))});
+    sink({data.pageOfRecord[record], GolferPage(data, data.RowOfRecord(int(record + 1)))});
   const sheets::SheetOptions options{input.dataDay, input.options.contacts};
   for (const sheets::SheetKind kind : kDownloads)
-    files.push_back({CsvName(kind), sheets::CsvOfSheet(kind, input.league, options, {}).text});
-  if (calendar) files.push_back({kCalendarName, ScheduleCalendar(data, weeks)});
-  return files;
+    sink({CsvName(kind), sheets::CsvOfSheet(kind, input.league, options, {}).text});
+  if (calendar) sink({kCalendarName, ScheduleCalendar(data, weeks)});
 }
 
 }  // namespace site

@@ -1,6 +1,7 @@
 #pragma once
 // The league as a static website: every page a layout of the league's rows,
 // the downloads the league's sheets, nothing read from the clock.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ struct SiteInput {
   league::CalendarDate dataDay;
 };
 
-// Every file, pages first, in a fixed order.
-std::vector<SiteFile> LeagueSite(const SiteInput& input);
+// Every file, pages first, in a fixed order, each given to the sink as it
+// is laid out (the largest league's pages are not held at once).
+void LeagueSite(const SiteInput& input, const std::function<void(SiteFile&&)>& sink);
 
 // The date the pages say the data is as of: the newest score's, else the data day.
 league::CalendarDate AsOfDate(const SiteInput& input);

@@ -4,6 +4,7 @@
 // written removed, found in the list each build keeps of what it wrote.
 // Nothing else in the folder is touched.
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "console/file_system.h"
@@ -19,7 +20,9 @@ struct FolderReport {
   int changed = 0, removed = 0;
 };
 
-FolderReport WriteSiteFolder(const std::filesystem::path& folder, const std::vector<SiteFile>& files,
+// Writes the files the layout gives the sink, then removes the stale ones.
+FolderReport WriteSiteFolder(const std::filesystem::path& folder,
+                             const std::function<void(const std::function<void(SiteFile&&)>& sink)>& layOut,
                              console::FileSystem& system);
 
 }  // namespace site
