@@ -7,8 +7,8 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "console/files.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "site/calendar.h"
@@ -22,12 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using league::GolferRecord;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string Read(const fs::path& path) { return console::ReadFileBytes(path).value_or(""); }
 
 void Write(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
