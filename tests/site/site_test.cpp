@@ -13,6 +13,7 @@
 #include "league/handicap_method.h"
 #include "site/calendar.h"
 #include "site/site_folder.h"
+#include "tests/faults/faulty_file_system.h"
 #include "tests/caddora/run_caddora.h"
 #include "tests/support/golfers.h"
 #include "tests/support/scratch_folder.h"
@@ -166,6 +167,49 @@ TEST_F(Site, RemovesOnlyItsOwnStalePages) {
   EXPECT_EQ(Read(SiteFolder() / "notes.txt"), "the secretary's");
   EXPECT_EQ(Read(SiteFolder() / "golfers" / "extra.html"), "made by hand");
   EXPECT_EQ(Read(league_ / "keep.txt"), "outside the site");
+}
+
+// A build that fails at any change to the disk leaves each file of the site
+// whole, as it was or as it is to be, and no half-written file behind.
+TEST_F(Site, AFailingWriteLeavesEveryFileOldOrNew) {
+  Build();
+  const std::map<std::string, std::string> old = Files(SiteFolder());
+  std::vector<GolferRecord> golfers = Golfers(league_);
+  golfers.at(0).Slot(3).Score += 4;
+  golfers.erase(golfers.begin() + 2);
+  WriteGolfers(league_, golfers);
+  const fs::path reference = scratch_.path() / "reference";
+  ASSERT_EQ(RunCaddora({"--league", league_.string(), "site", "--output", reference.string()}).status, 0);
+  const std::map<std::string, std::string> fresh = Files(reference);
+
+  bool faulted = true;
+  for (int step = 1; faulted; ++step) {
+    fs::remove_all(SiteFolder());
+    for (const auto& [name, bytes] : old) {
+      fs::create_directories((SiteFolder() / name).parent_path());
+      Write(SiteFolder() / name, bytes);
+    }
+    faults::FaultyFileSystem faulty;
+    faulty.FailAtStep(step);
+    const CaddoraResult result = RunCaddora({"--league", league_.string(), "site"}, {}, faulty);
+    faulted = faulty.FaultHappened();
+    std::map<std::string, std::string> now = Files(SiteFolder());
+    for (const auto& [name, bytes] : now) {
+      if (name == site::kWrittenListName) continue;
+      const bool asOld = old.count(name) && old.at(name) == bytes, asNew = fresh.count(name) && fresh.at(name) == bytes;
+      EXPECT_TRUE(asOld || asNew) << "step " << step << ": " << name;
+    }
+    // A folder's entries not made durable is no failure to the suite; any
+    // other fault is said, and a build that says nothing is whole.
+    if (result.status == 0) {
+      now.erase(site::kWrittenListName);
+      std::map<std::string, std::string> expected = fresh;
+      expected.erase(site::kWrittenListName);
+      EXPECT_EQ(now, expected) << "step " << step;
+    } else {
+      EXPECT_NE(result.err.find("caddora: cannot write"), std::string::npos) << result.err;
+    }
+  }
 }
 
 TEST(SiteCalendar, LinesEndInCrlfAndFoldWithinSeventyFiveOctets) {
