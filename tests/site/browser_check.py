@@ -20,7 +20,8 @@ import websocket
 
 site, golfers_csv, standings_csv, shots = (pathlib.Path(a) for a in sys.argv[1:5])
 site = site.resolve()
-SIZES = [(360, 740), (1280, 800)]
+# A phone, a desktop, and the phone at 200 % zoom (half the CSS pixels).
+SIZES = [(360, 740), (1280, 800), (180, 370)]
 
 
 def rows_of(path):
@@ -173,6 +174,21 @@ try:
                 shot = browser.call("Page.captureScreenshot", session=True, format="png", captureBeyondViewport=False)
                 label = "home" if name == "index.html" else "golfer"
                 (shots / f"site-{label}-360.png").write_bytes(base64.b64decode(shot["data"]))
+    # The reader's dark scheme: the page takes its dark colours.
+    browser.call("Emulation.setDeviceMetricsOverride", session=True, width=360, height=740, deviceScaleFactor=1, mobile=True)
+    browser.call("Emulation.setEmulatedMedia", session=True, features=[{"name": "prefers-color-scheme", "value": "dark"}])
+    browser.call("Page.navigate", session=True, url=(site / "index.html").as_uri())
+    browser.wait_for("Page.loadEventFired")
+    if browser.evaluate("getComputedStyle(document.body).backgroundColor") != "rgb(21, 24, 27)":
+        failures.append("index.html: no dark colours in the dark scheme")
+    shot = browser.call("Page.captureScreenshot", session=True, format="png")
+    (shots / "site-home-360-dark.png").write_bytes(base64.b64decode(shot["data"]))
+    # Printed: the sheet without the links between pages, tables whole.
+    browser.call("Emulation.setEmulatedMedia", session=True, media="print", features=[])
+    printed = browser.evaluate("[getComputedStyle(document.querySelector('nav')).display,"
+                               " getComputedStyle(document.querySelector('.scroll')).overflowX]")
+    if printed != ["none", "visible"]:
+        failures.append(f"index.html printed: {printed}")
 finally:
     browser.close()
 
