@@ -10,10 +10,10 @@ namespace site {
 std::string HomePage(const SiteData& data) {
   Html html;
   BeginPage(html, data, "Home", "");
-  html.Open("p");
-  html.Text("Handicaps, standings and the schedule as of " + league::IsoDate(data.asOf) + ".");
-  html.Close("p");
-  html.Line();
+  if (!data.league.Golfers.empty() || !data.league.Teams.empty()) {
+    html.Element("p", "Handicaps, standings and the schedule as of " + league::IsoDate(data.asOf) + ".");
+    html.Line();
+  }
 
   if (!data.league.Teams.empty()) {
     // The standings sheet gives the places, ties shared, as the export does.

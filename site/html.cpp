@@ -49,6 +49,11 @@ void Html::Element(std::string_view tag, std::string_view text, std::initializer
 void Html::Link(std::string_view href, std::string_view text) { Element("a", text, {{"href", href}}); }
 
 void WriteTable(Html& html, const Table& table) {
+  if (table.rows.empty()) {
+    html.Element("p", table.caption + ": none yet.");
+    html.Line();
+    return;
+  }
   // A wide table scrolls inside its own box, never the page.
   html.Open("div", {{"class", "scroll"}});
   html.Open("table");

@@ -58,6 +58,7 @@ struct Table {
   std::vector<TableRow> rows;
 };
 
+// A table without rows is a sentence saying so.
 void WriteTable(Html& html, const Table& table);
 
 }  // namespace site
