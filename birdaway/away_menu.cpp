@@ -1,6 +1,7 @@
 #include "birdaway/birdaway.h"
 #include "console/keys.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace birdaway {
 
@@ -75,7 +76,11 @@ Ending Run(console::Console& console) {
   kit.CenterText(12, " Welcome to Away Course Data Base");
   console.PauseSeconds(1);
   IndexAwayCourses(kit, program.courses);
-  league::TakeDailyBackup(console);
+  league::ClearLeftovers(console.files());
+  if (auto notice = league::TakeDailyBackup(console.files(), console)) {
+    kit.CenterText(16, *notice);
+    console.PauseSeconds(2);
+  }
   return kit::RunMenu(kit, [&] { return AwayCourseMenu(program); });
 }
 

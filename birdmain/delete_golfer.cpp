@@ -86,7 +86,7 @@ void DeleteGolfer(Birdmain& program) {
   con.MoveCursor(11, 3);
   if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
-  league::TakeBackup(con, league::backup_reason::GolferPacking);
+  league::TakeBackup(con.files(), con, league::backup_reason::GolferPacking);
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");

@@ -6,10 +6,11 @@
 // either the old file or the packed one, and the next packing clears what an
 // interrupted one left behind.
 #include "birdmain/birdmain.h"
+#include "league/leftovers.h"
 
 namespace birdmain {
 
-inline constexpr const char* kPackedFileName = "GolfDele.DAT";
+inline constexpr const char* kPackedFileName = league::kGolferPackedName;
 inline constexpr const char* kOldGolferFileName = "LeagData.Bak";
 inline constexpr const char* kDeletedArchiveName = "DELETED.seq";
 

@@ -5,6 +5,7 @@
 #include "kit/index_report.h"
 #include "league/course_ratings.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace birdmain {
 
@@ -107,7 +108,8 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, "Welcome to Caddora");
   league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
-  league::TakeDailyBackup(console);
+  league::ClearLeftovers(console.files());
+  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
   console.PauseSeconds(1);
   return kit::RunMenu(kit, [&] { return MainMenu(program); });
 }

@@ -2,6 +2,7 @@
 #include "console/keys.h"
 #include "kit/index_report.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace birdprnt {
 
@@ -77,7 +78,11 @@ Ending Run(console::Console& console) {
   kit.SetColorScheme();
   console.ClearScreen();
   league::IndexGolfers(kit.con.files(), program.golfers, kit::IndexReport(kit, StartMessages()));
-  league::TakeDailyBackup(console);
+  league::ClearLeftovers(console.files());
+  if (auto notice = league::TakeDailyBackup(console.files(), console)) {
+    kit.CenterText(16, *notice);
+    console.PauseSeconds(2);
+  }
   kit.DrawMainFrame();
   return kit::RunMenu(kit, [&] { return PrintStartMenu(program); });
 }

@@ -1,6 +1,7 @@
 #include "birdsort/birdsort.h"
 #include "console/keys.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace birdsort {
 
@@ -64,7 +65,8 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Golf Handicap ");
   BuildHandicapOrder(program);
-  league::TakeDailyBackup(console);
+  league::ClearLeftovers(console.files());
+  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
   console.PauseSeconds(2);
   kit.DrawMainFrame();
   return kit::RunMenu(kit, [&] { return HandicapSortMenu(program); });

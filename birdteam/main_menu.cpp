@@ -3,6 +3,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace birdteam {
 
@@ -93,7 +94,8 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Caddora ");
   IndexTeams(kit, program.teams);
-  league::TakeDailyBackup(console);
+  league::ClearLeftovers(console.files());
+  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
   console.PauseSeconds(2);
   return kit::RunMenu(kit, [&] { return TeamMainMenu(program); });
 }

@@ -5,6 +5,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 #include "league/packing.h"
 
 namespace birdteam {
@@ -14,7 +15,7 @@ using console::kStayOnLine;
 
 namespace {
 
-constexpr const char* kPackedFileName = "TeamFILT.DAT";
+constexpr const char* kPackedFileName = league::kTeamPackedName;
 // The old file's name during the swap in earlier versions; never left behind.
 constexpr const char* kOldFileName = "TeamBOOK.BAK";
 
@@ -43,7 +44,7 @@ void DeleteMarkedTeams(Birdteam& program) {
     if (key == console::keys::Esc) return;
     if (key == console::keys::Enter) break;
   }
-  league::TakeBackup(con, league::backup_reason::TeamRemoval);
+  league::TakeBackup(con.files(), con, league::backup_reason::TeamRemoval);
   kit.ClearWorkArea();
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);

@@ -8,9 +8,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "caddora/command.h"
 #include "caddora/demo_league.h"
+#include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
 #include "league/handicap_method.h"
@@ -83,36 +85,38 @@ int RunDemo(Context& context) {
     std::optional<console::FolderLock> lock;
     if (exists) {
       lock.emplace(console::FolderLock::Take(folder, "caddora demo"));
-      if (lock->state() == console::FolderLock::State::InUse)
-        return Fail(context, lock->InUseText(folder));
+      if (lock->Refuses()) return Fail(context, lock->RefusalText(folder));
     }
     // Made beside it and put in its place at once, so the folder always holds
     // one whole demo league.
+    console::FileSystem& system = console::SystemFileSystem();
     const fs::path parent = folder.parent_path();
-    fs::create_directories(parent);
+    console::MakeFolders(parent, system);
     const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
     const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
     if (exists && fs::equivalent(folder, fs::current_path(), error)) {
       // The shell stands in it: a folder swapped in would leave it in the old
       // one, taken away, so the demo is made again where it is.
+      std::vector<fs::path> entries;
       for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename() != console::kLockFileName) fs::remove_all(entry.path());
+        if (entry.path().filename() != console::kLockFileName) entries.push_back(entry.path());
+      for (const fs::path& entry : entries) console::RemoveTree(entry, system);
       WriteDemoLeague(folder, *method);
-      console::SyncFolder(folder);
+      console::SyncFolder(folder, system);
     } else {
-      fs::remove_all(fresh);
-      fs::create_directory(fresh);
+      console::RemoveTree(fresh, system);
+      if (system.MakeFolder(fresh.c_str(), 0777) != 0) console::FailToWrite(errno);
       try {
         WriteDemoLeague(fresh, *method);
-        console::SyncFolder(fresh);
-        if (exists) fs::rename(folder, old);
-        fs::rename(fresh, folder);
+        console::SyncFolder(fresh, system);
+        if (exists && system.Rename(folder.c_str(), old.c_str()) != 0) console::FailToWrite(errno);
+        if (system.Rename(fresh.c_str(), folder.c_str()) != 0) console::FailToWrite(errno);
       } catch (...) {
-        fs::remove_all(fresh);
+        console::RemoveTree(fresh, system);
         throw;
       }
-      fs::remove_all(old);
-      console::SyncFolder(parent);
+      console::RemoveTree(old, system);
+      console::SyncFolder(parent, system);
     }
   }
   context.out << "Made the demo league in " << folder.string() << "\n";

@@ -1,0 +1,69 @@
+#include "league/leftovers.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/failure.h"
+#include "league/backups.h"
+#include "league/league_folder.h"
+
+namespace league {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool IsDataFile(std::string_view name) {
+  for (const char* file : kBackedUpFiles)
+    if (SameName(name, file)) return true;
+  return false;
+}
+
+// A leftover of the suite's own in the league folder: the new copy of a
+// data file (under its unique name, or the fixed ".new" name of earlier
+// versions) or a packing's copy.
+bool IsLeftover(std::string_view name) {
+  if (std::optional<std::string> target = console::NewCopyTarget(name)) return IsDataFile(*target);
+  if (name.ends_with(".new") && IsDataFile(name.substr(0, name.size() - 4))) return true;
+  return SameName(name, kGolferPackedName) || SameName(name, kTeamPackedName);
+}
+
+bool IsUnfinishedPdf(std::string_view name) {
+  std::optional<std::string> target = console::NewCopyTarget(name);
+  return target && target->size() > 4 && SameName(std::string_view(*target).substr(target->size() - 4), ".pdf");
+}
+
+// Regular files only: a link or a folder of that name is not the suite's.
+void RemoveFiles(const console::Files& files, const fs::path& folder, bool (*leftover)(std::string_view)) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(folder, error))) return;
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.is_regular_file(error) && !entry.is_symlink(error) && leftover(entry.path().filename().string()))
+      found.push_back(entry.path());
+  for (const fs::path& path : found) files.system().Unlink(path.c_str());
+}
+
+}  // namespace
+
+void ClearLeftovers(const console::Files& files) {
+  RemoveFiles(files, files.folder(), IsLeftover);
+  RemoveFiles(files, files.folder() / kPrintoutsFolderName, IsUnfinishedPdf);
+  try {
+    ClearPartialBackups(files);
+  } catch (const console::Failure&) {
+    // A read-only folder keeps them; nothing reads them.
+  }
+}
+
+}  // namespace league

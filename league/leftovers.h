@@ -1,0 +1,17 @@
+#pragma once
+// What a step of the suite's own may leave in the league folder when it is
+// killed: the unfinished new copy of a file being replaced, a packing's
+// copy, a backup's hidden folder, a printout's unfinished PDF. The next
+// start clears them; it touches nothing but names the suite makes itself.
+#include "console/files.h"
+
+namespace league {
+
+// The packings' copies, until they take the packed file's name.
+inline constexpr const char* kGolferPackedName = "GolfDele.DAT";
+inline constexpr const char* kTeamPackedName = "TeamFILT.DAT";
+
+// Removes them; a folder that refuses it (read-only) keeps them.
+void ClearLeftovers(const console::Files& files);
+
+}  // namespace league
