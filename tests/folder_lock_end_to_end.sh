@@ -52,4 +52,35 @@ start_birdmain 80 25
 expect "8 - <X>it Program."
 tmux send-keys -t "$session" Escape
 expect "ended with 0"
+# A lock a copy cannot take: it is refused, says why and what to do, and
+# touches nothing. The second copy may be run as another user.
+refused_copy() { # text [command the copy is run under]
+  before=$(files)
+  rm -f "$said.status"
+  tmux -f /dev/null new-session -d -s "$session-2" -x 80 -y 25 \
+    "cd '$folder' && ${2:-} '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
+  i=0
+  while [ ! -s "$said.status" ]; do
+    i=$((i + 1)); [ $i -lt 50 ] || fail "the refused copy did not end"; sleep 0.1
+  done
+  [ "$(cat "$said.status")" -ne 0 ] || fail "a refused copy ended with 0"
+  grep -qF "cannot be locked against a second copy: $1" "$said" || fail "the refused copy said: $(cat "$said")"
+  [ "$(files)" = "$before" ] || fail "a refused copy touched the folder"
+}
+
+if [ "$(id -u)" = 0 ]; then
+  # Another secretary's copy, on a shared folder whose lock file only its
+  # owner may write (as earlier versions made it).
+  chmod 777 "$folder"
+  chmod 644 "$folder/Caddora.lock"
+  tmux kill-session -t "$session"
+  start_birdmain 80 25
+  expect "8 - <X>it Program."
+  refused_copy "Caddora.lock there may not be written by you" "setpriv --reuid=65534 --regid=65534 --clear-groups"
+  tmux send-keys -t "$session" Escape
+  expect "ended with 0"
+fi
+rm -f "$folder/Caddora.lock"
+mkdir "$folder/Caddora.lock"
+refused_copy "Caddora.lock there is a folder. Remove it"
 echo "folder lock end to end: passed"
