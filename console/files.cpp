@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
 }
@@ -59,6 +51,14 @@ std::string ItemText(const Item& item) {
 }
 
 }  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
 
 void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -513,7 +513,7 @@ fs::path Files::Resolve(std::string_view name) const {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {
     std::string existing = entry.path().filename().string();
-    if (SameName(existing, name)) return entry.path();
+    if (SameFileName(existing, name)) return entry.path();
   }
   return folder_ / std::string(name);
 }

@@ -14,6 +14,10 @@
 
 namespace console {
 
+// Whether two file names are the same name in any case, as the programs
+// quote them.
+bool SameFileName(std::string_view a, std::string_view b);
+
 // All of the bytes to the file, however many writes it takes; a failure
 // ends the program as a write failure.
 void WriteAll(FileSystem& system, int fd, std::string_view bytes);

@@ -15,17 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 bool IsDataFile(std::string_view name) {
   for (const char* file : kBackedUpFiles)
-    if (SameName(name, file)) return true;
+    if (console::SameFileName(name, file)) return true;
   return false;
 }
 
@@ -35,12 +27,12 @@ bool IsDataFile(std::string_view name) {
 bool IsLeftover(std::string_view name) {
   if (std::optional<std::string> target = console::NewCopyTarget(name)) return IsDataFile(*target);
   if (name.ends_with(".new") && IsDataFile(name.substr(0, name.size() - 4))) return true;
-  return SameName(name, kGolferPackedName) || SameName(name, kTeamPackedName);
+  return console::SameFileName(name, kGolferPackedName) || console::SameFileName(name, kTeamPackedName);
 }
 
 bool IsUnfinishedPdf(std::string_view name) {
   std::optional<std::string> target = console::NewCopyTarget(name);
-  return target && target->size() > 4 && SameName(std::string_view(*target).substr(target->size() - 4), ".pdf");
+  return target && target->size() > 4 && console::SameFileName(std::string_view(*target).substr(target->size() - 4), ".pdf");
 }
 
 // Regular files only: a link or a folder of that name is not the suite's.

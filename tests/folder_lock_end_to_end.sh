@@ -2,7 +2,8 @@
 # One copy of the suite per league folder, with the real programs: while
 # Birdmain runs (and after it has handed over to Birdprnt) a second copy on
 # the same folder says who holds it and ends without touching a file; a
-# holder killed outright frees the folder at once.
+# holder killed outright frees the folder at once. A lock file a copy cannot
+# use (another user's it may not write, a folder) refuses that copy.
 . "$(dirname "$0")/tmux_session.sh"
 
 files() { ls -l --full-time "$folder" | grep -v '^total'; }
@@ -10,22 +11,32 @@ files() { ls -l --full-time "$folder" | grep -v '^total'; }
 said=$(mktemp /tmp/caddora-e2e-said-XXXXXX)
 trap 'tmux kill-server 2>/dev/null; rm -rf "$folder" "$said" "$said.status"' EXIT
 
-# A second copy in a terminal of its own; what it says goes to a file.
-second_copy() { # the program expected to hold the folder
+# A second copy in a terminal of its own (run under a command, when given):
+# it must end with a failure status, touching nothing; what it says is kept.
+second_copy_ends() { # [command]
   before=$(files)
   rm -f "$said.status"
   tmux -f /dev/null new-session -d -s "$session-2" -x 80 -y 25 \
-    "cd '$folder' && '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
+    "cd '$folder' && ${1:-} '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
   i=0
   while [ ! -s "$said.status" ]; do
     i=$((i + 1)); [ $i -lt 50 ] || fail "the second copy did not end"; sleep 0.1
   done
-  status=$(cat "$said.status")
   message=$(cat "$said")
-  [ "$status" -ne 0 ] || fail "a second copy ended with 0"
+  [ "$(cat "$said.status")" -ne 0 ] || fail "a second copy ended with 0"
+  [ "$(files)" = "$before" ] || fail "a second copy touched the folder"
+}
+
+second_copy() { # the program expected to hold the folder
+  second_copy_ends
   echo "$message" | grep -qF "is in use by $1 (process " || fail "second copy said: $message"
   echo "$message" | grep -qF " since " || fail "no time in: $message"
-  [ "$(files)" = "$before" ] || fail "a second copy touched the folder"
+}
+
+# A lock a copy cannot take: it is refused, and says why and what to do.
+refused_copy() { # text [command]
+  second_copy_ends "${2:-}"
+  echo "$message" | grep -qF "cannot be locked against a second copy: $1" || fail "the refused copy said: $message"
 }
 
 start_birdmain 80 25
@@ -52,21 +63,6 @@ start_birdmain 80 25
 expect "8 - <X>it Program."
 tmux send-keys -t "$session" Escape
 expect "ended with 0"
-# A lock a copy cannot take: it is refused, says why and what to do, and
-# touches nothing. The second copy may be run as another user.
-refused_copy() { # text [command the copy is run under]
-  before=$(files)
-  rm -f "$said.status"
-  tmux -f /dev/null new-session -d -s "$session-2" -x 80 -y 25 \
-    "cd '$folder' && ${2:-} '$bin/birdmain' 2>'$said'; echo \$? >'$said.status'" || fail "tmux could not start"
-  i=0
-  while [ ! -s "$said.status" ]; do
-    i=$((i + 1)); [ $i -lt 50 ] || fail "the refused copy did not end"; sleep 0.1
-  done
-  [ "$(cat "$said.status")" -ne 0 ] || fail "a refused copy ended with 0"
-  grep -qF "cannot be locked against a second copy: $1" "$said" || fail "the refused copy said: $(cat "$said")"
-  [ "$(files)" = "$before" ] || fail "a refused copy touched the folder"
-}
 
 if [ "$(id -u)" = 0 ]; then
   # Another secretary's copy, on a shared folder whose lock file only its
