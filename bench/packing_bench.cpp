@@ -5,6 +5,7 @@
 #include "bench/league_files.h"
 #include "birdmain/golfer_packing.h"
 #include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
 #include "console/scripted.h"
 
 namespace {
@@ -39,7 +40,8 @@ void BM_PackTeams(benchmark::State& state) {
     state.PauseTiming();
     sc.WriteFile("TeamData.Ran", bytes);
     birdteam::Birdteam program(sc.console());
-    birdteam::IndexTeams(program.kit, program.teams);
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     sc.Type("\rx");
     state.ResumeTiming();
     birdteam::DeleteMarkedTeams(program);

@@ -8,6 +8,7 @@
 #include "birdmain/birdmain.h"
 #include "birdprnt/birdprnt.h"
 #include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/run.h"
 #include "console/scripted.h"
@@ -96,7 +97,8 @@ void BM_SortStandings(benchmark::State& state) {
   sc.WriteFile(league::kTeamFileName, bench::TeamFileOf(bench::kMostGolfers, 0));
   sc.WriteFile("Configur.Dat", kConfig);
   birdteam::Birdteam program(sc.console());
-  birdteam::IndexTeams(program.kit, program.teams);
+  league::IndexTeams(program.kit.con.files(), program.teams,
+                     kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
   const std::vector<league::IndexEntry> fileOrder = program.teams.PointsIndex;
   for (auto _ : state) {
     state.PauseTiming();

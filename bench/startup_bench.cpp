@@ -18,9 +18,9 @@ void BM_IndexGolfers(benchmark::State& state) {
   league::GolferFile golfers;
   for (auto _ : state) {
     league::IndexGolfers(sc.files(), golfers);
-    benchmark::DoNotOptimize(golfers.GolferCount);
+    benchmark::DoNotOptimize(golfers.Count);
   }
-  state.SetLabel(std::to_string(golfers.GolferCount) + " golfers read, indexed and sorted");
+  state.SetLabel(std::to_string(golfers.Count) + " golfers read, indexed and sorted");
 }
 BENCHMARK(BM_IndexGolfers)->Arg(500)->Arg(bench::kMostGolfers)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +62,7 @@ void BM_FindGolferByPrefix(benchmark::State& state) {
   const char* prefixes[] = {"AB", "M", "ZZ", "QX", "HEL"};
   int i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(golfers.FindGolferByPrefix(prefixes[i++ % 5]));
+    benchmark::DoNotOptimize(golfers.FindByPrefix(prefixes[i++ % 5]));
   }
 }
 BENCHMARK(BM_FindGolferByPrefix)->Arg(500)->Arg(bench::kMostGolfers)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,7 @@ Ending Run(console::Console& console) {
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Away Course Data Base");
   console.PauseSeconds(1);
-  IndexAwayCourses(kit, program.courses);
+  league::IndexAwayCourses(console.files(), program.courses, kit::IndexReport(kit, CourseIndexMessages));
   league::ClearLeftovers(console.files());
   if (auto notice = league::TakeDailyBackup(console.files(), console)) {
     kit.CenterText(16, *notice);

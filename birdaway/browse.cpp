@@ -10,18 +10,18 @@ namespace {
 
 namespace keys = console::keys;
 
-// The browse from the entry at CurrentCourse.
+// The browse from the entry at CurrentEntry.
 kit::BrowseNext ShowCourses(Birdaway& program) {
   kit::Kit& kit = program.kit;
-  CourseFile& courses = program.courses;
+  league::CourseFile& courses = program.courses;
   const kit::Browse browse{
-      .position = courses.CurrentCourse,
-      .count = [&] { return courses.AwayCourseCount; },
+      .position = courses.CurrentEntry,
+      .count = [&] { return courses.Count; },
       .show =
           [&] {
             // Read by the entry's record number: two courses may share a key,
             // and the record shown must be the one a save writes.
-            courses.ReadCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
+            courses.Read(courses.index.RecordAt(courses.CurrentEntry));
             ShowAwayCourse(program);
             kit.CenterText(21, " Press <PgUp> for Previous record, <PgDn> for Next record.");
             kit.CenterText(22, " Press <E>dit to edit AWAY course data.");
@@ -41,9 +41,9 @@ kit::BrowseNext ShowCourses(Birdaway& program) {
 void BrowseAwayCourses(Birdaway& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  CourseFile& courses = program.courses;
+  league::CourseFile& courses = program.courses;
   kit.SetColorScheme();
-  IndexAwayCourses(kit, courses);
+  league::IndexAwayCourses(con.files(), courses, kit::IndexReport(kit, CourseIndexMessages));
   for (;;) {
     kit.ClearWorkArea();
     kit.ShowTitle("   B R O W S E  S O R T  R E C O R D S   ");
@@ -54,10 +54,10 @@ void BrowseAwayCourses(Birdaway& program) {
     // Esc leaves, as the empty line does.
     std::string line = console::UpperText(typed.TextOr(""));
     if (line.empty()) return;
-    if (courses.FindCourseByPrefix(line))
-      courses.CurrentCourse = courses.FoundEntry;
+    if (courses.FindByPrefix(line))
+      courses.CurrentEntry = courses.FoundEntry;
     else if (line == "01")
-      courses.CurrentCourse = 1;
+      courses.CurrentEntry = 1;
     else
       return;
     if (ShowCourses(program) == kit::BrowseNext::Leave) return;

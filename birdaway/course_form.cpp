@@ -105,7 +105,7 @@ void ShowForEdit(Birdaway& program) {
   program.kit.ShowTitle(" E D I T  C O U R S E  P A R A M E T E R S ");
 }
 
-// The edit form on the buffer; "S" writes it to the record of CurrentCourse.
+// The edit form on the buffer; "S" writes it to the record of CurrentEntry.
 void EditCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   int field = kNameField;
@@ -117,8 +117,8 @@ void EditCourse(Birdaway& program) {
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {
-      CourseFile& courses = program.courses;
-      courses.WriteCourse(courses.CourseIndex.RecordAt(courses.CurrentCourse));
+      league::CourseFile& courses = program.courses;
+      courses.WriteEntry(courses.CurrentEntry);
       return;
     }
     field = kNameField;
@@ -132,7 +132,7 @@ enum class AddEnd { Refused, Saved, Left };
 AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  CourseFile& courses = program.courses;
+  league::CourseFile& courses = program.courses;
   kit.ClearWorkArea();
   ShowAddForm(program);
   int field = kCourseNumberField;
@@ -153,7 +153,7 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
       }
       // Stored without trailing blanks: "01 " is the course 01.
       lastTyped = league::TrimRight(lastTyped);
-      if (courses.FindCourse(lastTyped)) {
+      if (courses.Find(lastTyped)) {
         ShowAwayCourse(program);
         kit.PressAnyKey(" Away Course Number exists - duplicates are not allowed");
         return AddEnd::Refused;
@@ -178,12 +178,12 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(21, "Is this correct and ready to put in file?  (Y/N)");
   if (kit.WaitKeyShowClock() == "N") return AddEnd::Left;
-  courses.AppendCourse();
+  courses.Append();
   con.MoveCursor(23, 1);
   con.PutText(std::string(80, ' '), kEndLine);
   kit.CenterText(23, "ADDing the record and re-sorting the index...");
   con.MoveCursor(23, 63, true, 0, 13);
-  courses.SortCourseIndex();
+  courses.SortKeyIndex();
   kit.ClearWorkArea();
   return AddEnd::Saved;
 }

@@ -69,11 +69,11 @@ void DrawCourseRow(Birdaway& program, int row) {
 
 // One page of twelve positions; positions past the last course stay blank.
 void DrawPage(Birdaway& program, int firstPosition) {
-  CourseFile& courses = program.courses;
+  league::CourseFile& courses = program.courses;
   DrawHeadings(program);
-  int lastPosition = std::min(firstPosition + kCoursesPerPage - 1, courses.AwayCourseCount);
+  int lastPosition = std::min(firstPosition + kCoursesPerPage - 1, courses.Count);
   for (int position = firstPosition; position <= lastPosition; ++position) {
-    courses.ReadCourse(position);
+    courses.Read(position);
     DrawCourseRow(program, kFirstTableRow + position - firstPosition);
   }
 }
@@ -97,11 +97,11 @@ int PositionOf(const std::string& answer, int count) {
 void ViewSelectAwayCourse(Birdaway& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  CourseFile& courses = program.courses;
+  league::CourseFile& courses = program.courses;
 
-  courses.Reopen(con.files());
+  courses.Open(con.files());
   // Two pages always; further pages of twelve when there are more courses.
-  int pages = std::max(2, (courses.AwayCourseCount + kCoursesPerPage - 1) / kCoursesPerPage);
+  int pages = std::max(2, (courses.Count + kCoursesPerPage - 1) / kCoursesPerPage);
   for (int page = 0; page < pages; ++page) ShowPage(program, page * kCoursesPerPage + 1);
 
   // Asked again lower down, perhaps scrolling the screen, the question
@@ -115,18 +115,18 @@ void ViewSelectAwayCourse(Birdaway& program) {
     kit::QuestionScreen screen(kit, drawLastPage);
     console::Answer answer = screen.Ask(21, 3, kWhichCourse, console::AskKind::Text);
     if (answer.Escaped()) break;  // leaves the current away course as it was
-    courses.Reopen(con.files());
-    if (courses.AwayCourseCount == 0) {
+    courses.Open(con.files());
+    if (courses.Count == 0) {
       kit.PressAnyKey(kit::IndexMessages{}.empty);
       break;
     }
-    int position = PositionOf(answer.TextOr(""), courses.AwayCourseCount);
+    int position = PositionOf(answer.TextOr(""), courses.Count);
     if (position == 0) {
       kit.PressAnyKey("Enter a number from 1 to " +
-                      std::to_string(courses.AwayCourseCount) + ", as listed.");
+                      std::to_string(courses.Count) + ", as listed.");
       continue;
     }
-    courses.ReadCourse(position);
+    courses.Read(position);
     league::WriteCurrentAwayCourse(con.files(),
                                    {courses.record.CourseNumber, courses.record.Ratings});
     PutAt(con, 23, 3, "Press Any Key to continue.");

@@ -43,14 +43,13 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
             return number == recordNumber || league::TeeTypeOf(bytes) == kDeletedMark;
           },
       .archive =
-          [&](console::SeqWriter& archive, std::string_view bytes, int removed) {
+          [&](std::string_view bytes, int removed) -> std::vector<console::Item> {
             const league::GolferRecord golfer = league::GolferRecord::Decode(bytes);
-            archive.WriteItems({league::Fit(golfer.KeyName, w::KeyName),
-                                league::Fit(golfer.StreetAddress, w::StreetAddress),
-                                league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
-                                league::Fit(golfer.ScoreCount, w::ScoreCount)});
             BlanksAt(con, 8, 3, 76);
             showArchived(removed, "records in ");
+            return {league::Fit(golfer.KeyName, w::KeyName), league::Fit(golfer.StreetAddress, w::StreetAddress),
+                    league::Fit(golfer.CityStateZip, w::CityStateZip), league::Fit(golfer.Phone, w::Phone),
+                    league::Fit(golfer.ScoreCount, w::ScoreCount)};
           },
       .copied =
           [&](int kept, std::string_view last) {
@@ -64,7 +63,7 @@ void PackGolferFile(Birdmain& program, int recordNumber) {
             con.PutText("records", kEndLine);
           },
   };
-  league::PackRandomFile(con.files(), golfers.file, golfers.index, golfers.GolferCount,
+  league::PackRandomFile(con.files(), golfers.file, golfers.index, golfers.Count,
                          {league::kGolferFileName, kPackedFileName, kOldGolferFileName, kDeletedArchiveName,
                           league::kGolferRecordLength},
                          steps);
@@ -87,7 +86,7 @@ void DeleteGolfer(Birdmain& program) {
   if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
 
   league::TakeBackup(con.files(), con, league::backup_reason::GolferPacking);
-  PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry()));
+  PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");
   kit.WaitKeyShowClock();

@@ -23,13 +23,13 @@ bool AskForGolfer(Birdmain& program, std::string_view title) {
     if (typed.Escaped()) return false;
     std::string answer = UpperText(typed.TextOr(""));
     if (answer.empty()) return false;
-    if (golfers.FindGolferByPrefix(answer)) {
-      golfers.CurrentEntry = golfers.FoundEntry();
+    if (golfers.FindByPrefix(answer)) {
+      golfers.CurrentEntry = golfers.FoundEntry;
       return true;
     }
     if (answer == "1") {
       golfers.CurrentEntry = 1;
-      golfers.ReadIndexEntry(1);
+      golfers.ReadEntry(1);
       return true;
     }
     kit.PressAnyKey(texts::KeyNameNotFound);
@@ -43,10 +43,10 @@ void BrowseGolfers(Birdmain& program, std::string_view title, void (*show)(Birdm
   league::GolferFile& golfers = program.golfers;
   kit::Browse browse{
       .position = golfers.CurrentEntry,
-      .count = [&] { return golfers.GolferCount; },
+      .count = [&] { return golfers.Count; },
       .show =
           [&] {
-            if (golfers.ReadIndexEntry(golfers.CurrentEntry)) show(program);
+            if (golfers.ReadEntry(golfers.CurrentEntry)) show(program);
             for (int line = 0; line < 3; ++line) kit.CenterText(21 + line, help[std::size_t(line)]);
           },
       .keys = std::move(keys),

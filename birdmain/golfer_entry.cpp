@@ -120,11 +120,11 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   const int taken = golfers.index.Find(key).found;
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
-  if (!ownKey && golfers.FindGolfer(key)) {
+  if (!ownKey && golfers.Find(key)) {
     // The golfer shown is the one found, so its own place is the record #;
     // the browse's place comes back for whoever shows a golfer next.
     const int browsed = golfers.CurrentEntry;
-    golfers.CurrentEntry = golfers.FoundEntry();
+    golfers.CurrentEntry = golfers.FoundEntry;
     ShowPersonnel(program);
     golfers.CurrentEntry = browsed;
     kit.PressAnyKey(" KeyName exists - duplicates are not allowed");
@@ -151,7 +151,7 @@ Step TakeField(Birdmain& program, Step step) {
 // its index entry at once, so no later entry can take the same key.
 void SaveEditedGolfer(Birdmain& program, int saveTarget) {
   league::GolferFile& golfers = program.golfers;
-  golfers.WriteGolfer(golfers.index.RecordAt(saveTarget));
+  golfers.WriteEntry(saveTarget);
   const std::string key = golfers.record.Encode().substr(0, league::kKeyNameWidth);
   if (golfers.index[saveTarget].Key == key) return;
   const int recordNumber = golfers.index.RecordAt(saveTarget);
@@ -160,7 +160,7 @@ void SaveEditedGolfer(Birdmain& program, int saveTarget) {
   golfers.index.Sort();
   for (int i = 1; i <= golfers.index.Count(); ++i) {
     if (golfers.index.RecordAt(i) == recordNumber) {
-      golfers.FoundEntry() = i;
+      golfers.FoundEntry = i;
       if (wasShown) golfers.CurrentEntry = i;
     }
   }
@@ -222,7 +222,8 @@ void ConfirmAndAppend(Birdmain& program) {
   kit.CenterText(23, "Is this correct and ready to put in file?  (Y/N)");
   if (kit.WaitKeyShowClock() == "N") return;
   league::GolferFile& golfers = program.golfers;
-  golfers.AppendGolfer();
+  golfers.Append();
+  golfers.SortKeyIndex();
   league::ClearScoreSlots(golfers.record);
   BlanksAt(con, 23, 1, 80);
   con.MoveCursor(23, 63, true, 0, 13);
@@ -248,7 +249,7 @@ void ShowGolferForm(Birdmain& program) {
 
 void EditGolfer(Birdmain& program, EditMode mode) {
   kit::Kit& kit = program.kit;
-  const int saveTarget = program.golfers.FoundEntry();
+  const int saveTarget = program.golfers.FoundEntry;
   Step step = mode == EditMode::Add ? Step::Restart : Step::Date;
   for (;;) {
     switch (step) {

@@ -1,15 +1,15 @@
 #pragma once
 // Packing LeagData.Ran after a deletion: the golfers that stay are copied in
-// KeyName order into GolfDele.DAT, which reaches the disk whole before it
-// takes LeagData.Ran's name in one step; the deleted golfers' address data
-// is appended to DELETED.seq. A crash at any moment leaves LeagData.Ran
-// either the old file or the packed one, and the next packing clears what an
-// interrupted one left behind.
+// KeyName order, and the deleted golfers' address data is added to
+// DELETED.seq, both in one step: a crash at any moment leaves both files as
+// they were or both packed, and the next start finishes or undoes a step cut
+// short.
 #include "birdmain/birdmain.h"
 #include "league/leftovers.h"
 
 namespace birdmain {
 
+// Where earlier versions wrote the packed copy; cleared by the next packing.
 inline constexpr const char* kPackedFileName = league::kGolferPackedName;
 inline constexpr const char* kOldGolferFileName = "LeagData.Bak";
 inline constexpr const char* kDeletedArchiveName = "DELETED.seq";

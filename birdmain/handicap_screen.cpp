@@ -83,7 +83,7 @@ void ShowHandicapScreen(Birdmain& program) {
 
   kit::ShowGolferHeading(kit, {
                                  .entry = golfers.CurrentEntry,
-                                 .count = golfers.GolferCount,
+                                 .count = golfers.Count,
                                  .index = method.IndexText(golfer, "##.#"),
                                  .teeWord = league::TeeWord(tee),
                                  .lastName = golfer.LastName,

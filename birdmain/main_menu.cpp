@@ -22,7 +22,7 @@ void DrawMainMenu(Birdmain& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle(" C A D D O R A ");
-  kit.PutRecordCount(4, 20, program.golfers.GolferCount, "records in the file");
+  kit.PutRecordCount(4, 20, program.golfers.Count, "records in the file");
   kit.CenterText(5, "Enter a Selection (1 - 8)  or <Letter> of selection");
   kit.CenterText(6, "Or press <Esc> to quit");
   kit.DrawRule(7);

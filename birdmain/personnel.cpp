@@ -24,7 +24,7 @@ void ShowPersonnel(Birdmain& program) {
   PutAt(con, 4, 61, "Record #:", kStayOnLine);
   con.PutNumber(program.golfers.CurrentEntry, kStayOnLine);
   con.PutText("of", kStayOnLine);
-  con.PutNumber(program.golfers.GolferCount, kEndLine);
+  con.PutNumber(program.golfers.Count, kEndLine);
   PutAt(con, 5, 3, "Street Address: " + golfer.StreetAddress);
   PutAt(con, 5, 60, "Phone: " + golfer.Phone);
   PutAt(con, 6, 3, "City, State, Zip: " + golfer.CityStateZip);
@@ -46,7 +46,7 @@ void PrintGolferBlock(Birdmain& program, int position) {
   con.PrinterText("Record #:", kStayOnLine);
   con.PrinterNumber(position, kStayOnLine);
   con.PrinterText("of", kStayOnLine);
-  con.PrinterNumber(program.golfers.GolferCount, kEndLine);
+  con.PrinterNumber(program.golfers.Count, kEndLine);
   con.PrinterText("Street Address: ", kStayOnLine);
   con.PrinterText(league::Fit(golfer.StreetAddress, w::StreetAddress), kStayOnLine);
   con.PrinterText("Phone: ", kStayOnLine);
@@ -128,12 +128,12 @@ void PrintGolferList(Birdmain& program) {
   con.PrinterText(" * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
   con.PrinterText(std::string(78, '-'), kEndLine);
   con.PrinterText(" LIST DATE :" + listDate.TextOr(""), kEndLine);
-  for (int i = 1; i <= golfers.GolferCount; ++i) {
+  for (int i = 1; i <= golfers.Count; ++i) {
     golfers.CurrentEntry = i;
     // The entry's own record: an old file may hold two golfers under one key.
-    if (golfers.ReadIndexEntry(i)) PrintGolferBlock(program, i);
+    if (golfers.ReadEntry(i)) PrintGolferBlock(program, i);
   }
-  golfers.CurrentEntry = golfers.GolferCount + 1;
+  golfers.CurrentEntry = golfers.Count + 1;
   con.PrinterText(std::string(78, '='), kEndLine);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 void SaveBrowsedGolfer(Birdmain& program) {
   league::GolferFile& golfers = program.golfers;
-  golfers.WriteGolfer(golfers.index.RecordAt(golfers.FoundEntry()));
+  golfers.WriteEntry(golfers.FoundEntry);
 }
 
 void BlankMessageRows(kit::Kit& kit) { kit.BlankRows(21, 23, 1, 80); }

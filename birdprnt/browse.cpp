@@ -38,8 +38,8 @@ void ChoosePosition(Birdprnt& program, const std::string& reply) {
   league::GolferFile& golfers = program.golfers;
   if (reply.empty()) {
     program.kit.PressAnyKey("You MUST enter a Key Name or 1");
-  } else if (golfers.FindGolferByPrefix(reply, league::PrefixOptions{true})) {
-    golfers.CurrentEntry = golfers.FoundEntry();
+  } else if (golfers.FindByPrefix(reply, league::PrefixOptions{true})) {
+    golfers.CurrentEntry = golfers.FoundEntry;
   } else if (reply == "1") {
     golfers.CurrentEntry = 1;
   } else {
@@ -86,7 +86,7 @@ void ShowScoreRecord(Birdprnt& program) {
 
   kit::ShowGolferHeading(kit, {
                                  .entry = golfers.CurrentEntry,
-                                 .count = golfers.GolferCount,
+                                 .count = golfers.Count,
                                  .index = method.IndexText(golfer, "##.#"),
                                  .teeWord = TeeWord(golfer),
                                  .lastName = golfer.LastName,
@@ -122,10 +122,10 @@ void BrowseScoreRecords(Birdprnt& program) {
   };
   kit::Browse browse{
       .position = golfers.CurrentEntry,
-      .count = [&] { return golfers.GolferCount; },
+      .count = [&] { return golfers.Count; },
       .show =
           [&] {
-            shown = golfers.ReadIndexEntry(golfers.CurrentEntry);
+            shown = golfers.ReadEntry(golfers.CurrentEntry);
             // With no golfer to show, the Key Name question must not stay
             // behind above the browse keys.
             if (shown)

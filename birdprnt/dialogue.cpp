@@ -7,10 +7,10 @@ namespace birdprnt {
 
 bool PrintForEachGolfer(Birdprnt& program, const std::function<void()>& printGolfer) {
   league::GolferFile& golfers = program.golfers;
-  if (golfers.GolferCount == 0) return true;
-  for (golfers.CurrentEntry = 1; golfers.CurrentEntry <= golfers.GolferCount;
+  if (golfers.Count == 0) return true;
+  for (golfers.CurrentEntry = 1; golfers.CurrentEntry <= golfers.Count;
        ++golfers.CurrentEntry) {
-    golfers.ReadIndexEntry(golfers.CurrentEntry);
+    golfers.ReadEntry(golfers.CurrentEntry);
     program.kit.CenterText(14, texts::QuitPrinting);
     if (program.kit.con.PollKey() == console::keys::Esc) return false;
     printGolfer();

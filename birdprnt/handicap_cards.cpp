@@ -87,7 +87,7 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
   ShowReadyTexts(kit, which, false);
   WaitToStartPrinting(kit);
   // The golfer on the browse screen.
-  if (!program.golfers.ReadIndexEntry(program.golfers.CurrentEntry)) return;
+  if (!program.golfers.ReadEntry(program.golfers.CurrentEntry)) return;
   kit.CenterText(14, texts::QuitPrinting);
   if (kit.con.PollKey() == console::keys::Esc) return;
   const std::optional<CardSize> size = AskCardSize(kit);

@@ -30,7 +30,7 @@ void PrintRecordHead(console::Console& con, const league::HandicapMethod& method
   PrintAt(con, 3, "RECORD #:");
   con.PrinterNumber(golfers.CurrentEntry, kStayOnLine);
   con.PrinterText("OF", kStayOnLine);
-  con.PrinterNumber(golfers.GolferCount, kStayOnLine);
+  con.PrinterNumber(golfers.Count, kStayOnLine);
   PrintAt(con, 24, "USGA HCAP NDX: ");
   PrintAt(con, 40, method.IndexText(golfer, "##.#"));
   PrintAt(con, 47, "TEE TYPE: " + TeeLetter(golfer));

@@ -25,7 +25,7 @@ void DrawStartMenu(Birdprnt& program) {
   con.ClearScreen();
   kit.DrawMainFrame();
   kit.ShowTitle(" G O L F  L E A G U E  P R I N T  M E N U  ");
-  kit.PutRecordCount(4, 10, program.golfers.GolferCount, "records in the file.");
+  kit.PutRecordCount(4, 10, program.golfers.Count, "records in the file.");
   kit.CenterText(5, "Enter a Selection (1 - 7) or press <Esc> to quit");
   kit.DrawRule(6);
   const char* const items[] = {

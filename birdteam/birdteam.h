@@ -1,7 +1,7 @@
 #pragma once
 // Birdteam: the team league — configuration, schedules, teams, match
 // posting, standings and removal of marked teams.
-#include "birdteam/team_file.h"
+#include "league/team_file.h"
 #include "console/console.h"
 #include "console/ending.h"
 #include "kit/kit.h"
@@ -13,7 +13,7 @@ namespace birdteam {
 struct Birdteam {
   explicit Birdteam(console::Console& console) : kit(console) {}
   kit::Kit kit;
-  TeamFile teams;
+  league::TeamFile teams;
   // The text last entered in each field of the team and match forms during
   // this run, offered when the buffer's field is blank.
   league::TeamRecord lastEntered;

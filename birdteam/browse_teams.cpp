@@ -21,7 +21,7 @@ constexpr const char* kEditedTitle = "  E D I T  R E C O R D S  ";
 bool AskStartTeam(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   for (;;) {
     kit.SetColorScheme();
     kit.ClearWorkArea();
@@ -35,11 +35,11 @@ bool AskStartTeam(Birdteam& program) {
     const std::string typed = answer.TextOr("");
     if (typed.empty()) return false;
     if (typed == "01") {
-      teams.TeamPosition = 1;
+      teams.CurrentEntry = 1;
       return true;
     }
-    if (teams.FindTeam(typed)) {
-      teams.TeamPosition = teams.FoundPosition();
+    if (teams.Find(typed)) {
+      teams.CurrentEntry = teams.FoundEntry;
       return true;
     }
     // A long line is cut so that the notice stays inside its box.
@@ -54,15 +54,15 @@ void ShowRecordNumber(Birdteam& program) {
   console::Console& con = program.kit.con;
   con.MoveCursor(4, 7);
   con.PutText(texts::RecordNumber, kStayOnLine);
-  con.PutNumber(program.teams.TeamPosition, kStayOnLine);
+  con.PutNumber(program.teams.CurrentEntry, kStayOnLine);
   con.PutText(texts::RecordOf, kStayOnLine);
-  con.PutNumber(program.teams.TeamCount, kEndLine);
+  con.PutNumber(program.teams.Count, kEndLine);
 }
 
 void BrowseTeams(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   if (!AskStartTeam(program)) return;
   const char* title = kViewTitle;
   auto stay = [](auto action) {
@@ -72,12 +72,12 @@ void BrowseTeams(Birdteam& program) {
     };
   };
   const kit::Browse browse{
-      .position = teams.TeamPosition,
-      .count = [&] { return teams.TeamCount; },
+      .position = teams.CurrentEntry,
+      .count = [&] { return teams.Count; },
       .show =
           [&] {
-            teams.ClearTeamBuffer();
-            teams.ReadTeamAt(teams.TeamPosition);
+            teams.ClearRecord();
+            teams.ReadEntry(teams.CurrentEntry);
             ShowTeam(program);
             con.MoveCursor(4, 7);
             con.PutText(std::string(69, ' '), kEndLine);
@@ -118,9 +118,9 @@ void BrowseTeams(Birdteam& program) {
 }
 
 void MarkTeam(Birdteam& program, const std::string& key) {
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   if (key == "M" || key == "U") teams.record.SetMarked(key == "M");
-  teams.WriteFoundTeam();
+  teams.WriteEntry(teams.FoundEntry);
   ShowTeam(program);
 }
 

@@ -20,7 +20,7 @@ void DrawMainMenu(Birdteam& program) {
   kit.InsertMode = true;
   kit.DrawMainFrame();
   kit.ShowTitle("T E A M  D A T A  R E C O R D S  M E N U");
-  kit.CenterText(4, "There are" + console::NumberToText(program.teams.TeamCount) + " records in the " +
+  kit.CenterText(4, "There are" + console::NumberToText(program.teams.Count) + " records in the " +
                         texts::FileLabel + " file");
   kit.CenterText(5, " Press a Selection (1 - 8 or <LETTER> of selection) ");
   kit.CenterText(6, " Press <Esc> to quit ");
@@ -49,7 +49,7 @@ Ending EndProgram(Birdteam& program) {
 Ending TeamMainMenu(Birdteam& program) {
   kit::Kit& kit = program.kit;
   auto haveTeams = [&](const std::string& message) {
-    if (program.teams.TeamCount > 0) return true;
+    if (program.teams.Count > 0) return true;
     kit.PressAnyKey(message);
     return false;
   };
@@ -93,7 +93,7 @@ Ending Run(console::Console& console) {
   console.ClearScreen();
   kit.DrawBannerBox(10, 20, 14, 61);
   kit.CenterText(12, " Welcome to Caddora ");
-  IndexTeams(kit, program.teams);
+  league::IndexTeams(kit.con.files(), program.teams, kit::IndexReport(kit, texts::TeamIndexMessages));
   league::ClearLeftovers(console.files());
   if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
   console.PauseSeconds(2);

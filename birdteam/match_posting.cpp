@@ -143,7 +143,7 @@ void EditMatchFigures(Birdteam& program) {
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {
-      program.teams.WriteFoundTeam();
+      program.teams.WriteEntry(program.teams.FoundEntry);
       program.teams.SortPointsIndex();
       return;
     }
@@ -153,17 +153,17 @@ void EditMatchFigures(Birdteam& program) {
 void PostMatches(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.SetColorScheme();
   kit.ClearWorkArea();
   kit.ShowTitle("V I E W  A N D  P O S T  R E C O R D S");
-  teams.TeamPosition = 1;
+  teams.CurrentEntry = 1;
   const kit::Browse browse{
-      .position = teams.TeamPosition,
-      .count = [&] { return teams.TeamCount; },
+      .position = teams.CurrentEntry,
+      .count = [&] { return teams.Count; },
       .show =
           [&] {
-            teams.ReadTeamAt(teams.TeamPosition);
+            teams.ReadEntry(teams.CurrentEntry);
             // Shown, and edited, as the figures of the match to post.
             AdvanceMatchFigures(teams.record);
             ShowMatchFigures(program);
@@ -190,7 +190,7 @@ void PostMatches(Birdteam& program) {
               {"E",
                [&] {
                  EditMatchFigures(program);
-                 ++teams.TeamPosition;
+                 ++teams.CurrentEntry;
                  return kit::BrowseNext::Stay;
                }},
           },

@@ -68,7 +68,7 @@ enum class TeamNumberCheck { Refused, Accepted };
 TeamNumberCheck EditTeamNumber(Birdteam& program, kit::ExitKey& exitKey) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   std::string number = TrimRight(teams.record.TeamNumber);
   con.MoveCursor(5, kFieldColumn);
   exitKey = kit.EditField(number, league::team_width::TeamNumber);
@@ -82,7 +82,7 @@ TeamNumberCheck EditTeamNumber(Birdteam& program, kit::ExitKey& exitKey) {
   }
   // Trailing blanks would make a second key for the same team.
   number = TrimRight(console::UpperText(number));
-  if (teams.FindTeam(number)) {
+  if (teams.Find(number)) {
     ShowTeam(program);
     kit.PressAnyKey(" TeamNumber exists - duplicates are not allowed");
     return TeamNumberCheck::Refused;
@@ -140,22 +140,22 @@ void DrawAddForm(kit::Kit& kit) {
 void AddTeams(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.SetColorScheme();
   while (AddStartScreen(kit)) {
     DrawAddForm(kit);
-    teams.ClearTeamBuffer();
+    teams.ClearRecord();
     if (!RunForm(program, EntryMode::Add)) continue;
     teams.record.SetMarked(false);
     kit.BlankRows(21, 23, 1, 80);
     kit.CenterText(23, "Is this correct and ready to put in file?  (Y/N)");
     if (kit.WaitKeyShowClock() == "N") continue;
-    teams.AppendTeam();
+    teams.Append();
     con.MoveCursor(23, 1);
     con.PutText(std::string(80, ' '), kEndLine);
     kit.CenterText(23, "Adding the record and re-sorting the index...");
     con.MoveCursor(23, 63, true, 0, 13);
-    teams.SortTeamIndex();
+    teams.SortKeyIndex();
     teams.SortPointsIndex();
     con.MoveCursor({}, {}, {}, 11, 13);
   }
@@ -173,7 +173,7 @@ void EditTeam(Birdteam& program) {
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {
-      program.teams.WriteFoundTeam();
+      program.teams.WriteEntry(program.teams.FoundEntry);
       return;
     }
   }

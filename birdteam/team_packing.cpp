@@ -1,5 +1,6 @@
 // Removing the marked teams: the others copied in TeamNumber order into a
-// new file that then takes TeamData.Ran's place, each removed team logged.
+// new file that takes TeamData.Ran's place, each removed team logged in the
+// same step.
 #include "birdteam/birdteam.h"
 #include "birdteam/inactive_log.h"
 #include "birdteam/texts.h"
@@ -15,8 +16,8 @@ using console::kStayOnLine;
 
 namespace {
 
+// Names earlier versions used during the swap; never left behind.
 constexpr const char* kPackedFileName = league::kTeamPackedName;
-// The old file's name during the swap in earlier versions; never left behind.
 constexpr const char* kOldFileName = "TeamBOOK.BAK";
 
 void ShowRemoved(console::Console& con, int removed) {
@@ -33,7 +34,7 @@ void DeleteMarkedTeams(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   const console::Files& files = con.files();
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
   kit.ShowTitle("   D E L E T E   T E A M   R E C O R D S   ");
@@ -52,25 +53,25 @@ void DeleteMarkedTeams(Birdteam& program) {
   const league::PackSteps steps{
       .checking =
           [&](int position) {
-            teams.TeamPosition = position;
+            teams.CurrentEntry = position;
             con.MoveCursor(6, 20);
             con.PutText("Checking Record Number:", kStayOnLine);
             con.PutNumber(position, kEndLine);
           },
       .removes = [](int, std::string_view bytes) { return league::IsMarkedTeam(bytes); },
       .archive =
-          [&](console::SeqWriter& log, std::string_view bytes, int removed) {
+          [&](std::string_view bytes, int removed) {
             teams.record = league::TeamRecord::Decode(bytes);
-            log.WriteItems(InactiveLogItems(teams.record));
             ShowRemoved(con, removed);
+            return InactiveLogItems(teams.record);
           },
       .copied =
           [&](int kept, std::string_view last) {
-            teams.TeamPosition = teams.TeamCount + 1;
+            teams.CurrentEntry = teams.Count + 1;
             // The buffer and the position on the last team examined, as
             // reading each one left them.
             if (!last.empty()) {
-              teams.FoundPosition() = teams.TeamCount;
+              teams.FoundEntry = teams.Count;
               teams.record = league::TeamRecord::Decode(last);
             }
             con.MoveCursor(10, 20);
@@ -80,11 +81,11 @@ void DeleteMarkedTeams(Birdteam& program) {
             con.PutText("records", kEndLine);
           },
   };
-  league::PackRandomFile(files, teams.file, teams.TeamIndex, teams.TeamCount,
+  league::PackRandomFile(files, teams.file, teams.index, teams.Count,
                          {league::kTeamFileName, kPackedFileName, kOldFileName, kInactiveLogName,
                           league::kTeamRecordLength},
                          steps);
-  IndexTeams(kit, teams);
+  league::IndexTeams(kit.con.files(), teams, kit::IndexReport(kit, texts::TeamIndexMessages));
   kit.CenterText(23, texts::AnyKeyToContinue);
   kit.WaitKeyShowClock();
 }

@@ -48,10 +48,10 @@ void PrintPlayers(console::Console& con, const TeamRecord& team) {
 void PrintStandings(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   teams.Close();
   kit.SetColorScheme();
-  IndexTeams(kit, teams);
+  league::IndexTeams(kit.con.files(), teams, kit::IndexReport(kit, texts::TeamIndexMessages));
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   con.ClearScreen();
   kit.DrawMainFrame();
@@ -96,8 +96,8 @@ void PrintStandings(Birdteam& program) {
   con.PrinterText("NEXT OPPONENT", kEndLine);
 
   teams.SortPointsIndex();
-  for (int i = 1; i <= teams.TeamCount; ++i) {
-    teams.ReadTeam(teams.PointsIndex[std::size_t(i)].RecordNumber);
+  for (int i = 1; i <= teams.Count; ++i) {
+    teams.Read(teams.PointsIndex[std::size_t(i)].RecordNumber);
     const TeamRecord& team = teams.record;
     PrintAt(con, 2, kDoubleRule, kEndLine);
     con.PrinterTab(1);
@@ -125,7 +125,7 @@ void PrintOneTeam(Birdteam& program) {
   PrinterReminder(kit);
   kit.WaitKeyShowClock();
   kit.BlankRows(21, 23, 1, 80);
-  kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.TeamPosition));
+  kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.CurrentEntry));
 
   PrintAt(con, 2, kSingleRule, kEndLine);
   PrintAt(con, 5, "| PRINTING AN INDIVIDUAL TEAM RECORD AS OF " + con.TodayText() + "|", kEndLine);
@@ -155,7 +155,7 @@ void PrintOneTeam(Birdteam& program) {
 void PrintTeamList(Birdteam& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
-  TeamFile& teams = program.teams;
+  league::TeamFile& teams = program.teams;
   kit.ClearWorkArea();
   kit.SetColorScheme();
   kit.ShowTitle("  L I S T   T E A M   P E R S O N N E L    ");
@@ -163,14 +163,14 @@ void PrintTeamList(Birdteam& program) {
   PrinterReminder(kit);
   if (!WaitToPrint(kit)) return;
   kit.ClearWorkArea();
-  teams.ClearTeamBuffer();
+  teams.ClearRecord();
   PrintAt(con, 2, kDoubleRule, kEndLine);
   PrintAt(con, 10, "PRINTING A LIST OF ALL PLAYERS AS OF: " + con.TodayText(), kEndLine);
   PrintAt(con, 2, kDoubleRule, kEndLine);
-  for (teams.TeamPosition = 1; teams.TeamPosition <= teams.TeamCount; ++teams.TeamPosition) {
-    const std::string position = console::NumberToText(teams.TeamPosition);
-    teams.ReadTeamAt(teams.TeamPosition);
-    kit.CenterText(10, "Printing Record number" + position + " of" + console::NumberToText(teams.TeamCount));
+  for (teams.CurrentEntry = 1; teams.CurrentEntry <= teams.Count; ++teams.CurrentEntry) {
+    const std::string position = console::NumberToText(teams.CurrentEntry);
+    teams.ReadEntry(teams.CurrentEntry);
+    kit.CenterText(10, "Printing Record number" + position + " of" + console::NumberToText(teams.Count));
     kit.CenterText(16, "Press <Esc> to stop printing");
     if (con.PollKey() == console::keys::Esc) {
       kit.CenterText(16, "<Esc> pressed...Printing stopped");

@@ -2,11 +2,21 @@
 // Screen and paper texts Birdteam shows in more than one place.
 #include <string>
 
+#include "kit/index_report.h"
+
 namespace birdteam {
 
 namespace texts {
 inline const char* const FileLabel = "TeamData.Ran";
 inline const std::string NoRecords = std::string("There are no records in the ") + FileLabel + " file";
+
+// Row 18 while the team file is indexed.
+inline const kit::IndexMessages TeamIndexMessages{
+    .sorting = "Sorting by Key TeamNumber and building the index...",
+    .empty = NoRecords,
+    .doneColumn = 12,
+    .done = std::string("records in ") + FileLabel + " have been sorted and indexed",
+};
 
 inline const char* const PrinterOnLine = "Make sure the printer power is on and printer is ON LINE!!";
 inline const char* const BeginPrinting = "Press Enter or CR to begin printing.";

@@ -17,7 +17,7 @@ int RunBackup(Context& context) {
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora backup");
   if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
   try {
-    const console::Files files(context.league);
+    const console::Files files(context.league, context.system);
     league::ClearLeftovers(files);
     std::vector<std::string> leftOut;
     const auto folder = league::TakeBackup(files, BackupStampNow(), league::backup_reason::ByHand, &leftOut);

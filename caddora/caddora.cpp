@@ -4,6 +4,8 @@
 
 #include "caddora/command.h"
 #include "console/failure.h"
+#include "console/folder_lock.h"
+#include "console/step_journal.h"
 #include "league/league_folder.h"
 
 namespace caddora {
@@ -21,6 +23,17 @@ constexpr std::string_view kUsage =
     "command does; 'caddora guide' sets up a first league step by step.\n";
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+// A step over several files that a kill cut short is finished or undone
+// before any command looks at the league; one line says which. A program
+// holding the folder is still making that step, and is left to it.
+void FinishCutShortStep(Context& context) {
+  if (!console::StepLeftUnfinished(context.league)) return;
+  const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora");
+  if (lock.Refuses()) return;  // the command itself says why
+  if (auto outcome = console::FinishInterruptedStep(console::Files(context.league, context.system)))
+    context.err << "caddora: " << console::StepOutcomeText(*outcome) << "\n";
+}
 
 }  // namespace
 
@@ -50,8 +63,9 @@ int RunHelp(Context& context) {
   return 0;
 }
 
-int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
-  Context context{{}, {}, in, out, err};
+int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err,
+         console::FileSystem& system) {
+  Context context{{}, {}, in, out, err, system};
   int i = 1;
   for (; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -81,6 +95,7 @@ int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostrea
     context.args.push_back(argv[i]);
   }
   try {
+    FinishCutShortStep(context);
     return command->run(context);
   } catch (const console::Failure& failure) {
     return Fail(context, failure.what());

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/file_system.h"
+
 namespace caddora {
 
 // What a subcommand runs with.
@@ -16,6 +18,7 @@ struct Context {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  console::FileSystem& system;  // every change to the league's files goes through it
 };
 
 struct Command {
@@ -30,7 +33,8 @@ const std::vector<Command>& Commands();
 const Command* FindCommand(std::string_view name);
 
 // Runs the command line; returns the exit status.
-int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);
+int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err,
+         console::FileSystem& system = console::SystemFileSystem());
 
 // One line on the error stream; the status for a failure (1) or a command
 // line that does not fit the command (2).

@@ -7,6 +7,7 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
+#include "console/step_journal.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "league/recompute_handicaps.h"
@@ -32,7 +33,9 @@ int RunHandicapMethod(Context& context) {
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora handicap-method");
   if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
 
-  const console::Files files(context.league);
+  const console::Files files(context.league, context.system);
+  // The indexes and the method that worked them out change in one step.
+  console::FileStep step(files, "Changing the handicap method to " + std::string(method->Name()));
   league::RecomputeCounts counts;
   if (files.Exists(league::kGolferFileName)) {
     // A write cut short is put back first, as a program's opening does;
@@ -44,9 +47,11 @@ int RunHandicapMethod(Context& context) {
     if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::HandicapMethod))
       context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
     counts = league::RecomputeHandicapIndexes(bytes, *method);
-    if (counts.Changed > 0) console::WriteFileAtomically(golferFile, bytes);
+    if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
   }
-  league::Settings(context.league).Set(league::settings::HandicapMethod, method->Name());
+  step.Replace(league::kLeagueSettingsName,
+               league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
+  step.Done();
   context.out << "handicap method: " << method->Name() << " (" << method->Title() << ")\n"
               << counts.Changed << " of " << counts.Golfers << " golfers' handicap indexes changed\n";
   return 0;

@@ -9,6 +9,7 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
+#include "console/step_journal.h"
 #include "league/backups.h"
 #include "league/golfer_record.h"
 #include "league/team_record.h"
@@ -27,7 +28,6 @@ std::string Describe(std::string_view name, const std::string& bytes) {
 
 struct Change {
   std::string name;
-  fs::path current;
   std::optional<std::string> now, restored;
 };
 
@@ -44,12 +44,11 @@ int RunRestore(Context& context) {
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora restore");
   if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
 
-  const console::Files files(context.league);
+  const console::Files files(context.league, context.system);
   const console::Files saved(backup);
   std::vector<Change> changes;
   for (const char* file : league::kBackedUpFiles) {
-    Change change{file, files.Resolve(file), console::ReadFileBytes(files.Resolve(file)),
-                  console::ReadFileBytes(saved.Resolve(file), console::Links::Refuse)};
+    Change change{file, console::ReadFileBytes(files.Resolve(file)), console::ReadFileBytes(saved.Resolve(file), console::Links::Refuse)};
     if (change.now != change.restored) changes.push_back(change);
   }
   if (changes.empty()) {
@@ -73,14 +72,17 @@ int RunRestore(Context& context) {
   try {
     const auto before = league::TakeBackup(files, BackupStampNow(), league::backup_reason::BeforeRestore);
     if (before) context.out << "the present files backed up as " << before->filename().string() << "\n";
-    // Each file replaced whole; those the backup does not have go.
+    // Every file replaced whole, and those the backup does not have gone,
+    // in one step: never some files restored and others not.
+    console::FileStep step(files, "Restoring backup " + name);
     for (const Change& change : changes) {
       if (change.restored) {
-        console::WriteFileAtomically(change.current, *change.restored);
+        step.Replace(change.name, *change.restored);
       } else {
-        files.Delete(change.name);
+        step.Remove(change.name);
       }
     }
+    step.Done();
   } catch (const console::Failure& failure) {
     return Fail(context, std::string("restore stopped: ") + failure.what());
   }

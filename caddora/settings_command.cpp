@@ -5,6 +5,7 @@
 #include <string>
 
 #include "caddora/command.h"
+#include "console/folder_lock.h"
 #include "league/backups.h"
 #include "league/handicap_method.h"
 #include "league/settings.h"
@@ -40,7 +41,14 @@ int Change(Context& context) {
   const std::string& value = context.args[1];
   if (setting == &league::settings::BackupsKept && Unusable(*setting, value))
     return UsageError(context, "backups.keep takes a whole number from 1 up");
-  league::Settings(context.league).Set(*setting, value);
+  // The league's file is not changed under a program or another command
+  // that has the folder, and may write it too.
+  std::optional<console::FolderLock> lock;
+  if (setting->scope == league::Scope::League) {
+    lock.emplace(console::FolderLock::Take(context.league, "caddora settings"));
+    if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
+  }
+  league::Settings(context.league, context.system).Set(*setting, value);
   context.out << name << " = " << value << "\n";
   return 0;
 }

@@ -148,14 +148,18 @@ SeqWriter::SeqWriter(SeqWriter&& other) noexcept
 
 SeqWriter::~SeqWriter() = default;
 
-void SeqWriter::WriteItems(const std::vector<Item>& items) {
-  if (!open_) throw Failure(failures::BadFileMode);
+std::string SeqLine(const std::vector<Item>& items) {
   std::string line;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i) line += ',';
     line += ItemText(items[i]);
   }
-  pending_ += line + "\r\n";
+  return line + "\r\n";
+}
+
+void SeqWriter::WriteItems(const std::vector<Item>& items) {
+  if (!open_) throw Failure(failures::BadFileMode);
+  pending_ += SeqLine(items);
 }
 
 namespace {

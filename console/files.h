@@ -53,6 +53,9 @@ class SeqReader {
   std::size_t pos_ = 0;
 };
 
+// One line of items as a sequential file holds it, its line end included.
+std::string SeqLine(const std::vector<Item>& items);
+
 // Writes lines of items. A file opened for writing replaces the old one only
 // when Close succeeds; until then the old file stays whole on disk. A writer
 // dropped without Close leaves the old file as it was.

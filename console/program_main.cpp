@@ -16,6 +16,7 @@
 #include "console/command_line.h"
 #include "console/folder_lock.h"
 #include "console/run.h"
+#include "console/step_notice.h"
 #include "console/terminal.h"
 #include "print/league_printouts.h"
 
@@ -107,6 +108,8 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     } endPrintoutLast{console};
     if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
       SayLocksUnsupported(console);
+    // Before anything reads the league: a step a kill cut short.
+    FinishCutShortStep(console);
     ending = RunProgram(console, body);
     // A spool that fails at the last bytes is said like any failure.
     console.EndPrintout();

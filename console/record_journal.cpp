@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/checksum.h"
 #include "console/failure.h"
 #include "console/files.h"
 
@@ -20,12 +21,6 @@ namespace {
 // Layout: magic, at, length, count (8 bytes each, little-endian), the old
 // bytes, then a checksum of everything before it.
 constexpr std::string_view kMagic = "CADJRNL1";
-
-std::uint32_t Checksum(std::string_view bytes) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (unsigned char c : bytes) hash = (hash ^ c) * 16777619u;
-  return hash;
-}
 
 void PutNumber(std::string& out, std::uint64_t value, int width) {
   for (int i = 0; i < width; ++i) out += char((value >> (8 * i)) & 0xff);

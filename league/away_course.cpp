@@ -9,30 +9,36 @@ namespace at {
 constexpr int CourseNumber = 0, Name = 3, Rating = 23, Slope = 35, Par = 44, Reserved = 50;
 }  // namespace at
 
+constexpr const char* kRatingNames[] = {"BlueRating", "WhiteRating", "RedRating"};
+constexpr const char* kSlopeNames[] = {"BlueSlope", "WhiteSlope", "RedSlope"};
+constexpr const char* kParNames[] = {"BluePar", "WhitePar", "RedPar"};
+
 // The away course record's field table.
-template <class Record, class Visit>
-void EachField(Record& course, Visit visit) {
+constexpr auto EachField = [](auto& course, auto visit) {
   namespace w = away_width;
-  visit(at::CourseNumber, w::CourseNumber, course.CourseNumber);
-  visit(at::Name, w::Name, course.Ratings.Name);
+  visit({"CourseNumber"}, at::CourseNumber, w::CourseNumber, course.CourseNumber);
+  visit({"Name"}, at::Name, w::Name, course.Ratings.Name);
   for (std::size_t t = 0; t < 3; ++t) {
     const int k = int(t);
-    visit(at::Rating + w::Rating * k, w::Rating, course.Ratings.Rating[t]);
-    visit(at::Slope + w::Slope * k, w::Slope, course.Ratings.Slope[t]);
-    visit(at::Par + w::Par * k, w::Par, course.Ratings.Par[t]);
+    visit({kRatingNames[t]}, at::Rating + w::Rating * k, w::Rating, course.Ratings.Rating[t]);
+    visit({kSlopeNames[t]}, at::Slope + w::Slope * k, w::Slope, course.Ratings.Slope[t]);
+    visit({kParNames[t]}, at::Par + w::Par * k, w::Par, course.Ratings.Par[t]);
   }
-  visit(at::Reserved, w::Reserved, course.Reserved);
-}
+  visit({"Reserved"}, at::Reserved, w::Reserved, course.Reserved);
+};
 }  // namespace
 
+const std::vector<RecordField>& AwayCourseRecord::Fields() {
+  static const std::vector<RecordField> list = fields::List<AwayCourseRecord>(EachField);
+  return list;
+}
+
 std::string AwayCourseRecord::Encode() const {
-  return fields::Encode(*this, kAwayCourseRecordLength, ' ',
-                        [](auto& c, auto visit) { EachField(c, visit); });
+  return fields::Encode(*this, kAwayCourseRecordLength, ' ', EachField);
 }
 
 AwayCourseRecord AwayCourseRecord::Decode(std::string_view bytes) {
-  return fields::Decode<AwayCourseRecord>(bytes, kAwayCourseRecordLength, '\0',
-                                          [](auto& c, auto visit) { EachField(c, visit); });
+  return fields::Decode<AwayCourseRecord>(bytes, kAwayCourseRecordLength, '\0', EachField);
 }
 
 }  // namespace league

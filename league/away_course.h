@@ -2,8 +2,10 @@
 // One away course of AwCseDat.Ran: 51 bytes, every byte a character.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/course_ratings.h"
+#include "league/record_bytes.h"
 
 namespace league {
 
@@ -22,6 +24,8 @@ struct AwayCourseRecord {
 
   std::string Encode() const;  // exactly 51 bytes
   static AwayCourseRecord Decode(std::string_view bytes);
+  // Every field in file order: BlueRating, WhiteRating, RedRating, BlueSlope ...
+  static const std::vector<RecordField>& Fields();
   bool operator==(const AwayCourseRecord&) const = default;
 };
 

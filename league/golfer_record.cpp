@@ -43,37 +43,40 @@ void GolferRecord::SetScoreCount(int count) { ScoreCount = ScoreCountText(count)
 
 namespace {
 // The golfer record's field table.
-template <class Record, class Visit>
-void EachField(Record& g, Visit visit) {
+constexpr auto EachField = [](auto& g, auto visit) {
   namespace w = golfer_width;
-  visit(at::KeyName, w::KeyName, g.KeyName);
-  visit(at::EntryDate, w::EntryDate, g.EntryDate);
-  visit(at::LastName, w::LastName, g.LastName);
-  visit(at::FirstName, w::FirstName, g.FirstName);
-  visit(at::StreetAddress, w::StreetAddress, g.StreetAddress);
-  visit(at::CityStateZip, w::CityStateZip, g.CityStateZip);
-  visit(at::Phone, w::Phone, g.Phone);
-  visit(at::ScoreCount, w::ScoreCount, g.ScoreCount);
-  visit(at::HandicapIndex, g.HandicapIndex);
-  visit(at::TeeType, w::TeeType, g.TeeType);
+  visit({"KeyName"}, at::KeyName, w::KeyName, g.KeyName);
+  visit({"EntryDate"}, at::EntryDate, w::EntryDate, g.EntryDate);
+  visit({"LastName"}, at::LastName, w::LastName, g.LastName);
+  visit({"FirstName"}, at::FirstName, w::FirstName, g.FirstName);
+  visit({"StreetAddress"}, at::StreetAddress, w::StreetAddress, g.StreetAddress);
+  visit({"CityStateZip"}, at::CityStateZip, w::CityStateZip, g.CityStateZip);
+  visit({"Phone"}, at::Phone, w::Phone, g.Phone);
+  visit({"ScoreCount"}, at::ScoreCount, w::ScoreCount, g.ScoreCount);
+  visit({"HandicapIndex"}, at::HandicapIndex, g.HandicapIndex);
+  visit({"TeeType"}, at::TeeType, w::TeeType, g.TeeType);
   for (int k = 0; k < kScoreSlots; ++k) {
     const int base = at::Slots + at::SlotLength * k;
     auto& slot = g.Slots[std::size_t(k)];
-    visit(base + at::SlotDate, slot.ScoreDate);
-    visit(base + at::SlotScore, slot.Score);
-    visit(base + at::SlotRating, slot.Rating);
-    visit(base + at::SlotSlope, slot.Slope);
+    visit({"ScoreDate", k + 1}, base + at::SlotDate, slot.ScoreDate);
+    visit({"Score", k + 1}, base + at::SlotScore, slot.Score);
+    visit({"Rating", k + 1}, base + at::SlotRating, slot.Rating);
+    visit({"Slope", k + 1}, base + at::SlotSlope, slot.Slope);
   }
-}
+};
 }  // namespace
 
+const std::vector<RecordField>& GolferRecord::Fields() {
+  static const std::vector<RecordField> list = fields::List<GolferRecord>(EachField);
+  return list;
+}
+
 std::string GolferRecord::Encode() const {
-  return fields::Encode(*this, kGolferRecordLength, '\0', [](auto& g, auto visit) { EachField(g, visit); });
+  return fields::Encode(*this, kGolferRecordLength, '\0', EachField);
 }
 
 GolferRecord GolferRecord::Decode(std::string_view bytes) {
-  return fields::Decode<GolferRecord>(bytes, kGolferRecordLength, '\0',
-                                      [](auto& g, auto visit) { EachField(g, visit); });
+  return fields::Decode<GolferRecord>(bytes, kGolferRecordLength, '\0', EachField);
 }
 
 float HandicapIndexOf(std::string_view bytes) {

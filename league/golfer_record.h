@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "league/record_bytes.h"
 
 namespace league {
 
@@ -49,6 +52,8 @@ struct GolferRecord {
 
   std::string Encode() const;  // exactly 369 bytes
   static GolferRecord Decode(std::string_view bytes);
+  // Every field in file order; slot k's as ScoreDatek, Scorek, Ratingk, Slopek.
+  static const std::vector<RecordField>& Fields();
   bool operator==(const GolferRecord&) const = default;
 };
 

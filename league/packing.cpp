@@ -1,16 +1,19 @@
 #include "league/packing.h"
 
+#include <cerrno>
+
+#include "console/failure.h"
+#include "console/step_journal.h"
+
 namespace league {
 
 void PackRandomFile(const console::Files& files, console::RandomFile& file, const KeyIndex& index,
                     int count, const PackedFile& packing, const PackSteps& steps) {
-  // A packed copy left by an interrupted run must not lend it its records.
+  // A packed copy an earlier version's interrupted run left behind goes.
   if (files.Exists(packing.packedName)) files.Delete(packing.packedName);
-  console::PartialFile partial(files, packing.packedName);
-  console::RandomFile packed =
-      files.OpenRandom(packing.packedName, packing.recordLength, console::RandomFile::Sync::OnClose);
-  console::RecordAppender copy(packed);
-  console::SeqWriter archive = files.OpenAppend(packing.archiveName);
+  std::optional<std::string> archive = console::ReadFileBytes(files.Resolve(packing.archiveName));
+  if (!archive && errno != ENOENT) console::FailWithErrno(errno);
+  std::string archived = archive.value_or("");
   // Every record read once, all in one read; the copy goes in index order.
   const std::size_t length = std::size_t(packing.recordLength);
   std::string all;
@@ -18,6 +21,8 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };
+  std::string packed;
+  packed.reserve(all.size());
   int kept = 0, removed = 0;
   for (int position = 1; position <= count; ++position) {
     steps.checking(position);
@@ -25,22 +30,21 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
     const int number = index.RecordAt(position);
     const std::string_view bytes = recordBytes(number);
     if (steps.removes(number, bytes)) {
-      steps.archive(archive, bytes, ++removed);
+      archived += console::SeqLine(steps.archive(bytes, ++removed));
     } else {
-      copy.Append(bytes);  // the record's bytes as they are
+      packed += bytes;  // the record's bytes as they are
       ++kept;
     }
   }
-  copy.Flush();
   steps.copied(kept, count > 0 ? recordBytes(index.RecordAt(count)) : std::string_view());
 
-  // The packed copy is on disk, and the archive lines too, before it takes
-  // the file's name.
-  packed.Close();
-  archive.Close();
+  // The packed file and the archive with its new lines, as one step: a
+  // record never both archived and still in the file, nor a torn line.
+  console::FileStep step(files, std::string("Packing ") + packing.fileName);
+  step.Replace(packing.fileName, std::move(packed));
+  step.Replace(packing.archiveName, std::move(archived));
+  step.Done();
   file.Close();
-  files.Rename(packing.packedName, packing.fileName);
-  partial.Keep();
   if (files.Exists(packing.oldName)) files.Delete(packing.oldName);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // Packing a random file after records are removed: the records that stay are
-// copied in index order into a packed file, which reaches the disk whole
-// before it takes the file's name in one step; each removed record's line is
-// in the archive before that. At every instant the file is the complete old
-// one or the complete packed one, and the next packing clears what an
-// interrupted one left behind.
+// copied in index order into the packed file, and each removed record's line
+// is added to the archive; both files take their new contents in one step
+// (console/step_journal.h). At every instant the file and its archive are
+// both as they were or both packed.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,9 +15,9 @@ namespace league {
 
 struct PackedFile {
   const char* fileName;     // the file packed
-  const char* packedName;   // the packed copy, until it takes the file's name
+  const char* packedName;   // where earlier versions wrote the packed copy; removed first
   const char* oldName;      // a name earlier versions left behind; removed afterwards
-  const char* archiveName;  // where the removed records' lines are appended
+  const char* archiveName;  // where the removed records' lines are added
   int recordLength;
 };
 
@@ -29,14 +28,14 @@ struct PackSteps {
   // Whether the record (its number in the file, its bytes) goes.
   std::function<bool(int recordNumber, std::string_view bytes)> removes;
   // The archive line of a record that goes; removed counts those so far.
-  std::function<void(console::SeqWriter& archive, std::string_view bytes, int removed)> archive;
+  std::function<std::vector<console::Item>(std::string_view bytes, int removed)> archive;
   // Every record looked at; the packed copy is whole but not yet in place.
   // lastExamined is the record of entry count (empty without records).
   std::function<void(int kept, std::string_view lastExamined)> copied;
 };
 
 // Packs the open file of count records by its index; the file is closed
-// for the renaming, and the caller opens and indexes it again.
+// afterwards, and the caller opens and indexes it again.
 void PackRandomFile(const console::Files& files, console::RandomFile& file, const KeyIndex& index,
                     int count, const PackedFile& packed, const PackSteps& steps);
 

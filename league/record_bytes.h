@@ -2,10 +2,12 @@
 // Reading and writing the fields of a fixed-length record, byte by byte:
 // texts padded with blanks, 16-bit little-endian whole numbers and IEEE
 // single-precision reals, little-endian.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/text.h"
 
@@ -19,6 +21,17 @@ inline std::string Fit(std::string_view text, int width) {
 }
 
 using console::TrimRight;
+
+enum class FieldKind { Text, Whole, Single };
+
+// One field of a record format, named as a spreadsheet's column would be.
+struct RecordField {
+  std::string name;
+  int offset;
+  int width;  // 2 for a whole number, 4 for a real
+  FieldKind kind;
+  bool operator==(const RecordField&) const = default;
+};
 
 class RecordBytes {
  public:
@@ -61,24 +74,33 @@ class RecordBytes {
 };
 
 // A record format is one field table: a function that visits every field of
-// a record with its place, as visit(offset, width, text) for a text,
-// visit(offset, whole) for a 16-bit whole number and visit(offset, single)
-// for a real. Encoding and decoding both walk that one table, so they
-// cannot disagree.
+// a record with its name and place, as visit(name, offset, width, text) for a
+// text, visit(name, offset, whole) for a 16-bit whole number and
+// visit(name, offset, single) for a real. Encoding, decoding and the list of
+// fields a spreadsheet's columns are named after all walk that one table, so
+// they cannot disagree.
 namespace fields {
+
+// A field's name: "KeyName", or one of several alike with its number,
+// "Player3" or "ScoreDate20".
+struct Name {
+  const char* text;
+  int number = 0;  // 0 for a field of its own
+  std::string Text() const { return number == 0 ? text : text + std::to_string(number); }
+};
 
 struct Writer {
   RecordBytes& r;
-  void operator()(int offset, int width, const std::string& text) const { r.SetText(offset, width, text); }
-  void operator()(int offset, const int& whole) const { r.SetWhole(offset, whole); }
-  void operator()(int offset, const float& single) const { r.SetSingle(offset, single); }
+  void operator()(Name, int offset, int width, const std::string& text) const { r.SetText(offset, width, text); }
+  void operator()(Name, int offset, const int& whole) const { r.SetWhole(offset, whole); }
+  void operator()(Name, int offset, const float& single) const { r.SetSingle(offset, single); }
 };
 
 struct Reader {
   const RecordBytes& r;
-  void operator()(int offset, int width, std::string& text) const { text = r.Text(offset, width); }
-  void operator()(int offset, int& whole) const { whole = r.Whole(offset); }
-  void operator()(int offset, float& single) const { single = r.Single(offset); }
+  void operator()(Name, int offset, int width, std::string& text) const { text = r.Text(offset, width); }
+  void operator()(Name, int offset, int& whole) const { whole = r.Whole(offset); }
+  void operator()(Name, int offset, float& single) const { single = r.Single(offset); }
 };
 
 // The record's bytes: a record of length bytes of fill, its fields set.
@@ -98,6 +120,30 @@ Record Decode(std::string_view bytes, int length, char pad, Table eachField) {
   Record record;
   eachField(record, Reader{r});
   return record;
+}
+
+struct Lister {
+  std::vector<RecordField>& list;
+  void operator()(Name name, int offset, int width, const std::string&) const {
+    list.push_back({name.Text(), offset, width, FieldKind::Text});
+  }
+  void operator()(Name name, int offset, const int&) const {
+    list.push_back({name.Text(), offset, 2, FieldKind::Whole});
+  }
+  void operator()(Name name, int offset, const float&) const {
+    list.push_back({name.Text(), offset, 4, FieldKind::Single});
+  }
+};
+
+// Every field of the table, in file order.
+template <class Record, class Table>
+std::vector<RecordField> List(Table eachField) {
+  std::vector<RecordField> list;
+  const Record record{};
+  eachField(record, Lister{list});
+  std::stable_sort(list.begin(), list.end(),
+                   [](const RecordField& a, const RecordField& b) { return a.offset < b.offset; });
+  return list;
 }
 
 }  // namespace fields

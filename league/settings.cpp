@@ -137,12 +137,17 @@ std::string Settings::Get(const Setting& setting) const {
   return Stored(setting).value_or(setting.fallback);
 }
 
+std::string Settings::TextWith(const Setting& setting, std::string_view value) const {
+  IniText ini(ReadWhole(PathFor(setting)));
+  ini.Set(setting.section, setting.key, value);
+  return ini.Text();
+}
+
 void Settings::Set(const Setting& setting, std::string_view value) {
   fs::path path = PathFor(setting);
-  IniText ini(ReadWhole(path));
-  ini.Set(setting.section, setting.key, value);
+  const std::string text = TextWith(setting, value);
   console::MakeFolders(path.parent_path(), *system_);
-  console::WriteFileAtomically(path, ini.Text(), *system_);
+  console::WriteFileAtomically(path, text, *system_);
 }
 
 }  // namespace league

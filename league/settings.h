@@ -65,6 +65,9 @@ class Settings {
   std::optional<std::string> Stored(const Setting& setting) const;
   // Stores the value at once, replacing the file crash-safely.
   void Set(const Setting& setting, std::string_view value);
+  // The text of the setting's file with the value stored, for a change
+  // that is part of a step over several files.
+  std::string TextWith(const Setting& setting, std::string_view value) const;
 
  private:
   std::filesystem::path PathFor(const Setting& setting) const;

@@ -14,33 +14,37 @@ constexpr int NextMatchNumber = 272, NextMatchDate = 275, NextOpponent = 283;
 }  // namespace at
 
 // The team record's field table.
-template <class Record, class Visit>
-void EachField(Record& t, Visit visit) {
+constexpr auto EachField = [](auto& t, auto visit) {
   namespace w = team_width;
-  visit(at::TeamNumber, w::TeamNumber, t.TeamNumber);
-  visit(at::TeamName, w::TeamName, t.TeamName);
+  visit({"TeamNumber"}, at::TeamNumber, w::TeamNumber, t.TeamNumber);
+  visit({"TeamName"}, at::TeamName, w::TeamName, t.TeamName);
   for (int k = 0; k < kTeamPlayers; ++k)
-    visit(at::Players + w::Player * k, w::Player, t.Players[std::size_t(k)]);
-  visit(at::DeletionMark, w::DeletionMark, t.DeletionMark);
-  visit(at::LastMatchNumber, w::MatchNumber, t.LastMatchNumber);
-  visit(at::ReservedAfterLastMatch, w::Reserved, t.ReservedAfterLastMatch);
-  visit(at::PreviousOpponent, w::Opponent, t.PreviousOpponent);
-  visit(at::PreviousPoints, w::Points, t.PreviousPoints);
-  visit(at::ThisMatchNumber, w::MatchNumber, t.ThisMatchNumber);
-  visit(at::ReservedAfterThisMatch, w::Reserved, t.ReservedAfterThisMatch);
-  visit(at::ThisOpponent, w::Opponent, t.ThisOpponent);
-  visit(at::PointsWon, w::Points, t.PointsWon);
-  visit(at::NewPointTotal, w::Points, t.NewPointTotal);
-  visit(at::NextMatchNumber, w::MatchNumber, t.NextMatchNumber);
-  visit(at::NextMatchDate, w::MatchDate, t.NextMatchDate);
-  visit(at::NextOpponent, w::Opponent, t.NextOpponent);
-}
+    visit({"Player", k + 1}, at::Players + w::Player * k, w::Player, t.Players[std::size_t(k)]);
+  visit({"DeletionMark"}, at::DeletionMark, w::DeletionMark, t.DeletionMark);
+  visit({"LastMatchNumber"}, at::LastMatchNumber, w::MatchNumber, t.LastMatchNumber);
+  visit({"ReservedAfterLastMatch"}, at::ReservedAfterLastMatch, w::Reserved, t.ReservedAfterLastMatch);
+  visit({"PreviousOpponent"}, at::PreviousOpponent, w::Opponent, t.PreviousOpponent);
+  visit({"PreviousPoints"}, at::PreviousPoints, w::Points, t.PreviousPoints);
+  visit({"ThisMatchNumber"}, at::ThisMatchNumber, w::MatchNumber, t.ThisMatchNumber);
+  visit({"ReservedAfterThisMatch"}, at::ReservedAfterThisMatch, w::Reserved, t.ReservedAfterThisMatch);
+  visit({"ThisOpponent"}, at::ThisOpponent, w::Opponent, t.ThisOpponent);
+  visit({"PointsWon"}, at::PointsWon, w::Points, t.PointsWon);
+  visit({"NewPointTotal"}, at::NewPointTotal, w::Points, t.NewPointTotal);
+  visit({"NextMatchNumber"}, at::NextMatchNumber, w::MatchNumber, t.NextMatchNumber);
+  visit({"NextMatchDate"}, at::NextMatchDate, w::MatchDate, t.NextMatchDate);
+  visit({"NextOpponent"}, at::NextOpponent, w::Opponent, t.NextOpponent);
+};
 }  // namespace
+
+const std::vector<RecordField>& TeamRecord::Fields() {
+  static const std::vector<RecordField> list = fields::List<TeamRecord>(EachField);
+  return list;
+}
 
 void TeamRecord::SetMarked(bool marked) { DeletionMark = marked ? std::string(kDeletionMark) : std::string(1, ' '); }
 
 std::string TeamRecord::Encode() const {
-  return fields::Encode(*this, kTeamRecordLength, ' ', [](auto& t, auto visit) { EachField(t, visit); });
+  return fields::Encode(*this, kTeamRecordLength, ' ', EachField);
 }
 
 bool IsMarkedTeam(std::string_view bytes) {
@@ -49,8 +53,7 @@ bool IsMarkedTeam(std::string_view bytes) {
 }
 
 TeamRecord TeamRecord::Decode(std::string_view bytes) {
-  return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ',
-                                    [](auto& t, auto visit) { EachField(t, visit); });
+  return fields::Decode<TeamRecord>(bytes, kTeamRecordLength, ' ', EachField);
 }
 
 }  // namespace league

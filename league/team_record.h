@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "league/record_bytes.h"
 
 namespace league {
 
@@ -44,6 +47,8 @@ struct TeamRecord {
 
   std::string Encode() const;  // exactly 286 bytes
   static TeamRecord Decode(std::string_view bytes);
+  // Every field in file order; the players as Player1 to Player8.
+  static const std::vector<RecordField>& Fields();
   bool operator==(const TeamRecord&) const = default;
 };
 

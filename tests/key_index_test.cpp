@@ -150,10 +150,10 @@ class IndexGolfersTest : public ::testing::Test {
 
 TEST_F(IndexGolfersTest, AnEmptyOrMissingFile) {
   IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
-  EXPECT_EQ(golfers.GolferCount, 0);
+  EXPECT_EQ(golfers.Count, 0);
   EXPECT_EQ(sc.Text(18, 22, 37), "There are no records in the data file");
-  EXPECT_FALSE(golfers.FindGolfer("SMITH"));
-  EXPECT_FALSE(golfers.FindGolferByPrefix("S"));
+  EXPECT_FALSE(golfers.Find("SMITH"));
+  EXPECT_FALSE(golfers.FindByPrefix("S"));
   EXPECT_EQ(golfers.CurrentEntry, 0);
 
   IndexGolfers(sc.files(), golfers,
@@ -168,19 +168,19 @@ TEST_F(IndexGolfersTest, IndexesEveryWholeRecordAndReportsOnRow18) {
   for (const char* key : keys) file += GolferBytes(key);
   sc.WriteFile("LEAGDATA.RAN", file + "torn");
   IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
-  EXPECT_EQ(golfers.GolferCount, 12);
+  EXPECT_EQ(golfers.Count, 12);
   EXPECT_EQ(golfers.CurrentEntry, 13);
   EXPECT_EQ(sc.Text(18, 20, 40), " 12 records have been sorted and Indexed");
   EXPECT_EQ(TrimRight(golfers.record.KeyName), "LEWIS");  // the last record read
   EXPECT_EQ(sc.console().screen().cursor().startLine, 11);
 
-  ASSERT_TRUE(golfers.FindGolfer("SMITH"));
+  ASSERT_TRUE(golfers.Find("SMITH"));
   EXPECT_EQ(TrimRight(golfers.record.LastName), "SMITH");
-  EXPECT_EQ(golfers.index.RecordAt(golfers.FoundEntry()), 4);
-  ASSERT_TRUE(golfers.FindGolferByPrefix("SMI"));
+  EXPECT_EQ(golfers.index.RecordAt(golfers.FoundEntry), 4);
+  ASSERT_TRUE(golfers.FindByPrefix("SMI"));
   EXPECT_EQ(TrimRight(golfers.record.KeyName), "SMITH");
   GolferRecord before = golfers.record;
-  EXPECT_FALSE(golfers.FindGolfer("NOBODY"));
+  EXPECT_FALSE(golfers.Find("NOBODY"));
   EXPECT_EQ(golfers.record, before);  // the buffer is left as it was
 }
 
@@ -189,13 +189,14 @@ TEST_F(IndexGolfersTest, GrowsPast500AndAppends) {
   for (int i = 600; i >= 1; --i) file += GolferBytes("G" + std::to_string(1000 + i));
   sc.WriteFile("LeagData.Ran", file);
   IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
-  EXPECT_EQ(golfers.GolferCount, 600);
+  EXPECT_EQ(golfers.Count, 600);
   EXPECT_EQ(TrimRight(golfers.index[1].Key), "G1001");
   EXPECT_EQ(TrimRight(golfers.index[600].Key), "G1600");
 
   golfers.record = GolferRecord::Decode(GolferBytes("A NEW ONE"));
-  golfers.AppendGolfer();
-  EXPECT_EQ(golfers.GolferCount, 601);
+  golfers.Append();
+  golfers.SortKeyIndex();
+  EXPECT_EQ(golfers.Count, 601);
   EXPECT_EQ(golfers.index.RecordAt(1), 601);
   EXPECT_EQ(golfers.file.RecordCount(), 601);
 }
@@ -208,7 +209,7 @@ TEST_F(IndexGolfersTest, ALargeFileIsIndexedRecordByRecord) {
   for (int i = 1; i <= n; ++i) file += GolferBytes("K" + std::to_string((i * 7919) % 10007));
   sc.WriteFile("LeagData.Ran", file + std::string(100, 'x'));
   IndexGolfers(sc.files(), golfers, kit::IndexReport(kit));
-  ASSERT_EQ(golfers.GolferCount, n);
+  ASSERT_EQ(golfers.Count, n);
   ASSERT_EQ(golfers.index.Count(), n);
   for (int i = 1; i <= n; ++i) {
     const int number = golfers.index.RecordAt(i);

@@ -35,11 +35,11 @@ TEST(AwayCourseRecord, EncodesFiftyOneBytesInTheFileLayout) {
 // Builds the index from the file inside a run, as the start-up does.
 struct Indexed {
   console::ScriptedConsole sc;
-  birdaway::CourseFile courses;
+  league::CourseFile courses;
   void Index() {
     sc.Run([&](console::Console& con) {
       kit::Kit kit(con, kit::kBirdawayLook);
-      birdaway::IndexAwayCourses(kit, courses);
+      league::IndexAwayCourses(con.files(), courses, kit::IndexReport(kit, birdaway::CourseIndexMessages));
       return console::Ending::Exit();
     });
   }
@@ -50,25 +50,25 @@ TEST(CourseIndex, SortsByCourseNumberAndFindsByTwoCharacterKey) {
   WriteCourses(t.sc, {Course("03", "Third"), Course("01", "First"), Course("02", "Second"),
                       Course("123", "Long Number")});
   t.Index();
-  ASSERT_EQ(t.courses.AwayCourseCount, 4);
+  ASSERT_EQ(t.courses.Count, 4);
   EXPECT_EQ(t.sc.Text(18, 20, 40), " 4 records have been sorted and Indexed ");
   // 01, 02, 03 are records 2, 3, 1; 123 is keyed "12".
   const int records[] = {2, 3, 1, 4};
   const char* keys[] = {"01", "02", "03", "12"};
   for (int position = 1; position <= 4; ++position) {
-    EXPECT_EQ(t.courses.CourseIndex.RecordAt(position), records[position - 1]);
-    EXPECT_EQ(t.courses.CourseIndex[position].Key, keys[position - 1]);
+    EXPECT_EQ(t.courses.index.RecordAt(position), records[position - 1]);
+    EXPECT_EQ(t.courses.index[position].Key, keys[position - 1]);
   }
   // The last record read stays in the buffer.
   EXPECT_EQ(t.courses.record.CourseNumber, "123");
 
-  ASSERT_TRUE(t.courses.FindCourse("02"));
+  ASSERT_TRUE(t.courses.Find("02"));
   EXPECT_EQ(t.courses.record.Ratings.Name, league::Fit("Second", 20));
-  ASSERT_TRUE(t.courses.FindCourse("12"));
+  ASSERT_TRUE(t.courses.Find("12"));
   EXPECT_EQ(t.courses.record.CourseNumber, "123");  // stored whole
-  EXPECT_FALSE(t.courses.FindCourse("123"));
-  EXPECT_FALSE(t.courses.FindCourse("04"));
-  ASSERT_TRUE(t.courses.FindCourseByPrefix("0"));
+  EXPECT_FALSE(t.courses.Find("123"));
+  EXPECT_FALSE(t.courses.Find("04"));
+  ASSERT_TRUE(t.courses.FindByPrefix("0"));
   EXPECT_EQ(t.courses.FoundEntry, 1);
   EXPECT_EQ(t.courses.record.Ratings.Name, league::Fit("First", 20));
 }
@@ -76,9 +76,9 @@ TEST(CourseIndex, SortsByCourseNumberAndFindsByTwoCharacterKey) {
 TEST(CourseIndex, EmptyOrMissingFileHasNoCourses) {
   Indexed t;
   t.Index();
-  EXPECT_EQ(t.courses.AwayCourseCount, 0);
+  EXPECT_EQ(t.courses.Count, 0);
   EXPECT_EQ(t.sc.Row(18).find("There are no records in the data file"), 21u);
-  EXPECT_FALSE(t.courses.FindCourse("01"));
+  EXPECT_FALSE(t.courses.Find("01"));
   EXPECT_TRUE(t.sc.files().Exists(league::kAwayCourseFileName));
 }
 
@@ -88,11 +88,11 @@ TEST(CourseIndex, GrowsPastFiftyCourses) {
   for (int i = 60; i >= 1; --i) many.push_back(Course(std::to_string(i), "Course"));
   WriteCourses(t.sc, many);
   t.Index();
-  ASSERT_EQ(t.courses.AwayCourseCount, 60);
-  EXPECT_EQ(t.courses.CourseIndex.Count(), 60);
-  EXPECT_EQ(t.courses.CourseIndex[1].Key, "1 ");
-  EXPECT_EQ(t.courses.CourseIndex[60].Key, "9 ");
-  ASSERT_TRUE(t.courses.FindCourse("55"));
+  ASSERT_EQ(t.courses.Count, 60);
+  EXPECT_EQ(t.courses.index.Count(), 60);
+  EXPECT_EQ(t.courses.index[1].Key, "1 ");
+  EXPECT_EQ(t.courses.index[60].Key, "9 ");
+  ASSERT_TRUE(t.courses.Find("55"));
   EXPECT_EQ(t.courses.record.CourseNumber, "55 ");
 }
 

@@ -13,6 +13,7 @@
 #include "league/record_bytes.h"
 #include "tests/birdmain/birdmain_fixture.h"
 #include "tests/faults/faulty_file_system.h"
+#include "tests/faults/step_cuts.h"
 
 namespace birdmain::testing {
 namespace {
@@ -207,6 +208,21 @@ TEST_F(DeleteGolferTest, AFailureAtAnyStepLeavesAWholeFileAndTheNextPackingWorks
   }
   std::printf("packing: each of %d file calls failed in turn\n", step - 1);
   EXPECT_GT(step, 5);
+}
+
+// The golfer file and the archive change together: never the golfer archived
+// and still in the file, nor a torn archive line.
+TEST_F(DeleteGolferTest, CutAtAnyCallTheNextStartFinishesOrUndoesTheWholePacking) {
+  WriteGolfers({Golfer("SNEAD", "Snead", "Sam"), Golfer("HOGAN", "Hogan", "Ben"), Golfer("PALMER", "Palmer", "Arnold")});
+  sc.WriteFile(kDeletedArchiveName, "\"EARLIER\",\"x\",\"y\",\"z\",\" 3 \"\r\n");
+  faults::FaultyFileSystem disk;
+  faults::CutProgramAtEveryCall(
+      sc, disk,
+      [&] {
+        Delete("SNEAD");
+        RunBirdmain();
+      },
+      "golfer packing");
 }
 
 // Real packings of a large file, the program killed at many different moments.

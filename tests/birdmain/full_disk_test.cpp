@@ -67,6 +67,23 @@ TEST_F(FullDiskTest, APackingLeavesNoPartialCopy) {
     Line("y");
     ExpectFolderUnchangedWithRoomFor(room);
   }
+  // More and more room, past the backup taken first, until the packing fits.
+  for (long room = 400;; room += 200) {
+    SCOPED_TRACE(room);
+    ASSERT_LT(room, 100000);
+    const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+    sc.Type("3");
+    Line("SNEAD");
+    sc.Type("D");
+    Line("y");
+    disk.Heal();
+    disk.DiskFullAfter(room);
+    RunBirdmain();
+    disk.Heal();
+    if (!ScreenHas("Disk full")) break;
+    EXPECT_EQ(faults::Snapshot(sc.folder()), before);
+  }
+  EXPECT_EQ(ReadGolfers().size(), 1u);
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(GolferEntryTest, EditNavigation) {
     for (int row = 8; row < c.fromRow; ++row) sc.Press(keys::Enter);
     sc.Press(c.key);
     EXPECT_FALSE(RunScreen([](Birdmain& p) {
-      p.golfers.FindGolfer("PALMER");
+      p.golfers.Find("PALMER");
       EditGolfer(p, EditMode::Edit);
     }));
     const int row = sc.console().CursorRow();
@@ -291,7 +291,7 @@ TEST_F(GolferEntryTest, EditNavigation) {
            {up, 13}, {pgDn, 13}, {pgUp, 7}, {down, 8}, {enter, 8}}) {
     sc.Press(keys::PgUp).Type("ARNIE").Press(key);
     EXPECT_FALSE(RunScreen([](Birdmain& p) {
-      p.golfers.FindGolfer("PALMER");
+      p.golfers.Find("PALMER");
       EditGolfer(p, EditMode::Edit);
     }));
     EXPECT_EQ(sc.console().CursorRow(), toRow) << int(key.back());
@@ -301,7 +301,7 @@ TEST_F(GolferEntryTest, EditNavigation) {
 TEST_F(GolferEntryTest, EditSavesOnlyOnSAndAChangedKeyIsIndexedAtOnce) {
   WriteGolfers({Golfer("PALMER", "Palmer", "Arnold"), Golfer("NICKLAUS", "Nicklaus", "Jack")});
   auto edit = [](Birdmain& p) {
-    p.golfers.FindGolfer("PALMER");
+    p.golfers.Find("PALMER");
     EditGolfer(p, EditMode::Edit);
   };
   // Esc at the question: nothing written.
@@ -315,9 +315,9 @@ TEST_F(GolferEntryTest, EditSavesOnlyOnSAndAChangedKeyIsIndexedAtOnce) {
   EXPECT_FALSE(RunScreen([&](Birdmain& p) {
     edit(p);
     EXPECT_EQ(sc.Text(2, 20, 41), "  B R O W S E  S C O R E  R E C O R D S  ");
-    EXPECT_FALSE(p.golfers.FindGolfer("PALMER"));
-    EXPECT_TRUE(p.golfers.FindGolfer("ARNIE"));
-    EXPECT_EQ(p.golfers.index.RecordAt(p.golfers.FoundEntry()), 1);
+    EXPECT_FALSE(p.golfers.Find("PALMER"));
+    EXPECT_TRUE(p.golfers.Find("ARNIE"));
+    EXPECT_EQ(p.golfers.index.RecordAt(p.golfers.FoundEntry), 1);
     EditGolfer(p, EditMode::Add);
   }));
   EXPECT_TRUE(RowHas(22, " KeyName exists - duplicates are not allowed"));
@@ -333,7 +333,7 @@ TEST_F(GolferEntryTest, EditSavesOnlyOnSAndAChangedKeyIsIndexedAtOnce) {
 TEST_F(GolferEntryTest, EditKeepsTheGolfersOwnKey) {
   WriteGolfers({Golfer("PALMER", "Palmer", "Arnold"), Golfer("NICKLAUS", "Nicklaus", "Jack")});
   auto edit = [](Birdmain& p) {
-    p.golfers.FindGolfer("PALMER");
+    p.golfers.Find("PALMER");
     EditGolfer(p, EditMode::Edit);
   };
   sc.Type("01-01-93").Press(keys::Up).Type("palmer").Press(keys::Enter);  // back at the date
@@ -344,8 +344,8 @@ TEST_F(GolferEntryTest, EditKeepsTheGolfersOwnKey) {
   sc.Type("01-01-93").Press(keys::Up).Type("palmer").Press(keys::PgDn).Press(keys::Enter).Type("S");
   EXPECT_EQ(RunScreen([&](Birdmain& p) {
               edit(p);
-              EXPECT_TRUE(p.golfers.FindGolfer("PALMER"));
-              EXPECT_EQ(p.golfers.index.RecordAt(p.golfers.FoundEntry()), 1);
+              EXPECT_TRUE(p.golfers.Find("PALMER"));
+              EXPECT_EQ(p.golfers.index.RecordAt(p.golfers.FoundEntry), 1);
             }),
             console::Ending::Exit());
   auto golfers = ReadGolfers();

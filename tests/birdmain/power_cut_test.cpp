@@ -21,10 +21,10 @@ TEST_F(BirdmainTest, APowerCutInAGolferWriteLeavesTheOldRecordAtTheNextStart) {
     disk.CutPowerAfter(torn, league::kGolferFileName);
     EXPECT_THROW(RunScreen([](Birdmain& program) {
                    league::GolferFile& file = program.golfers;
-                   ASSERT_TRUE(file.FindGolfer("PALMER"));
+                   ASSERT_TRUE(file.Find("PALMER"));
                    file.record.LastName = "Player";
                    file.record.FirstName = "Gary";
-                   file.WriteGolfer(file.index.RecordAt(file.FoundEntry()));
+                   file.WriteEntry(file.FoundEntry);
                  }),
                  faults::PowerCut);
     EXPECT_TRUE(sc.files().Exists("LeagData.Ran.journal"));

@@ -38,6 +38,20 @@ TEST(BirdteamFullDisk, ANewTeamOrARemovalLeavesEveryFileAsItWas) {
     sc.Type("6\r");
     ExpectFolderUnchangedWithRoomFor(sc, disk, room);
   }
+  // More and more room, past the backup taken first, until the removal fits.
+  for (long room = 600;; room += 200) {
+    SCOPED_TRACE(room);
+    ASSERT_LT(room, 100000);
+    const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+    sc.Type("6\r");
+    disk.Heal();
+    disk.DiskFullAfter(room);
+    sc.Run(birdteam::Run);
+    disk.Heal();
+    if (sc.ScreenText().find("Disk full") == std::string::npos) break;
+    EXPECT_EQ(faults::Snapshot(sc.folder()), before);
+  }
+  EXPECT_EQ(ReadTeams(sc).size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
 #include "console/keys.h"
 #include "team_folder.h"
 
@@ -14,10 +15,11 @@ TEST(BirdteamMenu, StartsIndexedAndShowsTheMenu) {
   std::string start;
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    birdteam::IndexTeams(program.kit, program.teams);
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
     start = sc.Row(18);
-    EXPECT_EQ(program.teams.TeamIndex[1].Key, "01 ");
-    EXPECT_EQ(program.teams.TeamIndex.RecordAt(1), 2);
+    EXPECT_EQ(program.teams.index[1].Key, "01 ");
+    EXPECT_EQ(program.teams.index.RecordAt(1), 2);
     EXPECT_EQ(program.teams.record.TeamNumber, "01 ");  // the last record of the file
     return Ending::Exit();
   });

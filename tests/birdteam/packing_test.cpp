@@ -12,6 +12,7 @@
 
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
+#include "tests/faults/step_cuts.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -59,6 +60,22 @@ TEST(BirdteamPacking, MarkedTeamsGoToTheLogAndTheRestArePackedInOrder) {
   sc.Type("6\r 301\r");
   EXPECT_FALSE(sc.Run(birdteam::Run));
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 2 "));
+}
+
+// The team file and the log change together: never a team logged as
+// removed and still in the file, nor a torn log line.
+TEST(BirdteamPacking, CutAtAnyCallTheNextStartFinishesOrUndoesTheWholeRemoval) {
+  console::ScriptedConsole sc;
+  WriteTeams(sc, {Team("03", "Condors"), Team("02", "Hawks", "14", "*"), Team("01", "Eagles")});
+  sc.WriteFile("Inactivt.seq", kEarlierLog);
+  faults::FaultyFileSystem disk;
+  faults::CutProgramAtEveryCall(
+      sc, disk,
+      [&] {
+        sc.Type("6\r");
+        sc.Run(birdteam::Run);
+      },
+      "team packing");
 }
 
 TEST(BirdteamPacking, WithNoTeamMarkedEveryTeamIsKept) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
-#include "birdteam/team_file.h"
+#include "league/team_file.h"
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "league/gap_sort.h"
@@ -187,15 +187,15 @@ TEST(BirdteamPrinting, EachTeamPrintedFromTheBrowseIsAPrintoutOfItsOwn) {
 TEST(BirdteamPrinting, StandingsOfManyTeamsOnEqualTotalsKeepTheGapSortsOrder) {
   const char* const totals[] = {"12", "9", "", " 7", "12.0", "1e1", "x", "-3", "30", "9 ", "010"};
   console::ScriptedConsole sc;
-  birdteam::TeamFile teams;
+  league::TeamFile teams;
   teams.file = sc.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength,
                                      console::RandomFile::Sync::OnClose);
   for (int i = 1; i <= 3000; ++i) {
     teams.record = Team(std::to_string(i % 1000), "T", totals[(i * 7 + i / 13) % 11]);
-    teams.AppendTeam();
+    teams.Append();
   }
   std::vector<league::IndexEntry> expected = teams.PointsIndex;
-  league::DiminishingGapSort(expected, teams.TeamCount, [](const league::IndexEntry& a, const league::IndexEntry& b) {
+  league::DiminishingGapSort(expected, teams.Count, [](const league::IndexEntry& a, const league::IndexEntry& b) {
     return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
   });
   teams.SortPointsIndex();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
+#include "birdteam/texts.h"
 #include "console/keys.h"
 #include "team_folder.h"
 
@@ -24,15 +25,16 @@ TEST(BirdteamTeamEntry, FindTeamMatchesTheWholeTeamNumber) {
   WriteTeams(sc, {Team("10", "Tens"), Team("02", "Twos"), Team("01", "Ones")});
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    birdteam::IndexTeams(program.kit, program.teams);
-    birdteam::TeamFile& teams = program.teams;
-    EXPECT_FALSE(teams.FindTeam("1"));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    league::TeamFile& teams = program.teams;
+    EXPECT_FALSE(teams.Find("1"));
     EXPECT_EQ(teams.record.TeamNumber, "01 ");  // unchanged: still the last record read
-    EXPECT_TRUE(teams.FindTeam("10"));
-    EXPECT_EQ(teams.FoundPosition(), 3);
+    EXPECT_TRUE(teams.Find("10"));
+    EXPECT_EQ(teams.FoundEntry, 3);
     EXPECT_EQ(teams.record.TeamName, league::Fit("Tens", 25));
-    EXPECT_TRUE(teams.FindTeam("01"));
-    EXPECT_EQ(teams.FoundPosition(), 1);
+    EXPECT_TRUE(teams.Find("01"));
+    EXPECT_EQ(teams.FoundEntry, 1);
     return Ending::Exit();
   });
 }
@@ -44,10 +46,11 @@ TEST(BirdteamTeamEntry, TheIndexesGrowPastFiveHundredTeams) {
   WriteTeams(sc, many);
   sc.Run([&](console::Console& con) {
     birdteam::Birdteam program(con);
-    birdteam::IndexTeams(program.kit, program.teams);
-    EXPECT_EQ(program.teams.TeamCount, 600);
-    EXPECT_TRUE(program.teams.FindTeam("600"));
-    EXPECT_TRUE(program.teams.FindTeam("1"));
+    league::IndexTeams(program.kit.con.files(), program.teams,
+                       kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
+    EXPECT_EQ(program.teams.Count, 600);
+    EXPECT_TRUE(program.teams.Find("600"));
+    EXPECT_TRUE(program.teams.Find("1"));
     EXPECT_EQ(int(program.teams.PointsIndex.size()), 601);
     return Ending::Exit();
   });

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/folder_lock.h"
 #include "tests/caddora/run_caddora.h"
 #include "tests/support/scratch_folder.h"
 
@@ -104,6 +105,21 @@ TEST_F(CommandLine, ASettingWithoutACommandOfItsOwnIsChangedHere) {
   std::ifstream in(folder_ / "Caddora.ini");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "[backups]\nkeep = 50\n");
+}
+
+TEST_F(CommandLine, ASettingIsNotChangedWhileAProgramHasTheFolder) {
+  const std::string league = folder_.string();
+  {
+    console::FolderLock birdmain = console::FolderLock::Take(folder_, "Birdmain");
+    ASSERT_EQ(birdmain.state(), console::FolderLock::State::Held);
+    CaddoraResult refused = RunCaddora({"--league", league, "settings", "backups.keep", "50"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is in use by Birdmain"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(folder_ / "Caddora.ini"));
+    // Looking is no change.
+    EXPECT_EQ(RunCaddora({"--league", league, "settings"}).status, 0);
+  }
+  EXPECT_EQ(RunCaddora({"--league", league, "settings", "backups.keep", "50"}).status, 0);
 }
 
 }  // namespace

@@ -1,0 +1,300 @@
+#include "console/step_journal.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "console/checksum.h"
+#include "console/failure.h"
+
+namespace console {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The record, one line each, tab between the items:
+//   Caddora step 1
+//   what    <what the step does>
+//   replace <file> <its new version>   (or: remove <file>)
+//   sum     <checksum of the lines above>
+//   complete <the same checksum>        (once every new version is on disk)
+constexpr std::string_view kHeader = "Caddora step 1\n";
+constexpr std::string_view kSum = "sum\t";
+constexpr std::string_view kComplete = "complete\t";
+constexpr std::string_view kStagedEnd = ".step";
+constexpr std::size_t kUniqueDigits = 16;
+
+std::string Hex(std::uint64_t value, std::size_t digits) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string text(digits, '0');
+  for (std::size_t i = digits; i-- > 0; value >>= 4) text[i] = kDigits[value & 15];
+  return text;
+}
+
+// A name no one can guess: a file planted there in advance is not possible.
+std::string UniqueDigits() {
+  static std::uint64_t counter = 0;
+  std::uint64_t value = 0;
+  if (::getrandom(&value, sizeof value, 0) != ssize_t(sizeof value))
+    value = (std::uint64_t(::getpid()) << 40) ^ std::uint64_t(std::time(nullptr)) ^ (++counter << 20);
+  return Hex(value, kUniqueDigits);
+}
+
+// A text on one line of the record.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  return line;
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+// Only a name the step itself gives a new version is ever removed by
+// undoing it: the file's name, a dot, sixteen digits, ".step".
+bool IsStagedNameOf(std::string_view staged, std::string_view name) {
+  if (staged.size() != name.size() + 1 + kUniqueDigits + kStagedEnd.size()) return false;
+  if (staged.substr(0, name.size()) != name || staged[name.size()] != '.' || !staged.ends_with(kStagedEnd))
+    return false;
+  return staged.substr(name.size() + 1, kUniqueDigits).find_first_not_of("0123456789abcdef") ==
+         std::string_view::npos;
+}
+
+struct Record {
+  std::string what;
+  struct Entry {
+    std::string name, staged;  // staged empty: the file goes
+  };
+  std::vector<Entry> entries;
+  bool whole = false;     // the checksum matches
+  bool complete = false;  // every new version reached the disk
+};
+
+std::string RecordText(std::string_view what, const std::vector<Record::Entry>& entries) {
+  std::string text(kHeader);
+  text += "what\t" + OneLine(what) + "\n";
+  for (const Record::Entry& entry : entries)
+    text += entry.staged.empty() ? "remove\t" + entry.name + "\n" : "replace\t" + entry.name + "\t" + entry.staged + "\n";
+  return text;
+}
+
+std::string SumText(std::string_view body) { return Hex(Checksum(body), 8); }
+
+Record ParseRecord(std::string_view text) {
+  Record record;
+  if (!text.starts_with(kHeader)) return record;
+  std::size_t at = kHeader.size();
+  std::vector<std::string_view> lines;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) break;  // a torn last line
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  std::size_t bodyEnd = kHeader.size();
+  std::string sum;
+  for (std::string_view line : lines) {
+    if (!sum.empty()) {
+      record.complete = line == std::string(kComplete) + sum;
+      break;
+    }
+    if (line.starts_with(kSum)) {
+      record.whole = line.substr(kSum.size()) == SumText(text.substr(0, bodyEnd));
+      if (!record.whole) break;
+      sum = std::string(line.substr(kSum.size()));
+      continue;
+    }
+    bodyEnd += line.size() + 1;
+    const std::size_t tab = line.find('\t');
+    const std::string_view kind = line.substr(0, tab);
+    const std::string_view rest = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    if (kind == "what") {
+      record.what = std::string(rest);
+    } else if (kind == "remove") {
+      record.entries.push_back({std::string(rest), {}});
+    } else if (kind == "replace") {
+      const std::size_t second = rest.find('\t');
+      if (second != std::string_view::npos)
+        record.entries.push_back({std::string(rest.substr(0, second)), std::string(rest.substr(second + 1))});
+    }
+  }
+  // A record whose lines are not what a step writes is no step's.
+  for (const Record::Entry& entry : record.entries)
+    if (!IsPlainName(entry.name) || (!entry.staged.empty() && !IsStagedNameOf(entry.staged, entry.name)))
+      record.whole = record.complete = false;
+  if (!record.whole) record.complete = false;
+  return record;
+}
+
+bool IsRegularFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void SyncFd(FileSystem& system, int fd) {
+  if (system.Sync(fd) != 0 && errno != EINVAL) FailToWrite(errno);
+}
+
+// A new version written whole under its own name, never through a link.
+void WriteNewVersion(FileSystem& system, const fs::path& path, std::string_view bytes) {
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) FailToWrite(errno);
+  try {
+    WriteAll(system, fd, bytes);
+    SyncFd(system, fd);
+  } catch (...) {
+    system.Close(fd);
+    throw;
+  }
+  if (system.Close(fd) != 0) FailToWrite(errno);
+}
+
+// The new versions take their places and the removed files go; a change
+// already made (its new version gone from beside it) is passed over.
+void PutInPlace(const Files& files, const std::vector<Record::Entry>& entries) {
+  for (const Record::Entry& entry : entries) {
+    if (!entry.staged.empty()) {
+      if (IsRegularFile(files.folder() / entry.staged)) files.Rename(entry.staged, entry.name);
+    } else if (files.Exists(entry.name)) {
+      files.Delete(entry.name);
+    }
+  }
+}
+
+void RemoveRecord(const Files& files) {
+  const fs::path record = files.folder() / kStepJournalName;
+  if (files.system().Unlink(record.c_str()) != 0 && errno != ENOENT) FailToWrite(errno);
+  SyncFolder(files.folder(), files.system());
+}
+
+// Every new version removed, then the record: false when one could not be,
+// and the record stays for the next start to undo the step again.
+bool RemoveNewVersions(const Files& files, const std::vector<Record::Entry>& entries) {
+  for (const Record::Entry& entry : entries) {
+    if (entry.staged.empty()) continue;
+    const fs::path staged = files.folder() / entry.staged;
+    if (files.system().Unlink(staged.c_str()) != 0 && errno != ENOENT) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileStep::FileStep(const Files& files, std::string what) : files_(files), what_(std::move(what)) {}
+
+void FileStep::Replace(std::string_view name, std::string bytes) {
+  const std::string onDisk = files_.Resolve(name).filename().string();
+  changes_.push_back({onDisk, onDisk + "." + UniqueDigits() + std::string(kStagedEnd), std::move(bytes)});
+}
+
+void FileStep::Remove(std::string_view name) {
+  changes_.push_back({files_.Resolve(name).filename().string(), {}, {}});
+}
+
+void FileStep::Done() {
+  if (done_ || changes_.empty()) return;
+  FileSystem& system = files_.system();
+  const fs::path folder = files_.folder();
+  const fs::path recordPath = folder / kStepJournalName;
+  // A step of this program's own that failed half-way is finished first.
+  if (StepLeftUnfinished(folder)) FinishInterruptedStep(files_);
+  std::vector<Record::Entry> entries;
+  for (const Change& change : changes_) entries.push_back({change.name, change.staged});
+  const std::string body = RecordText(what_, entries);
+  const std::string sum = SumText(body);
+  const std::string complete = std::string(kComplete) + sum + "\n";
+
+  int fd = system.Open(recordPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) FailToWrite(errno);
+  const std::string intent = body + std::string(kSum) + sum + "\n";
+  bool marking = false;
+  try {
+    WriteAll(system, fd, intent);
+    SyncFd(system, fd);
+    SyncFolder(folder, system);
+    for (const Change& change : changes_)
+      if (!change.staged.empty()) WriteNewVersion(system, folder / change.staged, change.bytes);
+    SyncFolder(folder, system);
+    marking = true;
+    WriteAll(system, fd, complete);
+    SyncFd(system, fd);
+  } catch (...) {
+    // Undone: a mark that may have reached the disk is cut off first, so
+    // that no start finishes a step whose new versions are going.
+    const bool unmarked = !marking || (system.Truncate(fd, off_t(intent.size())) == 0 && system.Sync(fd) == 0);
+    system.Close(fd);
+    if (unmarked && RemoveNewVersions(files_, entries)) {
+      try {
+        RemoveRecord(files_);
+      } catch (...) {
+        // The record stays; the next start undoes the step.
+      }
+    }
+    throw;
+  }
+  system.Close(fd);
+  // From here on the step is finished, now or at the next start.
+  PutInPlace(files_, entries);
+  RemoveRecord(files_);
+  done_ = true;
+}
+
+bool StepLeftUnfinished(const fs::path& folder) {
+  struct stat st {};
+  return ::lstat((folder / kStepJournalName).c_str(), &st) == 0;
+}
+
+std::optional<StepOutcome> FinishInterruptedStep(const Files& files) {
+  const fs::path path = files.folder() / kStepJournalName;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP)
+      throw Failure(std::string(kStepJournalName) + " in the league folder is a link; remove it and start again");
+    FailWithErrno(errno);
+  }
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      FailWithErrno(error);
+    }
+    text.append(buffer, std::size_t(got));
+  }
+  ::close(fd);
+
+  const Record record = ParseRecord(text);
+  StepOutcome outcome;
+  outcome.what = record.what.empty() ? "A change of several files" : record.what;
+  if (record.complete) {
+    PutInPlace(files, record.entries);
+    outcome.finished = true;
+    for (const Record::Entry& entry : record.entries) outcome.files.push_back(entry.name);
+  } else if (record.whole && !RemoveNewVersions(files, record.entries)) {
+    FailToWrite(errno);
+  }
+  // A record torn while it was written came before any new version.
+  RemoveRecord(files);
+  return outcome;
+}
+
+std::string StepOutcomeText(const StepOutcome& outcome) {
+  std::string text = outcome.what + " was cut short last time and has ";
+  if (!outcome.finished) return text + "been undone: every file is as it was before.";
+  text += "now been finished (";
+  for (std::size_t i = 0; i < outcome.files.size(); ++i) text += (i ? ", " : "") + outcome.files[i];
+  return text + ").";
+}
+
+}  // namespace console

@@ -1,0 +1,112 @@
+// A step over several files: a failing call or a record that is not the
+// step's own never leaves a mix, nor takes a file that is not the step's.
+#include "console/step_journal.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "console/checksum.h"
+#include "console/failure.h"
+#include "tests/faults/faulty_file_system.h"
+#include "tests/faults/folder_snapshot.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class StepJournal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    Write(folder_ / "LeagData.Ran", "old golfers");
+    Write(folder_ / "DELETED.seq", "old archive");
+    Write(folder_ / "Configur.Dat", "old config");
+  }
+  void Step(const console::Files& files) {
+    console::FileStep step(files, "Testing a step");
+    step.Replace("leagdata.ran", "new golfers");
+    step.Replace("DELETED.seq", "old archive, new line");
+    step.Replace("HoCseDat.Seq", "a new file");
+    step.Remove("Configur.Dat");
+    step.Done();
+  }
+  support::ScratchFolder scratch_{"step-journal"};
+  fs::path folder_ = scratch_.path() / "league";
+};
+
+TEST_F(StepJournal, AFailedCallLeavesTheOldFilesOrTheNextStartFinishesTheNewOnes) {
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  Step(console::Files(folder_));
+  const faults::FolderSnapshot after = faults::Snapshot(folder_);
+  EXPECT_EQ(after.size(), 3u);  // the step's record went with it
+  faults::FaultyFileSystem disk;
+  int failed = 0, leftForTheNextStart = 0;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    fs::remove_all(folder_);
+    SetUp();
+    disk.Heal();
+    disk.FailAtStep(step, EIO);
+    const console::Files files(folder_, disk);
+    try {
+      Step(files);
+    } catch (const console::Failure&) {
+      ++failed;
+    }
+    if (!disk.FaultHappened()) break;
+    disk.Heal();
+    // The program itself undid what it could: the old files, or a record
+    // that the next start finishes.
+    if (console::StepLeftUnfinished(folder_)) {
+      ++leftForTheNextStart;
+      const std::optional<console::StepOutcome> outcome = console::FinishInterruptedStep(files);
+      ASSERT_TRUE(outcome);
+      EXPECT_EQ(faults::Snapshot(folder_), outcome->finished ? after : before);
+    } else {
+      const faults::FolderSnapshot now = faults::Snapshot(folder_);
+      EXPECT_TRUE(now == before || now == after);
+    }
+    // And the same step then goes through.
+    Step(files);
+    EXPECT_EQ(faults::Snapshot(folder_), after);
+  }
+  EXPECT_GT(failed, 5);
+  EXPECT_GT(leftForTheNextStart, 0);
+}
+
+TEST_F(StepJournal, ARecordThatIsNotAStepsOwnTouchesNoFile) {
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  const console::Files files(folder_);
+  // A complete record with names no step gives a new version, a torn
+  // record, a stranger's text.
+  const std::string foreign = "Caddora step 1\nwhat\tx\nreplace\tLeagData.Ran\tDELETED.seq\nremove\tConfigur.Dat\n";
+  char sum[16];
+  std::snprintf(sum, sizeof sum, "%08x", unsigned(console::Checksum(foreign)));
+  for (const std::string& record :
+       {foreign + "sum\t" + sum + "\ncomplete\t" + sum + "\n",
+        std::string("Caddora step 1\nwhat\tx\nreplace\tLeagData.Ran\tLeagData.Ran.0123456789abcdef.st"),
+        std::string("anything at all\n")}) {
+    SCOPED_TRACE(record);
+    Write(folder_ / "Caddora.step", record);
+    const std::optional<console::StepOutcome> outcome = console::FinishInterruptedStep(files);
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->finished);
+    EXPECT_EQ(faults::Snapshot(folder_), before);
+  }
+  // A link in the record's place is not followed.
+  Write(scratch_.path() / "elsewhere", "someone's file");
+  fs::create_symlink(scratch_.path() / "elsewhere", folder_ / "Caddora.step");
+  EXPECT_THROW(console::FinishInterruptedStep(files), console::Failure);
+  EXPECT_THROW(Step(files), console::Failure);
+  fs::remove(folder_ / "Caddora.step");
+  EXPECT_EQ(faults::Snapshot(folder_), before);
+  EXPECT_EQ(faults::Snapshot(scratch_.path())["elsewhere"], "someone's file");
+}
+
+}  // namespace
