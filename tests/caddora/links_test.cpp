@@ -78,6 +78,7 @@ TEST_F(LinksInTheLeagueFolder, AreRefusedByNameOrPassedByAndNothingOutsideChange
       {"LeagData.Ran.new", false, [&] { return Run({"handicap-method", "whs"}).err; }, ""},
       {"LeagData.Ran.journal", false, [&] { return Run({"handicap-method", "whs"}).err; },
        "\"LeagData.Ran.journal\" is a link"},
+      {"Caddora.step", false, [&] { return Run({"handicap-method", "whs"}).err; }, "\"Caddora.step\" is a link"},
       {"Backups", true, [&] { return Run({"backup"}).err; }, "\"Backups\" is a link"},
       {"Backups", true, [&] { return Run({"backups"}).err; }, "\"Backups\" is a link"},
       {"Backups/2026-12-01 090000 by hand", true, [&] { return Run({"restore", backup}).err; },
