@@ -8,7 +8,6 @@
 #include "console/failure.h"
 #include "console/folder_lock.h"
 #include "league/backups.h"
-#include "league/leftovers.h"
 
 namespace caddora {
 
@@ -18,7 +17,6 @@ int RunBackup(Context& context) {
   if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
   try {
     const console::Files files(context.league, context.system);
-    league::ClearLeftovers(files);
     std::vector<std::string> leftOut;
     const auto folder = league::TakeBackup(files, BackupStampNow(), league::backup_reason::ByHand, &leftOut);
     for (const std::string& line : leftOut) context.err << "caddora: " << line << "\n";

@@ -160,6 +160,9 @@ FolderLock FolderLock::Take(const fs::path& folder, std::string_view program, Fi
       // Nothing can be written there by this user: none needs the lock.
       if (error == EROFS || ((error == EACCES || error == EPERM) && ::access(folder.c_str(), W_OK) != 0)) {
         lock.state_ = State::ReadOnly;
+      } else if (error == ENOENT || error == ENOTDIR) {
+        // No folder yet: no one else can be in it.
+        lock.state_ = State::Unsupported;
       } else {
         lock.state_ = State::Refused;
         lock.refusal_ = RefusalFor(error);

@@ -86,14 +86,24 @@ void Prune(const console::Files& files) {
 
 }  // namespace
 
-void ClearPartialBackups(const console::Files& files) {
+namespace {
+
+std::vector<fs::path> PartialBackups(const console::Files& files) {
   const fs::path backups = files.folder() / kBackupsFolderName;
-  if (IsLinkOrMissing(backups)) return;
-  std::error_code error;
   std::vector<fs::path> partials;
+  if (IsLinkOrMissing(backups)) return partials;
+  std::error_code error;
   for (const auto& entry : fs::directory_iterator(backups, error))
     if (PartialOf(entry.path().filename().string())) partials.push_back(entry.path());
-  for (const fs::path& partial : partials) console::RemoveTree(partial, files.system());
+  return partials;
+}
+
+}  // namespace
+
+bool HasPartialBackups(const console::Files& files) { return !PartialBackups(files).empty(); }
+
+void ClearPartialBackups(const console::Files& files) {
+  for (const fs::path& partial : PartialBackups(files)) console::RemoveTree(partial, files.system());
 }
 
 std::string BackupStamp(std::string_view today, std::string_view clock) {

@@ -62,7 +62,9 @@ std::optional<std::filesystem::path> TakeBackup(const console::Files& files, con
 // a reason other than a read-only folder (a full disk, say).
 std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock);
 
-// Removes the hidden folders of backups cut short (by a kill, say).
+// The hidden folders of backups cut short (by a kill, say): whether there
+// are any, and their removal.
+bool HasPartialBackups(const console::Files& files);
 void ClearPartialBackups(const console::Files& files);
 
 // The league's backups, oldest first: only real folders in Backups/ (a

@@ -36,21 +36,30 @@ bool IsUnfinishedPdf(std::string_view name) {
 }
 
 // Regular files only: a link or a folder of that name is not the suite's.
-void RemoveFiles(const console::Files& files, const fs::path& folder, bool (*leftover)(std::string_view)) {
-  std::error_code error;
-  if (fs::is_symlink(fs::symlink_status(folder, error))) return;
+std::vector<fs::path> Found(const fs::path& folder, bool (*leftover)(std::string_view)) {
   std::vector<fs::path> found;
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(folder, error))) return found;
   for (const auto& entry : fs::directory_iterator(folder, error))
     if (entry.is_regular_file(error) && !entry.is_symlink(error) && leftover(entry.path().filename().string()))
       found.push_back(entry.path());
-  for (const fs::path& path : found) files.system().Unlink(path.c_str());
+  return found;
+}
+
+std::vector<fs::path> LeftFiles(const console::Files& files) {
+  std::vector<fs::path> found = Found(files.folder(), IsLeftover);
+  for (fs::path& pdf : Found(files.folder() / kPrintoutsFolderName, IsUnfinishedPdf)) found.push_back(std::move(pdf));
+  return found;
 }
 
 }  // namespace
 
+bool HasLeftovers(const console::Files& files) {
+  return !LeftFiles(files).empty() || HasPartialBackups(files);
+}
+
 void ClearLeftovers(const console::Files& files) {
-  RemoveFiles(files, files.folder(), IsLeftover);
-  RemoveFiles(files, files.folder() / kPrintoutsFolderName, IsUnfinishedPdf);
+  for (const fs::path& path : LeftFiles(files)) files.system().Unlink(path.c_str());
   try {
     ClearPartialBackups(files);
   } catch (const console::Failure&) {

@@ -11,7 +11,10 @@ namespace league {
 inline constexpr const char* kGolferPackedName = "GolfDele.DAT";
 inline constexpr const char* kTeamPackedName = "TeamFILT.DAT";
 
-// Removes them; a folder that refuses it (read-only) keeps them.
+// Whether the folder holds any, so a command knows to take the lock.
+bool HasLeftovers(const console::Files& files);
+// Removes them; a folder that refuses it (read-only) keeps them. The
+// folder's lock must be held, or no other copy be running.
 void ClearLeftovers(const console::Files& files);
 
 }  // namespace league

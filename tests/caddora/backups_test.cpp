@@ -220,4 +220,18 @@ TEST_F(BackupsCommand, AFileTheSuiteWouldRefuseIsLeftOutUnreadAndSaid) {
   EXPECT_EQ(Read(backups[0].folder / "HoCseDat.Seq"), "\"Sunny Hills\"\r\n");
 }
 
+TEST_F(BackupsCommand, WhatAKilledCommandLeftIsClearedByTheNextOneAndNothingElse) {
+  Write("LeagData.Ran", Golfers(1));
+  fs::create_directories(folder_ / "Backups" / ".2026-12-24 080000 by hand.partial");
+  Write("Backups/.2026-12-24 080000 by hand.partial/LeagData.Ran", Golfers(1));
+  for (const char* left : {".LeagData.Ran.4242-1.new", ".Caddora.ini.4242-2.new", "Caddora.ini.new"}) Write(left, "left");
+  Write(".notes.4242-1.new", "mine");
+  ASSERT_EQ(Run({"backups"}).status, 0);
+  for (const char* left : {".LeagData.Ran.4242-1.new", ".Caddora.ini.4242-2.new", "Caddora.ini.new",
+                           "Backups/.2026-12-24 080000 by hand.partial"})
+    EXPECT_FALSE(fs::exists(folder_ / left)) << left;
+  EXPECT_EQ(Read(folder_ / ".notes.4242-1.new"), "mine");
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), Golfers(1));
+}
+
 }  // namespace
