@@ -67,7 +67,7 @@ int HandedOver(const fs::path& lockPath) {
 // The lock file, made when missing with the folder's permissions (its write
 // bits give who may write it) and group; never through a link. -1 with errno
 // set (ELOOP for a link, EISDIR for a folder, ENODEV for anything else that
-// is not a file) when it cannot be used.
+// is not a file of its own) when it cannot be used.
 int OpenLockFile(FileSystem& system, const fs::path& folder, const fs::path& path) {
   int fd = system.Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
@@ -88,12 +88,20 @@ int OpenLockFile(FileSystem& system, const fs::path& folder, const fs::path& pat
     return -1;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // A second name of another file (a hard link) is no lock file either.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
     system.Close(fd);
     errno = ENODEV;
     return -1;
   }
   return fd;
+}
+
+// The folder as the user would type it: whole, without a trailing slash.
+std::string Shown(const fs::path& folder) {
+  fs::path shown = fs::absolute(folder).lexically_normal();
+  if (shown.filename().empty()) shown = shown.parent_path();
+  return shown.string();
 }
 
 std::string RefusalFor(int error) {
@@ -195,13 +203,6 @@ FolderLock FolderLock::Take(const fs::path& folder, std::string_view program, Fi
   const std::string text = LockHolderText(holder);
   if (system.Truncate(fd, 0) == 0) system.WriteAt(fd, text.data(), text.size(), 0);
   return lock;
-}
-
-// The folder as the user would type it: whole, without a trailing slash.
-std::string Shown(const fs::path& folder) {
-  fs::path shown = fs::absolute(folder).lexically_normal();
-  if (shown.filename().empty()) shown = shown.parent_path();
-  return shown.string();
 }
 
 std::string FolderLock::InUseText(const fs::path& folder) const {

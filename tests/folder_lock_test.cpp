@@ -170,6 +170,8 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeUsedRefusesTheProgramAndSaysWhatToDo
       {"a dangling link", [&] { fs::create_symlink(folder / "nowhere", lock); }, "Caddora.lock there is a link."},
       {"a folder", [&] { fs::create_directory(lock); }, "Caddora.lock there is a folder. Remove it"},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }, "Caddora.lock there is not a file."},
+      {"a second name of another's file", [&] { fs::create_hard_link(victim, lock); },
+       "Caddora.lock there is not a file."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
