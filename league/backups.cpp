@@ -84,10 +84,6 @@ void Prune(const console::Files& files) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<fs::path> PartialBackups(const console::Files& files) {
   const fs::path backups = files.folder() / kBackupsFolderName;
   std::vector<fs::path> partials;
@@ -122,8 +118,6 @@ std::string BackupStamp(std::string_view today, std::string_view clock) {
 
 std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason,
                                    std::vector<std::string>* leftOut) {
-  // A record write cut short is put back first, as a program's opening does:
-  // the copy holds whole records, and no journal outlives a restore.
   std::vector<std::pair<std::string, fs::path>> sources;
   for (const char* name : kBackedUpFiles) {
     const fs::path path = files.Resolve(name);
@@ -134,6 +128,8 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
       continue;
     }
     if (!fs::is_regular_file(fs::symlink_status(path, error))) continue;
+    // A record write cut short is put back first, as a program's opening
+    // does: the copy holds whole records, and no journal outlives a restore.
     for (const auto& [file, length] : kRandomFiles)
       if (std::string_view(file) == name) files.OpenRandom(file, length);
     sources.emplace_back(name, path);
