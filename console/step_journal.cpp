@@ -178,6 +178,8 @@ FileStep::FileStep(const Files& files, std::string what) : files_(files), what_(
 
 void FileStep::Replace(std::string_view name, std::string bytes) {
   const std::string onDisk = files_.Resolve(name).filename().string();
+  // A link in the file's place is not the suite's file to replace.
+  if (IsLink(files_.folder() / onDisk)) throw LinkRefused(onDisk);
   changes_.push_back({onDisk, onDisk + "." + UniqueDigits() + std::string(kStagedEnd), std::move(bytes)});
 }
 
