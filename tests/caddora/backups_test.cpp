@@ -189,13 +189,12 @@ TEST_F(BackupsCommand, AFullDiskLeavesTheFilesAsTheyWereAndNoHalfBackup) {
     SCOPED_TRACE(room);
     disk.Heal();
     disk.DiskFullAfter(room);
-    try {
-      league::TakeBackup(console::Files(folder_, disk), "2026-12-24 080000", league::backup_reason::ByHand);
-      ADD_FAILURE() << "taken on a full disk";
-    } catch (const console::Failure& failure) {
-      EXPECT_STREQ(failure.what(), "Disk full");
-    }
-    EXPECT_EQ(faults::Snapshot(folder_), before);
+    const CaddoraResult taken = RunCaddora({"--league", folder_.string(), "backup"}, "", disk);
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_EQ(taken.err, "caddora: no backup taken: Disk full\n");
+    auto after = faults::Snapshot(folder_);
+    after.erase("Caddora.lock");  // the command's own lock
+    EXPECT_EQ(after, before);
     EXPECT_TRUE(fs::is_empty(folder_ / "Backups"));
   }
 }
