@@ -257,7 +257,10 @@ bool IsLink(const fs::path& path) {
 
 void WriteNewFile(const fs::path& path, std::string_view bytes, FileSystem& system) {
   int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) FailToWrite(errno == EEXIST && IsLink(path) ? ELOOP : errno, path.filename().string());
+  if (fd < 0) {
+    const int error = errno;
+    FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
+  }
   FillNewFile(system, fd, path, bytes);
 }
 

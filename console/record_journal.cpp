@@ -65,7 +65,10 @@ void KeepJournal(FileSystem& system, const fs::path& journal, off_t at, off_t le
   int fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST && !IsLink(journal) && system.Unlink(journal.c_str()) == 0)
     fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) FailToWrite(errno == EEXIST && IsLink(journal) ? ELOOP : errno, journal.filename().string());
+  if (fd < 0) {
+    const int error = errno;
+    FailToWrite(error == EEXIST && IsLink(journal) ? ELOOP : error, journal.filename().string());
+  }
   if (!WriteAllAt(system, fd, text, 0) || system.Sync(fd) != 0) {
     int error = errno;
     system.Close(fd);
