@@ -8,11 +8,11 @@
 #include "birdmain/birdmain.h"
 #include "birdprnt/birdprnt.h"
 #include "birdteam/birdteam.h"
-#include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/run.h"
 #include "console/scripted.h"
 #include "league/course_ratings.h"
+#include "league/standings.h"
 #include "league/team_record.h"
 
 namespace {
@@ -90,22 +90,14 @@ void BM_PrintStandings(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintStandings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The standings order sorted from file order, as at the first team posted
-// after the start and at every printing of the standings.
+// The standings order from the teams in file order, as at every printing of
+// the standings.
 void BM_SortStandings(benchmark::State& state) {
-  console::ScriptedConsole sc;
-  sc.WriteFile(league::kTeamFileName, bench::TeamFileOf(bench::kMostGolfers, 0));
-  sc.WriteFile("Configur.Dat", kConfig);
-  birdteam::Birdteam program(sc.console());
-  league::IndexTeams(program.kit.con.files(), program.teams,
-                     kit::IndexReport(program.kit, birdteam::texts::TeamIndexMessages));
-  const std::vector<league::IndexEntry> fileOrder = program.teams.PointsIndex;
-  for (auto _ : state) {
-    state.PauseTiming();
-    program.teams.PointsIndex = fileOrder;
-    state.ResumeTiming();
-    program.teams.SortPointsIndex();
-  }
+  const std::string bytes = bench::TeamFileOf(bench::kMostGolfers, 0);
+  std::vector<league::TeamRecord> fileOrder;
+  for (std::size_t at = 0; at + league::kTeamRecordLength <= bytes.size(); at += league::kTeamRecordLength)
+    fileOrder.push_back(league::TeamRecord::Decode(std::string_view(bytes).substr(at, league::kTeamRecordLength)));
+  for (auto _ : state) benchmark::DoNotOptimize(league::StandingsOrder(fileOrder));
 }
 BENCHMARK(BM_SortStandings)->Unit(benchmark::kMillisecond)->UseRealTime();
 

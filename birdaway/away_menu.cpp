@@ -1,7 +1,8 @@
 #include "birdaway/birdaway.h"
 #include "console/keys.h"
-#include "league/backups.h"
-#include "league/leftovers.h"
+#include "kit/menu.h"
+#include "kit/program_start.h"
+#include "league/program_start.h"
 
 namespace birdaway {
 
@@ -30,7 +31,7 @@ void DrawMenu(Birdaway& program) {
       "1 - Set AWAY Course parameters.",
       "2 - View AWAY Course parameters and/or select AWAY course.",
       "3 - Edit AWAY Course parameters.",
-      "4 - Go to Main Parvane Module.(Birdmain)",
+      "4 - Go to Main Program Module.(Birdmain)",
       "5 - Exit Program.",
   };
   auto lines = [&](int ruleRow, const char* const (&texts)[5]) {
@@ -45,43 +46,35 @@ void DrawMenu(Birdaway& program) {
 
 Ending AwayCourseMenu(Birdaway& program) {
   kit::Kit& kit = program.kit;
-  for (;;) {
-    DrawMenu(program);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc || key == "5") {
-      program.courses.Close();
-      return Ending::Exit();
-    }
-    if (key == "1") {
-      EditAwayCourse(program, FormMode::Add);
-    } else if (key == "2") {
-      ViewSelectAwayCourse(program);
-    } else if (key == "3") {
-      BrowseAwayCourses(program);
-    } else if (key == "4") {
-      program.courses.Close();
-      return Ending::HandOver(console::programs::Birdmain);
-    } else {
-      kit.con.ClearScreen();
-    }
-  }
+  auto leave = [&](Ending ending) {
+    program.courses.Close();
+    return kit::MenuNext::End(std::move(ending));
+  };
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawMenu(program); },
+      .choices = {
+          {{console::keys::Esc, "5"}, [&] { return leave(Ending::Exit()); }},
+          {{"1"}, kit::ThenRedraw([&] { EditAwayCourse(program, FormMode::Add); })},
+          {{"2"}, kit::ThenRedraw([&] { ViewSelectAwayCourse(program); })},
+          {{"3"}, kit::ThenRedraw([&] { BrowseAwayCourses(program); })},
+          {{"4"}, [&] { return leave(Ending::HandOver(console::programs::Birdmain)); }},
+      },
+      // A key of no choice shows the menu again on a cleared screen.
+      .otherKey = kit::ThenRedraw([&] { kit.con.ClearScreen(); }),
+  }).value();
 }
 
 Ending Run(console::Console& console) {
   Birdaway program(console);
   kit::Kit& kit = program.kit;
-  kit.SetColorScheme();
-  console.ClearScreen();
-  kit.DrawBannerBox(10, 20, 14, 61);
-  kit.CenterText(12, " Welcome to Away Course Data Base");
-  console.PauseSeconds(1);
-  league::IndexAwayCourses(console.files(), program.courses, kit::IndexReport(kit, CourseIndexMessages));
-  league::ClearLeftovers(console.files());
-  if (auto notice = league::TakeDailyBackup(console.files(), console)) {
-    kit.CenterText(16, *notice);
-    console.PauseSeconds(2);
-  }
-  return kit::RunMenu(kit, [&] { return AwayCourseMenu(program); });
+  return kit::StartProgram(kit, {
+      .welcome = " Welcome to Away Course Data Base",
+      .openFiles = [&] { league::IndexAwayCourses(console.files(), program.courses, kit::IndexReport(kit, CourseIndexMessages)); },
+      .leagueStart = league::StartOfProgram,
+      .pauseSeconds = 1,
+      .pauseFirst = true,
+      .menu = [&] { return AwayCourseMenu(program); },
+  });
 }
 
 }  // namespace birdaway

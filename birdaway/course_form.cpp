@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "console/keys.h"
+#include "console/numbers.h"
 #include "console/text.h"
+#include "league/rating_limits.h"
 #include "league/record_bytes.h"
 
 namespace birdaway {
@@ -39,6 +41,7 @@ constexpr FormField kFields[] = {
     {19, w::Par, "     RED TEE PAR RATING: "},
 };
 constexpr int kCourseNumberField = 1, kNameField = 2, kLastField = 11;
+constexpr int kFirstRatingField = 3, kFirstSlopeField = 6, kFirstParField = 9;
 constexpr int kLabelColumn = 3, kValueColumn = 28;
 
 // Help lines both forms show under their first one.
@@ -88,15 +91,35 @@ NextStep Next(int field, kit::ExitKey exitKey, int firstField) {
   return field == kLastField ? NextStep{field, true} : NextStep{field + 1, false};
 }
 
-// Edits one of fields 2 to 11 in place in the buffer.
+// Why a typed value of the field cannot be one, or nullptr. A rating left
+// empty (or 0) is one not available, as at the home course.
+const char* Refusal(int field, std::string_view text) {
+  const bool empty = console::Trim(text).empty();
+  const bool zero = !empty && console::IsNumberText(text) && console::TextToNumber(text) == 0;
+  if (field >= kFirstRatingField && field < kFirstSlopeField)
+    return empty || zero || league::IsCourseRatingText(text) ? nullptr : league::kCourseRatingRange;
+  if (field >= kFirstSlopeField && field < kFirstParField)
+    return empty || zero || league::IsSlopeRatingText(text) ? nullptr : league::kSlopeRange;
+  return nullptr;
+}
+
+// Edits one of fields 2 to 11 in place in the buffer; a changed rating the
+// rating system does not allow is refused and edited again.
 kit::ExitKey EditValue(Birdaway& program, int field) {
   console::Console& con = program.kit.con;
   std::string& value = FieldOf(program.courses.record, field);
-  std::string text = league::TrimRight(value);
-  con.MoveCursor(kFields[field].row, kValueColumn);
-  const kit::ExitKey exitKey = program.kit.EditField(text, kFields[field].width);
-  value = league::Fit(text, kFields[field].width);
-  return exitKey;
+  const std::string before = league::TrimRight(value);
+  for (;;) {
+    std::string text = before;
+    con.MoveCursor(kFields[field].row, kValueColumn);
+    const kit::ExitKey exitKey = program.kit.EditField(text, kFields[field].width);
+    const char* refused = text == before ? nullptr : Refusal(field, text);
+    if (!refused) {
+      value = league::Fit(text, kFields[field].width);
+      return exitKey;
+    }
+    program.kit.PressAnyKey(refused);
+  }
 }
 
 // Shows the course being edited with the edit title over the form's.
@@ -172,8 +195,7 @@ AddEnd AddOneCourse(Birdaway& program, std::string& lastTyped) {
   // the question is asked over every value that would go into the file.
   for (int shown = kCourseNumberField; shown <= kLastField; ++shown) {
     con.MoveCursor(kFields[shown].row, kValueColumn);
-    con.PutText(league::Fit(FieldOf(std::as_const(courses.record), shown), kFields[shown].width),
-                kEndLine);
+    kit.PutFieldText(league::Fit(FieldOf(std::as_const(courses.record), shown), kFields[shown].width));
   }
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(21, "Is this correct and ready to put in file?  (Y/N)");

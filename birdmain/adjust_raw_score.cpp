@@ -29,6 +29,13 @@ std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& r) {
   return R - Q - 2 * M;
 }
 
+void KeepAdvice(Birdmain& program, int raw, int adjusted) {
+  // Counts that take more strokes off than were played give no advice.
+  const bool sound = raw >= 1 && adjusted >= 1 && adjusted <= raw;
+  program.RawScore = sound ? raw : 0;
+  program.AdjustedScore = sound ? adjusted : 0;
+}
+
 void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice) {
   kit.SetColorScheme();
   kit.con.ClearScreen();
@@ -60,6 +67,7 @@ void AdjustRawScore(Birdmain& program) {
     return AdjustToNetDoubleBogey(program);
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
+  program.AdjustedScore = program.RawScore = 0;
   kit::QuestionScreen screen(kit, [&kit] { DrawBogeyCountScreen(kit); });
   screen.Clear();
   // Esc answers no, like any answer but Y.
@@ -85,10 +93,11 @@ void AdjustRawScore(Birdmain& program) {
     // On the row below the questions, inside the frame (the line start
     // the answers leave the cursor at is the frame's own column).
     PutAt(con, 19, 7, "No strokes may be deducted because of lack of handicap.");
+    KeepAdvice(program, round.Raw, round.Raw);
     kit.WaitKeyShowClock();
     return;
   }
-  program.AdjustedScore = *adjusted;
+  KeepAdvice(program, round.Raw, *adjusted);
   kit.WaitKeyShowClock();
   BlanksAt(con, 19, 2, 78);
   PutAt(con, 19, 7, "Adjusted Raw Score is: ", kStayOnLine);

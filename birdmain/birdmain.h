@@ -35,7 +35,10 @@ struct Birdmain {
   float HomeRating = 0;
   float HomeSlope = 0;
   int HomePar = 0;
-  int AdjustedScore = 0;  // the last advice of AdjustRawScore
+  // The last advice of AdjustRawScore, 0 when it gave none, and the raw
+  // score it started from (0 when none was typed).
+  int AdjustedScore = 0;
+  int RawScore = 0;
 
   // The home course's rating, slope and par of a tee ("B", "W" or "R");
   // for another tee the last values stay.

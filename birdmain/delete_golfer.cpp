@@ -5,6 +5,7 @@
 #include "birdmain/golfer_packing.h"
 #include "birdmain/screen_text.h"
 #include "kit/index_report.h"
+#include "kit/question_screen.h"
 #include "league/record_bytes.h"
 #include "league/backups.h"
 #include "league/packing.h"
@@ -82,8 +83,8 @@ void DeleteGolfer(Birdmain& program) {
   const std::string name =
       league::TrimRight(league::Fit(golfer.FirstName, league::golfer_width::FirstName) + lastName);
   PutAt(con, 10, 3, "Are you sure you want to delete the record of " + name + "?");
-  con.MoveCursor(11, 3);
-  if (UpperText(con.AskText(" Y or N ").TextOr("")) != "Y") return;  // Esc: no
+  if (UpperText(kit::AskInPlace(kit, 11, 3, " Y or N ", console::AskKind::Text).TextOr("")) != "Y")
+    return;  // Esc: no
 
   league::TakeBackup(con.files(), con, league::backup_reason::GolferPacking);
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry));

@@ -1,6 +1,7 @@
 // The personal form of a golfer (new, or edited from the personnel browse)
 // and the two ways a new golfer's first handicap is established.
 #include "birdmain/birdmain.h"
+#include "birdmain/score_answers.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/numbers.h"
@@ -130,7 +131,8 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
     kit.PressAnyKey(" KeyName exists - duplicates are not allowed");
     return Step::End;
   }
-  PutAt(con, 7, kFieldColumn, answer, kStayOnLine);
+  con.MoveCursor(7, kFieldColumn);
+  kit.PutFieldText(answer);
   golfers.record.KeyName = league::Fit(answer, w::KeyName);
   if (exitKey == kit::ExitKey::Up || exitKey == kit::ExitKey::PgDn) return Step::Phone;
   if (exitKey == kit::ExitKey::PgUp) return Step::KeyName;
@@ -399,21 +401,27 @@ void EnterInitialScores(Birdmain& program) {
   kit::QuestionScreen screen(kit, drawBackground);
   screen.Show(8, 2, std::string(77, '-'));
   const console::AskForm onLine{.noQuestionMark = true, .keepOnLine = true};
+  // Scores typed here are adjusted already: no advice, no raw score.
+  const ScoreAnswers answers(onLine, 0, std::nullopt);
   // Each answer follows its label, as "Da 1 :3032".
-  auto ask = [&](int row, int column, const std::string& label, console::AskKind kind) {
-    screen.Show(row, column, label, kStayOnLine);
-    return screen.Ask(row, column + int(label.size()), ":", kind, onLine).NumberOr(0);
+  auto label = [&](int row, int column, const std::string& text) {
+    screen.Show(row, column, text, kStayOnLine);
+    return column + int(text.size());
+  };
+  auto ask = [&](int row, int column, const std::string& text, console::AskKind kind,
+                 const console::AskForm& form) {
+    return screen.Ask(row, label(row, column, text), ":", kind, form).NumberOr(0);
   };
   for (int k = count; k >= 1; --k) {
     const int row = k <= 10 ? k + 8 : k - 2;
     const int column = k <= 10 ? 2 : 42;
     league::ScoreSlot& slot = program.WorkingSlot(k);
     slot.ScoreDate =
-        int(ask(row, column, "Da" + console::NumberToText(k) + " ", console::AskKind::Whole));
-    slot.Score = int(ask(row, column + 13, "Sc", console::AskKind::Whole));
-    float rating = float(ask(row, column + 19, "CR", console::AskKind::Single));
+        int(ask(row, column, "Da" + console::NumberToText(k) + " ", console::AskKind::Whole, onLine));
+    slot.Score = answers.AskScore(screen, row, label(row, column + 13, "Sc"), ":");
+    float rating = float(ask(row, column + 19, "CR", console::AskKind::Single, answers.Rating()));
     slot.Rating = rating == 0 ? program.HomeRating : rating;
-    float slope = float(ask(row, column + 27, "Sl", console::AskKind::Single));
+    float slope = float(ask(row, column + 27, "Sl", console::AskKind::Single, answers.Slope()));
     slot.Slope = slope == 0 ? program.HomeSlope : slope;
   }
   golfer.TeeType = tee.substr(0, 1);

@@ -7,6 +7,7 @@
 #include "console/numbers.h"
 #include "kit/golfer_heading.h"
 #include "league/course_ratings.h"
+#include "league/golfer_rows.h"
 #include "league/handicap.h"
 
 namespace birdmain {
@@ -69,32 +70,14 @@ void ShowHandicapScreen(Birdmain& program) {
 
   league::CourseRatings home = league::ReadHomeCourse(con.files());
   program.UseHomeTee(home, golfer.TeeType);
-  const std::optional<league::Tee> tee = league::TeeOf(golfer.TeeType);
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
-  const league::TeeRatings awayTee = tee ? league::TeeRatingsOf(away.Ratings, *tee) : league::TeeRatings{};
+  // A tee that selects no ratings shows 0 at home as away, as Birdprnt's
+  // screen of the same golfer does, not the last golfer's home figure.
+  const league::GolferRow row =
+      league::GolferRowOf(golfers.CurrentEntry, golfer, program.handicaps, {home, away.Ratings});
 
   kit.ClearWorkArea();
-  const league::HandicapMethod& method = program.handicaps;
-  const float h = golfer.HandicapIndex;
-  const int homeCourseHandicap = method.CourseHandicap(h, program.HomeTee());
-  auto handicapText = [&](int handicap) {
-    return method.HasIndex(golfer) ? console::FormatUsing("##", handicap) : league::NoHandicapText("##");
-  };
-
-  kit::ShowGolferHeading(kit, {
-                                 .entry = golfers.CurrentEntry,
-                                 .count = golfers.Count,
-                                 .index = method.IndexText(golfer, "##.#"),
-                                 .teeWord = league::TeeWord(tee),
-                                 .lastName = golfer.LastName,
-                                 .firstName = golfer.FirstName,
-                                 .homeCourse = league::CourseNameToShow(home.Name),
-                                 .homeHandicap = handicapText(homeCourseHandicap),
-                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
-                                 .awayHandicap = handicapText(method.CourseHandicap(h, awayTee)),
-                                 .countedScores = method.CountedDifferentials(golfer.ScoreCountValue()),
-                                 .totalScores = golfer.ScoreCount,
-                             });
+  kit::ShowGolferHeading(kit, kit::GolferHeadingOf(row, golfers.Count, home, away.Ratings));
   kit.CenterText(9, "* * * D = Date | S = Score | C = Course Rating | R = Slope Rating * * *");
   for (int k = 1; k <= 10; ++k) {
     PutSlot(con, 9 + k, 2, k, golfer.Slot(k));

@@ -5,9 +5,11 @@
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/menu.h"
 #include "kit/question_screen.h"
-#include "league/course_ratings.h"
 #include "league/backups.h"
+#include "league/course_ratings.h"
+#include "league/rating_limits.h"
 
 namespace birdmain {
 
@@ -54,24 +56,24 @@ std::optional<console::Ending> HomeCourseMenu(Birdmain& program) {
   kit.SetColorScheme();
   kit.con.ClearScreen();
   kit.DrawMainFrame();
-  for (;;) {
-    DrawHomeCourseMenu(kit);
-    std::string key = kit.WaitMenuKey();
-    if (key == "1") {
-      EnterHomeCourse(program);
-    } else if (key == "2") {
-      ViewHomeCourse(program);
-    } else if (key == "3") {
-      program.golfers.Close();
-      return console::Ending::HandOver(console::programs::Birdaway);
-    } else if (key == "4" || key == console::keys::Esc) {
-      return std::nullopt;
-    } else {
-      kit.con.ClearScreen();
-      kit.DrawMainFrame();
-      return std::nullopt;
-    }
-  }
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawHomeCourseMenu(kit); },
+      .choices = {
+          {{"1"}, kit::ThenRedraw([&] { EnterHomeCourse(program); })},
+          {{"2"}, kit::ThenRedraw([&] { ViewHomeCourse(program); })},
+          {{"3"}, [&] {
+             program.golfers.Close();
+             return kit::MenuNext::End(console::Ending::HandOver(console::programs::Birdaway));
+           }},
+          {{"4", console::keys::Esc}, [] { return kit::MenuNext::Back(); }},
+      },
+      // Any other key leaves too, on an empty frame.
+      .otherKey = [&] {
+        kit.con.ClearScreen();
+        kit.DrawMainFrame();
+        return kit::MenuNext::Back();
+      },
+  });
 }
 
 void EnterHomeCourse(Birdmain& program) {
@@ -93,26 +95,34 @@ void EnterHomeCourse(Birdmain& program) {
   });
 
   league::CourseRatings home;
+  // A rating that is not available is left empty (or typed as 0).
+  const std::function<bool(double)> rating = league::IsCourseRatingOrZero;
+  const std::function<bool(double)> slope = league::IsSlopeRatingOrZero;
+  const console::AskForm asText{.quotedItem = true};
+  const console::AskForm asRating{.takes = &rating, .refusal = league::kCourseRatingRange};
+  const console::AskForm asSlope{.takes = &slope, .refusal = league::kSlopeRange};
   struct Question {
     const char* prompt;
     std::string* field;
+    const console::AskForm& form;
   };
   const std::array<Question, 10> questions{{
-      {"Enter NAME of HOME COURSE: ", &home.Name},
-      {"Enter the BLUE TEE COURSE RATING for the HOME course: ", &home.Rating[0]},
-      {"Enter the WHITE TEE COURSE RATING for the HOME course: ", &home.Rating[1]},
-      {"Enter the RED TEE COURSE RATING for the HOME course: ", &home.Rating[2]},
-      {"Enter the BLUE TEE SLOPE RATING for the HOME course: ", &home.Slope[0]},
-      {"Enter the WHITE TEE SLOPE RATING for the HOME course: ", &home.Slope[1]},
-      {"Enter the RED TEE SLOPE RATING for the HOME course: ", &home.Slope[2]},
-      {"Enter the BLUE TEE PAR RATING for the HOME course: ", &home.Par[0]},
-      {"Enter the WHITE TEE PAR RATING for the HOME course: ", &home.Par[1]},
-      {"Enter the RED TEE PAR RATING for the HOME course: ", &home.Par[2]},
+      {"Enter NAME of HOME COURSE: ", &home.Name, asText},
+      {"Enter the BLUE TEE COURSE RATING for the HOME course: ", &home.Rating[0], asRating},
+      {"Enter the WHITE TEE COURSE RATING for the HOME course: ", &home.Rating[1], asRating},
+      {"Enter the RED TEE COURSE RATING for the HOME course: ", &home.Rating[2], asRating},
+      {"Enter the BLUE TEE SLOPE RATING for the HOME course: ", &home.Slope[0], asSlope},
+      {"Enter the WHITE TEE SLOPE RATING for the HOME course: ", &home.Slope[1], asSlope},
+      {"Enter the RED TEE SLOPE RATING for the HOME course: ", &home.Slope[2], asSlope},
+      {"Enter the BLUE TEE PAR RATING for the HOME course: ", &home.Par[0], asText},
+      {"Enter the WHITE TEE PAR RATING for the HOME course: ", &home.Par[1], asText},
+      {"Enter the RED TEE PAR RATING for the HOME course: ", &home.Par[2], asText},
   }};
   int row = 7;
   for (const Question& question : questions) {
-    const console::Answer answer =
-        screen.Ask(row++, 3, question.prompt, console::AskKind::Text, {.quotedItem = true});
+    // Ratings are asked as numbers; the text typed is what the file keeps.
+    const console::AskKind kind = question.form.takes ? console::AskKind::Single : console::AskKind::Text;
+    const console::Answer answer = screen.Ask(row++, 3, question.prompt, kind, question.form);
     // Esc leaves the entry unwritten rather than store the Esc character.
     if (answer.Escaped()) {
       kit.ClearWorkArea();

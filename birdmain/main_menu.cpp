@@ -3,9 +3,10 @@
 #include "console/failure.h"
 #include "console/keys.h"
 #include "kit/index_report.h"
+#include "kit/menu.h"
+#include "kit/program_start.h"
 #include "league/course_ratings.h"
-#include "league/backups.h"
-#include "league/leftovers.h"
+#include "league/program_start.h"
 
 namespace birdmain {
 
@@ -65,53 +66,44 @@ bool FolderTakesWrites(Birdmain& program) {
 
 Ending MainMenu(Birdmain& program) {
   kit::Kit& kit = program.kit;
-  for (;;) {
-    DrawMainMenu(program);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc) {
-      program.golfers.Close();
-      kit.con.ClearScreen();
-      return Ending::Exit();
-    }
-    if (key == "1" || key == "S") {
-      if (auto ending = HomeCourseMenu(program)) return *ending;
-    } else if (key == "2" || key == "P") {
-      if (CourseFilesReady(kit) && FolderTakesWrites(program)) EditGolfer(program, EditMode::Add);
-    } else if (key == "3" || key == "B" || key == "E") {
-      if (CourseFilesReady(kit)) BrowseScores(program);
-    } else if (key == "4" || key == "V") {
-      BrowsePersonnel(program);
-    } else if (key == "5" || key == "J") {
-      program.golfers.Close();
-      return Ending::HandOver(console::programs::Birdprnt);
-    } else if (key == "6" || key == "C") {
-      program.golfers.Close();
-      return Ending::HandOver(console::programs::Birdsort);
-    } else if (key == "7" || key == "G") {
-      program.golfers.Close();
-      return Ending::HandOver(console::programs::Birdteam);
-    } else if (key == "8" || key == "X") {
-      program.golfers.Close();
-      kit.con.ClearScreen();
-      return Ending::Exit();
-    } else {
-      kit.WrongKey();
-    }
-  }
+  auto leave = [&](Ending ending) {
+    program.golfers.Close();
+    return kit::MenuNext::End(std::move(ending));
+  };
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawMainMenu(program); },
+      .choices = {
+          {{"1", "S"}, [&] {
+             if (auto ending = HomeCourseMenu(program)) return kit::MenuNext::End(*ending);
+             return kit::MenuNext::Redraw();
+           }},
+          {{"2", "P"}, kit::ThenRedraw([&] {
+             if (CourseFilesReady(kit) && FolderTakesWrites(program)) EditGolfer(program, EditMode::Add);
+           })},
+          {{"3", "B", "E"}, kit::ThenRedraw([&] { if (CourseFilesReady(kit)) BrowseScores(program); })},
+          {{"4", "V"}, kit::ThenRedraw([&] { BrowsePersonnel(program); })},
+          {{"5", "J"}, [&] { return leave(Ending::HandOver(console::programs::Birdprnt)); }},
+          {{"6", "C"}, [&] { return leave(Ending::HandOver(console::programs::Birdsort)); }},
+          {{"7", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdteam)); }},
+          {{"8", "X", console::keys::Esc}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
+             kit.con.ClearScreen();
+             return next;
+           }},
+      },
+  }).value();
 }
 
 Ending Run(console::Console& console) {
   Birdmain program(console);
   kit::Kit& kit = program.kit;
-  kit.SetColorScheme();
-  console.ClearScreen();
-  kit.DrawBannerBox(10, 20, 14, 61);
-  kit.CenterText(12, "Welcome to Caddora");
-  league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
-  league::ClearLeftovers(console.files());
-  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
-  console.PauseSeconds(1);
-  return kit::RunMenu(kit, [&] { return MainMenu(program); });
+  return kit::StartProgram(kit, {
+      .welcome = "Welcome to Caddora",
+      .openFiles = [&] { league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit)); },
+      .leagueStart = league::StartOfProgram,
+      .pauseSeconds = 1,
+      .menu = [&] { return MainMenu(program); },
+  });
 }
 
 }  // namespace birdmain

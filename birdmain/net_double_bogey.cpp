@@ -68,6 +68,7 @@ void AdjustToNetDoubleBogey(Birdmain& program) {
   console::Console& con = kit.con;
   const league::HandicapMethod& method = program.handicaps;
   const league::GolferRecord& golfer = program.golfers.record;
+  program.AdjustedScore = program.RawScore = 0;
   Round round;
   round.index = console::Trim(method.IndexText(golfer, "##.#"));
   // The home course at the tee just answered for this score.
@@ -95,7 +96,7 @@ void AdjustToNetDoubleBogey(Birdmain& program) {
     round.holes.push_back(hole);
   }
   DrawScreen(kit, round, Stage::Holes);
-  program.AdjustedScore = round.raw - StrokesOverNetDoubleBogey(round.courseHandicap, round.holes);
+  KeepAdvice(program, round.raw, round.raw - StrokesOverNetDoubleBogey(round.courseHandicap, round.holes));
   kit.WaitKeyShowClock();
   BlanksAt(con, 19, 2, 78);
   PutAt(con, 19, 7, "Adjusted Raw Score is: ", kStayOnLine);

@@ -4,12 +4,19 @@
 #include "birdmain/golfer_browse.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
+#include "console/printer_lines.h"
+#include "league/golfer_rows.h"
+#include "kit/question_screen.h"
 #include "league/record_bytes.h"
 
 namespace birdmain {
 
 using console::kEndLine;
 using console::kStayOnLine;
+using console::PrintAt;
+using console::PrintNext;
+using console::PrintNumberNext;
+using console::PrintRule;
 
 void ShowPersonnel(Birdmain& program) {
   kit::Kit& kit = program.kit;
@@ -34,26 +41,32 @@ void ShowPersonnel(Birdmain& program) {
 
 namespace {
 
-void PrintGolferBlock(Birdmain& program, int position) {
-  console::Console& con = program.kit.con;
-  const league::GolferRecord& golfer = program.golfers.record;
+constexpr int kRuleLength = 78;
+
+void PrintGolferBlock(console::Console& con, const league::GolferRow& row, int golferCount) {
+  const league::GolferRecord& golfer = row.Golfer;
   namespace w = league::golfer_width;
-  con.PrinterText(std::string(78, '='), kEndLine);
-  con.PrinterText("Last Name: ", kStayOnLine);
-  con.PrinterText(league::Fit(UpperText(golfer.LastName), w::LastName), kStayOnLine);
-  con.PrinterText("First Name: ", kStayOnLine);
-  con.PrinterText(league::Fit(UpperText(golfer.FirstName), w::FirstName), kStayOnLine);
-  con.PrinterText("Record #:", kStayOnLine);
-  con.PrinterNumber(position, kStayOnLine);
-  con.PrinterText("of", kStayOnLine);
-  con.PrinterNumber(program.golfers.Count, kEndLine);
-  con.PrinterText("Street Address: ", kStayOnLine);
-  con.PrinterText(league::Fit(golfer.StreetAddress, w::StreetAddress), kStayOnLine);
-  con.PrinterText("Phone: ", kStayOnLine);
-  con.PrinterText(golfer.Phone, kEndLine);
-  con.PrinterText("City, State, Zip: ", kStayOnLine);
-  con.PrinterText(golfer.CityStateZip, kEndLine);
-  con.PrinterText(std::string(78, '='), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+  PrintAt(con, 1, "Last Name: ");
+  PrintNext(con, league::Fit(UpperText(golfer.LastName), w::LastName));
+  PrintNext(con, "First Name: ");
+  PrintNext(con, league::Fit(UpperText(golfer.FirstName), w::FirstName));
+  PrintNext(con, "Record #:");
+  PrintNumberNext(con, row.Position);
+  PrintNext(con, "of");
+  PrintNumberNext(con, golferCount, kEndLine);
+  PrintAt(con, 1, "Street Address: ");
+  PrintNext(con, league::Fit(golfer.StreetAddress, w::StreetAddress));
+  PrintNext(con, "Phone: ");
+  PrintNext(con, golfer.Phone, kEndLine);
+  PrintAt(con, 1, "City, State, Zip: ");
+  PrintNext(con, golfer.CityStateZip, kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+}
+
+// The golfer in the buffer as a row; the personal block reckons on no course.
+league::GolferRow PersonnelRow(const Birdmain& program, int position) {
+  return league::GolferRowOf(position, program.golfers.record, program.handicaps, {});
 }
 
 }  // namespace
@@ -85,9 +98,8 @@ void PrintGolfers(Birdmain& program) {
   kit.DrawMainFrame();
   kit.ShowTitle("P R I N T  A  R E C O R D  O R  R E C O R D S");
   PutAt(con, 5, 3, "Press <S> to print the selected record");
-  con.MoveCursor(6, 3);
   const console::Answer choice =
-      con.AskLine("Press <A> to print all records in file. ", console::AskKind::Text);
+      kit::AskInPlace(kit, 6, 3, "Press <A> to print all records in file. ", console::AskKind::Text);
   // Every other answer prints the selected record; Esc is the way out.
   if (choice.Escaped()) return;
   if (UpperText(choice.TextOr("")) == "A") {
@@ -96,7 +108,7 @@ void PrintGolfers(Birdmain& program) {
   }
   PutAt(con, 4, 3, "Make sure that printer power is on and Lprinter is ON LINE!!");
   con.PauseSeconds(2);
-  PrintGolferBlock(program, program.golfers.CurrentEntry);
+  PrintGolferBlock(con, PersonnelRow(program, program.golfers.CurrentEntry), program.golfers.Count);
 }
 
 void PrintGolferList(Birdmain& program) {
@@ -111,11 +123,10 @@ void PrintGolferList(Birdmain& program) {
   kit.CenterText(4, "Press <Enter> to print a list of all records");
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
   // The screen offers Esc to return: at either question too, nothing is printed.
-  con.MoveCursor(7, 7);
-  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  const console::Answer group = kit::AskInPlace(kit, 7, 7, "Input Name of your golf group:", console::AskKind::Text);
   if (group.Escaped()) return;
-  con.MoveCursor(8, 7);
-  const console::Answer listDate = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  const console::Answer listDate =
+      kit::AskInPlace(kit, 8, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (listDate.Escaped() || kit.WaitKeyShowClock() == console::keys::Esc) return;
   PutAt(con, 9, 3, "Put paper in printer on first line below perforation.");
   PutAt(con, 10, 3, "Make sure that printer power is on and that printer is ON LINE!!");
@@ -123,18 +134,17 @@ void PrintGolferList(Birdmain& program) {
   kit.WaitKeyShowClock();
   kit.ClearWorkArea();
 
-  con.PrinterText(std::string(78, '='), kEndLine);
-  con.PrinterTab(20);
-  con.PrinterText(" * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
-  con.PrinterText(std::string(78, '-'), kEndLine);
-  con.PrinterText(" LIST DATE :" + listDate.TextOr(""), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
+  PrintAt(con, 20, " * * * " + UpperText(group.TextOr("")) + " * * * ", kEndLine);
+  PrintRule(con, 1, kRuleLength, '-');
+  PrintAt(con, 1, " LIST DATE :" + listDate.TextOr(""), kEndLine);
   for (int i = 1; i <= golfers.Count; ++i) {
     golfers.CurrentEntry = i;
     // The entry's own record: an old file may hold two golfers under one key.
-    if (golfers.ReadEntry(i)) PrintGolferBlock(program, i);
+    if (golfers.ReadEntry(i)) PrintGolferBlock(con, PersonnelRow(program, i), golfers.Count);
   }
   golfers.CurrentEntry = golfers.Count + 1;
-  con.PrinterText(std::string(78, '='), kEndLine);
+  PrintRule(con, 1, kRuleLength, '=');
 }
 
 }  // namespace birdmain

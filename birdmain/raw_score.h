@@ -22,6 +22,11 @@ struct RawRound {
 // The adjusted score; none without a handicap (an index of 0 or less).
 std::optional<int> AdjustedRawScore(float handicapIndex, const RawRound& round);
 
+struct Birdmain;
+// The adjustment's advice for the score question after it: none unless
+// 1 <= adjusted <= raw.
+void KeepAdvice(Birdmain& program, int raw, int adjusted);
+
 inline const char* const kAdjustQuestion = "Press Y to accomplish this adjustment, any other key to exit.";
 // The adjustment screen: frame, title and the advice from row 5, column 7.
 void DrawAdjustScreen(kit::Kit& kit, std::initializer_list<const char*> advice);

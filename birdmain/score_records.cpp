@@ -7,11 +7,13 @@
 
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_browse.h"
+#include "birdmain/score_answers.h"
 #include "birdmain/screen_text.h"
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "kit/question_screen.h"
 #include "league/course_ratings.h"
+#include "league/rating_limits.h"
 
 namespace birdmain {
 
@@ -68,9 +70,9 @@ void AddScores(Birdmain& program) {
     BlankMessageRows(kit);
     PutAt(con, 21, 3, texts::SlopeAdvice);
     PutAt(con, 22, 3, texts::TeeOptions);
-    con.MoveCursor(23, 3);
     const std::string tee =
-        TeeAnswer(con.AskText("Tees used for following scores were (B or W or R) (Default is W): ")
+        TeeAnswer(kit::AskInPlace(kit, 23, 3, "Tees used for following scores were (B or W or R) (Default is W): ",
+                                  console::AskKind::Text)
                       .TextOr(kDefaultTee));
     program.UseHomeTee(home, tee);
 
@@ -90,14 +92,17 @@ void AddScores(Birdmain& program) {
       kit.ShowTitle(kAddScoresTitle);
     });
     screen.Show(21, 7, "Adjusted score is: " + console::NumberToText(program.AdjustedScore) + " ");
-    auto ask = [&](int row, int column, const char* prompt, console::AskKind kind) {
-      return screen.Ask(row, column, prompt, kind, onLine).NumberOr(0);
+    const ScoreAnswers answers(onLine, program.RawScore,
+                               program.AdjustedScore > 0 ? std::optional(program.AdjustedScore) : std::nullopt);
+    auto ask = [&](int row, int column, const char* prompt, console::AskKind kind,
+                   const console::AskForm& form) {
+      return screen.Ask(row, column, prompt, kind, form).NumberOr(0);
     };
-    newest.ScoreDate = int(ask(22, 7, "Date:", console::AskKind::Whole));
-    newest.Score = int(ask(22, 40, "New Adjusted Score:", console::AskKind::Whole));
-    float rating = float(ask(23, 7, "New Course Rating:", console::AskKind::Single));
+    newest.ScoreDate = int(ask(22, 7, "Date:", console::AskKind::Whole, onLine));
+    newest.Score = answers.AskScore(screen, 22, 40, "New Adjusted Score:");
+    float rating = float(ask(23, 7, "New Course Rating:", console::AskKind::Single, answers.Rating()));
     newest.Rating = rating == 0 ? program.HomeRating : rating;
-    float slope = float(ask(23, 40, "New Slope Value:", console::AskKind::Single));
+    float slope = float(ask(23, 40, "New Slope Value:", console::AskKind::Single, answers.Slope()));
     newest.Slope = slope == 0 ? program.HomeSlope : slope;
     if (k1 == console::keys::Esc) {
       kit.ShowTitle(kAddScoresEndTitle);
@@ -140,26 +145,25 @@ namespace {
 const char* const kCorrectTitle = "   C O R R E C T   S C O R E  D A T A   ";
 const char* const kSlotOutOfRange = "Score numbers are 1 to 20 - nothing was changed";
 const char* const kValueTooLarge = "That number is too large - nothing was changed";
+const char* const kNoScore = "A score is a whole number from 1 up - nothing was changed";
 
 // One correction: the slot number, then the value; false when the user quits.
-// store gives false for a value its field cannot hold.
+// store gives why it refused the value, or nullptr when it took it.
 template <typename Store>
 bool AskCorrection(Birdmain& program, const char* slotPrompt, const char* valuePrompt, Store store) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   BlanksAt(con, 21, 3, 77);
-  con.MoveCursor(21, 7);
-  const console::Answer slot = con.AskLine(slotPrompt, console::AskKind::Text);
+  const console::Answer slot = kit::AskInPlace(kit, 21, 7, slotPrompt, console::AskKind::Text);
   if (slot.Escaped()) return false;
-  con.MoveCursor(22, 7);
-  const console::Answer value = con.AskLine(valuePrompt, console::AskKind::Text);
+  const console::Answer value = kit::AskInPlace(kit, 22, 7, valuePrompt, console::AskKind::Text);
   if (value.Escaped()) return false;
   if (!slot.TextOr("").empty() && !value.TextOr("").empty()) {
     const int k = WholeNumberOf(console::TextToNumber(slot.TextOr(""))).value_or(0);
     if (k < 1 || k > league::kScoreSlots)
       kit.PressAnyKey(kSlotOutOfRange);
-    else if (!store(k, console::TextToNumber(value.TextOr(""))))
-      kit.PressAnyKey(kValueTooLarge);
+    else if (const char* refused = store(k, console::TextToNumber(value.TextOr(""))))
+      kit.PressAnyKey(refused);
   }
   kit.BlankRows(21, 23, 7, 70);
   return true;
@@ -185,31 +189,37 @@ void CorrectUntilDone(Birdmain& program) {
   for (;;) {
     program.SlotsFromRecord();
     // Dates and scores are 16-bit in the record, ratings and slopes singles.
-    auto whole = [](int& field, double v) {
+    auto whole = [](int& field, double v) -> const char* {
       const std::optional<int> value = WholeNumberOf(v);
-      if (value) field = *value;
-      return value.has_value();
+      if (!value) return kValueTooLarge;
+      field = *value;
+      return nullptr;
     };
-    auto single = [](float& field, double v) {
-      if (!std::isfinite(float(v))) return false;
+    auto single = [](float& field, double v, bool (*sound)(double), const char* range) -> const char* {
+      if (!sound(float(v))) return range;
       field = float(v);
-      return true;
+      return nullptr;
     };
     if (!AskCorrection(program, "Enter number of Score date to be corrected: ", "Corrected Score Date is:",
                        [&](int k, double v) { return whole(program.WorkingSlot(k).ScoreDate, v); }))
       return;
     if (!AskCorrection(program, "Enter number of Score to be corrected: ", "Corrected Score is:",
-                       [&](int k, double v) { return whole(program.WorkingSlot(k).Score, v); }))
+                       [&](int k, double v) {
+                         return IsNewScore(v, 0) ? whole(program.WorkingSlot(k).Score, v) : kNoScore;
+                       }))
       return;
     if (!AskCorrection(program, "Enter number of the course rating to be corrected:",
-                       "Corrected Course Rating is:",
-                       [&](int k, double v) { return single(program.WorkingSlot(k).Rating, v); }))
+                       "Corrected Course Rating is:", [&](int k, double v) {
+                         return single(program.WorkingSlot(k).Rating, v, league::IsCourseRating,
+                                       league::kCourseRatingRange);
+                       }))
       return;
     if (!AskCorrection(program, "Enter number of the slope value to be corrected:", "Corrected Slope Value is:",
                        [&](int k, double v) {
-                         if (!single(program.WorkingSlot(k).Slope, v)) return false;
-                         ComputeHandicap(program);
-                         return true;
+                         const char* refused =
+                             single(program.WorkingSlot(k).Slope, v, league::IsSlopeRating, league::kSlopeRange);
+                         if (!refused) ComputeHandicap(program);
+                         return refused;
                        }))
       return;
 
@@ -255,9 +265,8 @@ void SetTeeType(Birdmain& program) {
   PutAt(con, 10, 3, "Select the tee type which the player uses to establish his home course");
   PutAt(con, 13, 3, "competition handicap. The default tee type is white if none is entered.");
   PutAt(con, 14, 3, "Press Enter or CR for default tee type.");
-  con.MoveCursor(15, 3);
   const console::Answer answer =
-      con.AskLine("TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
+      kit::AskInPlace(kit, 15, 3, "TeeType is (B = Blue, W = White, R = Red):", console::AskKind::Text);
   // The answer is written at once, with no question after it: Esc keeps the tee.
   if (!answer.Escaped()) {
     program.golfers.record.TeeType = TeeAnswer(answer.TextOr(kDefaultTee)).substr(0, 1);

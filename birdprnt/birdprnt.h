@@ -5,6 +5,7 @@
 #include "console/ending.h"
 #include "kit/kit.h"
 #include "league/golfer_file.h"
+#include "league/golfer_rows.h"
 #include "league/handicap_method.h"
 
 namespace birdprnt {
@@ -18,6 +19,11 @@ struct Birdprnt {
   // The league's method, read once when the program starts.
   const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
 };
+
+// The golfer in the buffer, at the browse position, as a row.
+inline league::GolferRow CurrentGolferRow(const Birdprnt& program, const league::RowCourses& courses) {
+  return league::GolferRowOf(program.golfers.CurrentEntry, program.golfers.record, program.handicaps, courses);
+}
 
 // Start-up, then the start menu until the user leaves or hands over.
 console::Ending Run(console::Console& console);

@@ -77,27 +77,9 @@ void ShowScoreRecord(Birdprnt& program) {
   league::CourseRatings home = league::ReadHomeCourse(con.files());
   league::CurrentAwayCourse away = league::ReadCurrentAwayCourse(con.files());
   kit.ClearWorkArea();
-  // A tee that selects no ratings shows zeros.
-  const league::HandicapMethod& method = program.handicaps;
-  auto handicapText = [&](const league::CourseRatings& course) {
-    if (NoIndex(method, golfer)) return league::NoHandicapText("##");
-    return console::FormatUsing("##", CourseHandicapOn(method, golfer, course).value_or(0));
-  };
+  const league::GolferRow row = CurrentGolferRow(program, {home, away.Ratings});
 
-  kit::ShowGolferHeading(kit, {
-                                 .entry = golfers.CurrentEntry,
-                                 .count = golfers.Count,
-                                 .index = method.IndexText(golfer, "##.#"),
-                                 .teeWord = TeeWord(golfer),
-                                 .lastName = golfer.LastName,
-                                 .firstName = golfer.FirstName,
-                                 .homeCourse = league::CourseNameToShow(home.Name),
-                                 .homeHandicap = handicapText(home),
-                                 .awayCourse = league::CourseNameToShow(away.Ratings.Name),
-                                 .awayHandicap = handicapText(away.Ratings),
-                                 .countedScores = method.CountedDifferentials(golfer.ScoreCountValue()),
-                                 .totalScores = golfer.ScoreCount,
-                             });
+  kit::ShowGolferHeading(kit, kit::GolferHeadingOf(row, golfers.Count, home, away.Ratings));
   kit.CenterText(9, "* * D = Date - S = Score - C = Course Rating - R = Slope Rating * *");
   constexpr int kHalf = league::kScoreSlots / 2;
   for (int k = 1; k <= kHalf; ++k) {

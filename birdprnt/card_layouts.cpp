@@ -15,20 +15,20 @@ constexpr int kScoresPerLine = 5;
 
 void PrintScoreLines(console::Console& con, const league::GolferRecord& golfer) {
   for (int slot = 1; slot <= league::kScoreSlots; ++slot)
-    con.PrinterNumber(golfer.Slot(slot).Score, slot % kScoresPerLine == 0 ? kEndLine : kStayOnLine);
+    console::PrintNumberNext(con, golfer.Slot(slot).Score, slot % kScoresPerLine == 0 ? kEndLine : kStayOnLine);
 }
 
 }  // namespace
 
-void PrintCard(console::Console& con, const league::HandicapMethod& method,
-               const league::GolferRecord& golfer,
-               const league::CourseRatings& course, const CardKind& kind, int cardNumber) {
+void PrintCard(console::Console& con, const league::GolferRow& row, const league::CourseRatings& course,
+               const CardKind& kind, int cardNumber) {
+  const league::GolferRecord& golfer = row.Golfer;
   const bool home = kind.course == CardCourse::Home;
   const bool large = kind.size == CardSize::Large;
   // After the arrow: the course handicap, "NH" for a golfer without an
   // index, nothing for a tee that selects no ratings.
-  const bool noIndex = NoIndex(method, golfer);
-  const std::optional<int> handicap = CourseHandicapOn(method, golfer, course);
+  const bool noIndex = !row.Index;
+  const std::optional<int> handicap = home ? row.HomeCourseHandicap : row.AwayCourseHandicap;
   // The line ends here unless a figure follows on it.
   const console::LineEnd labelEnd = noIndex || handicap.has_value() ? kStayOnLine : kEndLine;
 
@@ -39,17 +39,17 @@ void PrintCard(console::Console& con, const league::HandicapMethod& method,
   if (home) {
     PrintAt(con, 1, " HOME HANDICAP: -->", labelEnd);
     if (noIndex)
-      con.PrinterText(std::string(" ") + league::kNoHandicapText, kEndLine);
+      console::PrintNext(con, std::string(" ") + league::kNoHandicapText, kEndLine);
     else if (handicap)
-      con.PrinterNumber(handicap.value(), kEndLine);
-    PrintAt(con, 1, " USGA INDEX:    --> " + method.IndexText(golfer, "##.#"), kEndLine);
+      console::PrintNumberNext(con, handicap.value(), kEndLine);
+    PrintAt(con, 1, " USGA INDEX:    --> " + league::IndexText(row.Index, "##.#"), kEndLine);
   } else {
     PrintAt(con, 1, " AWAY CSE: " + course.Name, kEndLine);
     PrintAt(con, 1, " AWAY CSE HCAP: --> ", labelEnd);
     if (noIndex)
-      con.PrinterText(league::NoHandicapText("##.#"), kEndLine);
+      console::PrintNext(con, league::NoHandicapText("##.#"), kEndLine);
     else if (handicap)
-      con.PrinterText(console::FormatUsing("##.#", handicap.value()), kEndLine);
+      console::PrintNext(con, console::FormatUsing("##.#", handicap.value()), kEndLine);
   }
   if (large) {
     PrintScoreLines(con, golfer);

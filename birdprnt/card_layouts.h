@@ -3,8 +3,7 @@
 // every golfer or alone for one.
 #include "console/console.h"
 #include "league/course_ratings.h"
-#include "league/golfer_record.h"
-#include "league/handicap_method.h"
+#include "league/golfer_rows.h"
 
 namespace birdprnt {
 
@@ -17,11 +16,11 @@ struct CardKind {
   bool everyGolfer = false;  // part of a run for all golfers
 };
 
-// One card for the golfer; cardNumber counts the cards of a run from 1
+// One card for the golfer, on the course (home or away) the kind names;
+// cardNumber counts the cards of a run from 1
 // (large home runs leave one more blank line after every third card
 // counting from the second, to stay on the labels).
-void PrintCard(console::Console& con, const league::HandicapMethod& method,
-               const league::GolferRecord& golfer,
-               const league::CourseRatings& course, const CardKind& kind, int cardNumber);
+void PrintCard(console::Console& con, const league::GolferRow& row, const league::CourseRatings& course,
+               const CardKind& kind, int cardNumber);
 
 }  // namespace birdprnt

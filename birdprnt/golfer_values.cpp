@@ -20,14 +20,6 @@ std::string TeeName(const league::GolferRecord& golfer) {
   return Trim(letter).empty() ? "NONE" : letter;
 }
 
-std::optional<int> CourseHandicapOn(const league::HandicapMethod& method,
-                                    const league::GolferRecord& golfer,
-                                    const league::CourseRatings& course) {
-  auto tee = league::TeeOf(golfer.TeeType);
-  if (!tee) return std::nullopt;
-  return method.CourseHandicap(golfer.HandicapIndex, league::TeeRatingsOf(course, *tee));
-}
-
 std::string SlotLabel(std::string_view name, int slot) {
   std::string number = std::to_string(slot);
   if (number.size() < 2) number = " " + number;

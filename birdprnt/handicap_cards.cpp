@@ -3,6 +3,7 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/card_layouts.h"
 #include "birdprnt/dialogue.h"
+#include "kit/question_screen.h"
 #include "birdprnt/golfer_values.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
@@ -50,9 +51,8 @@ void ShowReadyTexts(kit::Kit& kit, CardCourse course, bool everyGolfer) {
 
 // None when the answer is Esc: the user leaves, and no card is printed.
 std::optional<CardSize> AskCardSize(kit::Kit& kit) {
-  kit.con.MoveCursor(5, 3);
-  const console::Answer reply = kit.con.AskLine(
-      "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
+  const console::Answer reply = kit::AskInPlace(
+      kit, 5, 3, "Do you want <l>arge or <s>mall size labels to be printed? L or S.", console::AskKind::Text);
   if (reply.Escaped()) return std::nullopt;
   const std::string size = reply.TextOr("");
   return size == "S" || size == "s" ? CardSize::Small : CardSize::Large;
@@ -66,10 +66,17 @@ void WaitToStartPrinting(kit::Kit& kit) {
   kit.ClearWorkArea();
 }
 
+// The courses a card of the kind reckons its course handicap on.
+league::RowCourses CardCourses(const league::CourseRatings& course, CardCourse which) {
+  if (which == CardCourse::Home) return {course, std::nullopt};
+  return {std::nullopt, course};
+}
+
 void PrintEveryCard(Birdprnt& program, const league::CourseRatings& course, CardKind kind) {
   kind.everyGolfer = true;
+  const league::RowCourses courses = CardCourses(course, kind.course);
   PrintForEachGolfer(program, [&] {
-    PrintCard(program.kit.con, program.handicaps, program.golfers.record, course, kind, program.golfers.CurrentEntry);
+    PrintCard(program.kit.con, CurrentGolferRow(program, courses), course, kind, program.golfers.CurrentEntry);
   });
 }
 
@@ -92,7 +99,7 @@ void PrintOneCard(Birdprnt& program, CardCourse which, const char* title) {
   if (kit.con.PollKey() == console::keys::Esc) return;
   const std::optional<CardSize> size = AskCardSize(kit);
   if (!size) return;
-  PrintCard(kit.con, program.handicaps, program.golfers.record, course, CardKind{which, *size, false}, 1);
+  PrintCard(kit.con, CurrentGolferRow(program, CardCourses(course, which)), course, CardKind{which, *size, false}, 1);
 }
 
 }  // namespace

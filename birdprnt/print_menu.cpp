@@ -1,5 +1,6 @@
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
+#include "kit/menu.h"
 
 namespace birdprnt {
 
@@ -37,26 +38,21 @@ void PrintMenu(Birdprnt& program) {
   kit.con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
-  for (;;) {
-    DrawPrintMenu(kit);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc || key == "7") return;
-    if (key == "1") {
-      PrintScoreList(program);
-    } else if (key == "2") {
-      PrintHomeCards(program);
-    } else if (key == "3") {
-      PrintAwayCards(program);
-    } else if (key == "4") {
-      PrintFirstTeeSchedule(program);
-    } else if (key == "5") {
-      PrintTwoTeeSchedule(program);
-    } else if (key == "6" || key == "C") {
-      PrintShotgunSchedule(program);
-    } else {
-      kit.WrongKey();
-    }
-  }
+  auto print = [&](void (*printout)(Birdprnt&)) {
+    return kit::ThenRedraw([&program, printout] { printout(program); });
+  };
+  kit::RunMenu(kit, {
+      .draw = [&] { DrawPrintMenu(kit); },
+      .choices = {
+          {{console::keys::Esc, "7"}, [] { return kit::MenuNext::Back(); }},
+          {{"1"}, print(PrintScoreList)},
+          {{"2"}, print(PrintHomeCards)},
+          {{"3"}, print(PrintAwayCards)},
+          {{"4"}, print(PrintFirstTeeSchedule)},
+          {{"5"}, print(PrintTwoTeeSchedule)},
+          {{"6", "C"}, print(PrintShotgunSchedule)},
+      },
+  });
 }
 
 }  // namespace birdprnt

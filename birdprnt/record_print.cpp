@@ -1,38 +1,30 @@
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
+#include "kit/question_screen.h"
 #include "console/printer_lines.h"
 #include "birdprnt/texts.h"
 #include "console/numbers.h"
-#include "league/handicap.h"
 #include "league/record_bytes.h"
 
 namespace birdprnt {
 
 using console::kEndLine;
-using console::kStayOnLine;
+using console::PrintNext;
+using console::PrintNumberNext;
 
 namespace {
 
-void PrintRecordHead(console::Console& con, const league::HandicapMethod& method,
-                     const league::GolferFile& golfers, const league::CourseRatings& home) {
-  const league::GolferRecord& golfer = golfers.record;
-  // The home values of the golfer's tee; none selected reads as zeros.
-  auto tee = league::TeeOf(golfer.TeeType);
-  const float rating = tee ? home.RatingOf(*tee) : 0.0f;
-  const float slope = tee ? home.SlopeOf(*tee) : 0.0f;
-  const league::TeeRatings teeRatings{rating, slope, tee ? home.ParOf(*tee) : 0};
-  const std::string handicap = method.HasIndex(golfer)
-                                   ? console::FormatUsing("##", method.CourseHandicap(golfer.HandicapIndex, teeRatings))
-                                   : league::NoHandicapText("##");
-
+void PrintRecordHead(console::Console& con, const league::GolferRow& row, int golferCount,
+                     const league::CourseRatings& home) {
+  const league::GolferRecord& golfer = row.Golfer;
   PrintRule(con, 1, 78, '=');
   PrintAt(con, 3, "RECORD #:");
-  con.PrinterNumber(golfers.CurrentEntry, kStayOnLine);
-  con.PrinterText("OF", kStayOnLine);
-  con.PrinterNumber(golfers.Count, kStayOnLine);
+  PrintNumberNext(con, row.Position);
+  PrintNext(con, "OF");
+  PrintNumberNext(con, golferCount);
   PrintAt(con, 24, "USGA HCAP NDX: ");
-  PrintAt(con, 40, method.IndexText(golfer, "##.#"));
+  PrintAt(con, 40, league::IndexText(row.Index, "##.#"));
   PrintAt(con, 47, "TEE TYPE: " + TeeLetter(golfer));
   PrintAt(con, 61, "DATE: " + con.TodayText(), kEndLine);
   PrintAt(con, 3, "LAST NAME: " + UpperText(golfer.LastName));
@@ -40,14 +32,15 @@ void PrintRecordHead(console::Console& con, const league::HandicapMethod& method
   PrintAt(con, 56, UpperText(golfer.FirstName), kEndLine);
   PrintAt(con, 3, "HOME COURSE: ");
   PrintAt(con, 16, UpperText(home.Name));
-  PrintAt(con, 52, "HOME CSE HCAP: " + handicap, kEndLine);
+  PrintAt(con, 52, "HOME CSE HCAP: " + league::CourseHandicapText(row, row.HomeCourseHandicap, "##"), kEndLine);
+  // The home values of the golfer's tee; none selected reads as zeros.
   PrintAt(con, 3, "HOME COURSE RATING: ");
-  con.PrinterNumber(rating, kStayOnLine);
+  PrintNumberNext(con, row.HomeTeeRatings.Rating);
   PrintAt(con, 41, "HOME COURSE SLOPE RATING: ");
-  con.PrinterNumber(slope, kEndLine);
+  PrintNumberNext(con, row.HomeTeeRatings.Slope, kEndLine);
   PrintAt(con, 3, "Handicaps are based on ");
-  con.PrinterNumber(method.CountedDifferentials(golfer.ScoreCountValue()), kStayOnLine);
-  con.PrinterText(" lowest scores.", kStayOnLine);
+  PrintNumberNext(con, row.CountedScores);
+  PrintNext(con, " lowest scores.");
   PrintAt(con, 53, "TOTAL SCORES: " + golfer.ScoreCount, kEndLine);
   PrintRule(con, 2, 77, '=');
 }
@@ -56,13 +49,13 @@ void PrintSlotLines(console::Console& con, const league::GolferRecord& golfer) {
   for (int k = 1; k <= league::kScoreSlots; ++k) {
     const league::ScoreSlot& slot = golfer.Slot(k);
     PrintAt(con, 3, SlotLabel("Date", k));
-    con.PrinterNumber(slot.ScoreDate, kStayOnLine);
+    PrintNumberNext(con, slot.ScoreDate);
     PrintAt(con, 23, SlotLabel("Score", k));
-    con.PrinterNumber(slot.Score, kStayOnLine);
+    PrintNumberNext(con, slot.Score);
     PrintAt(con, 43, SlotLabel("Crs Rtg", k));
-    con.PrinterNumber(slot.Rating, kStayOnLine);
+    PrintNumberNext(con, slot.Rating);
     PrintAt(con, 63, SlotLabel("Slope", k));
-    con.PrinterNumber(slot.Slope, kEndLine);
+    PrintNumberNext(con, slot.Slope, kEndLine);
   }
 }
 
@@ -84,12 +77,13 @@ void PrintScoreRecord(Birdprnt& program) {
   con.PutText("Enter <A>ll to print all personal and score data.", kEndLine);
   con.PutText("Enter <P>artial to print only name and handicap data", kEndLine);
   // Esc is the empty choice: nothing is printed.
-  std::string choice = con.AskText("Enter choice").TextOr("");
+  std::string choice =
+      kit::AskInPlace(kit, con.CursorRow(), con.CursorColumn(), "Enter choice", console::AskKind::Text).TextOr("");
   con.ClearScreen();
 
   if (!choice.empty()) {
     const bool partial = choice == "P" || choice == "p";
-    PrintRecordHead(con, program.handicaps, program.golfers, home);
+    PrintRecordHead(con, CurrentGolferRow(program, {home, std::nullopt}), program.golfers.Count, home);
     kit.DrawMainFrame();
     kit.ShowTitle("  P R I N T  A  R E C O R D  ");
     kit.ClearWorkArea();

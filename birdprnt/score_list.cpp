@@ -2,9 +2,11 @@
 #include "birdprnt/dialogue.h"
 #include "birdprnt/golfer_values.h"
 #include "console/printer_lines.h"
+#include "kit/question_screen.h"
 #include "birdprnt/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
+#include "league/golfer_rows.h"
 #include "league/record_bytes.h"
 
 namespace birdprnt {
@@ -37,17 +39,17 @@ void PrintListHeading(console::Console& con, const std::string& group, const std
 }
 
 // One golfer's line; it stays open, so what follows ends it.
-void PrintGolferLine(console::Console& con, const league::HandicapMethod& method,
-                     const league::GolferRecord& golfer, const league::CourseRatings& home) {
+void PrintGolferLine(console::Console& con, const league::GolferRow& row) {
+  const league::GolferRecord& golfer = row.Golfer;
   PrintAt(con, 1, league::TrimRight(golfer.LastName));
   PrintAt(con, 18, league::TrimRight(golfer.FirstName));
   PrintAt(con, 29, TeeName(golfer));
   PrintNumberAt(con, 47, golfer.ScoreCountValue());
-  if (NoIndex(method, golfer))
+  if (!row.Index)
     PrintAt(con, 58, std::string(" ") + league::kNoHandicapText);
-  else if (auto handicap = CourseHandicapOn(method, golfer, home))
-    PrintNumberAt(con, 58, *handicap);
-  PrintAt(con, 70, method.IndexText(golfer, "##.#"));
+  else if (row.HomeCourseHandicap)
+    PrintNumberAt(con, 58, *row.HomeCourseHandicap);
+  PrintAt(con, 70, league::IndexText(row.Index, "##.#"));
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void PrintScoreList(Birdprnt& program) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
-  league::CourseRatings home = league::ReadHomeCourse(con.files());
+  const league::RowCourses courses{league::ReadHomeCourse(con.files()), std::nullopt};
   con.ClearScreen();
   kit.ClearWorkArea();
   kit.DrawMainFrame();
@@ -65,11 +67,9 @@ void PrintScoreList(Birdprnt& program) {
   kit.CenterText(5, texts::ReturnToMainMenu);
   // Esc at either question leaves as the screen says, the way the lists of
   // Birdmain and Birdsort do, instead of asking on and waiting for Esc again.
-  con.MoveCursor(7, 7);
-  const console::Answer group = con.AskLine("Input Name of your golf group:", console::AskKind::Text);
+  const console::Answer group = kit::AskInPlace(kit, 7, 7, "Input Name of your golf group:", console::AskKind::Text);
   if (group.Escaped()) return;
-  con.MoveCursor(8, 7);
-  const console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  const console::Answer date = kit::AskInPlace(kit, 8, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (date.Escaped()) return;
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;
   con.MoveCursor(9, 3);
@@ -82,7 +82,7 @@ void PrintScoreList(Birdprnt& program) {
   kit.ClearWorkArea();
 
   PrintListHeading(con, UpperText(group.TextOr("")), date.TextOr(""));
-  PrintForEachGolfer(program, [&] { PrintGolferLine(con, program.handicaps, program.golfers.record, home); });
+  PrintForEachGolfer(program, [&] { PrintGolferLine(con, CurrentGolferRow(program, courses)); });
   PrintRule(con, 1, kWidth, '=');
 }
 

@@ -1,8 +1,9 @@
 #include "birdprnt/birdprnt.h"
 #include "console/keys.h"
 #include "kit/index_report.h"
-#include "league/backups.h"
-#include "league/leftovers.h"
+#include "kit/menu.h"
+#include "kit/program_start.h"
+#include "league/program_start.h"
 
 namespace birdprnt {
 
@@ -44,47 +45,36 @@ void DrawStartMenu(Birdprnt& program) {
 
 Ending PrintStartMenu(Birdprnt& program) {
   kit::Kit& kit = program.kit;
-  auto handOver = [&](const char* name) {
+  auto leave = [&](Ending ending) {
     program.golfers.Close();
-    return Ending::HandOver(name);
+    return kit::MenuNext::End(std::move(ending));
   };
-  for (;;) {
-    DrawStartMenu(program);
-    std::string key = kit.WaitMenuKey();
-    if (key == console::keys::Esc || key == "6" || key == "X") {
-      program.golfers.Close();
-      kit.con.ClearScreen();
-      return Ending::Exit();
-    }
-    if (key == "1" || key == "J") {
-      PrintMenu(program);
-    } else if (key == "2" || key == "B") {
-      BrowseScoreRecords(program);
-    } else if (key == "3" || key == "C") {
-      return handOver(console::programs::Birdsort);
-    } else if (key == "4" || key == "G") {
-      return handOver(console::programs::Birdteam);
-    } else if (key == "5" || key == "R") {
-      return handOver(console::programs::Birdmain);
-    } else {
-      kit.WrongKey();
-    }
-  }
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawStartMenu(program); },
+      .choices = {
+          {{console::keys::Esc, "6", "X"}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
+             kit.con.ClearScreen();
+             return next;
+           }},
+          {{"1", "J"}, kit::ThenRedraw([&] { PrintMenu(program); })},
+          {{"2", "B"}, kit::ThenRedraw([&] { BrowseScoreRecords(program); })},
+          {{"3", "C"}, [&] { return leave(Ending::HandOver(console::programs::Birdsort)); }},
+          {{"4", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdteam)); }},
+          {{"5", "R"}, [&] { return leave(Ending::HandOver(console::programs::Birdmain)); }},
+      },
+  }).value();
 }
 
 Ending Run(console::Console& console) {
   Birdprnt program(console);
   kit::Kit& kit = program.kit;
-  kit.SetColorScheme();
-  console.ClearScreen();
-  league::IndexGolfers(kit.con.files(), program.golfers, kit::IndexReport(kit, StartMessages()));
-  league::ClearLeftovers(console.files());
-  if (auto notice = league::TakeDailyBackup(console.files(), console)) {
-    kit.CenterText(16, *notice);
-    console.PauseSeconds(2);
-  }
-  kit.DrawMainFrame();
-  return kit::RunMenu(kit, [&] { return PrintStartMenu(program); });
+  return kit::StartProgram(kit, {
+      .openFiles =
+          [&] { league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit, StartMessages())); },
+      .leagueStart = league::StartOfProgram,
+      .menu = [&] { return PrintStartMenu(program); },
+  });
 }
 
 }  // namespace birdprnt

@@ -2,6 +2,7 @@
 
 #include "birdprnt/birdprnt.h"
 #include "birdprnt/dialogue.h"
+#include "kit/question_screen.h"
 #include "birdprnt/golfer_values.h"
 #include "console/printer_lines.h"
 #include "birdprnt/texts.h"
@@ -98,9 +99,8 @@ void PrintPageFoot(console::Console& con) {
 }
 
 // Esc at a heading question leaves that heading empty.
-std::string AskAt(console::Console& con, int row, std::string_view prompt) {
-  con.MoveCursor(row, 2);
-  return con.AskText(prompt).TextOr("");
+std::string AskAt(kit::Kit& kit, int row, std::string_view prompt) {
+  return kit::AskInPlace(kit, row, 2, prompt, console::AskKind::Text).TextOr("");
 }
 
 void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
@@ -120,11 +120,10 @@ void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
   PrintBlankLines(con, 5);
   kit.BlankRows(5, 5, 2, kWidth);
   if (twoTee) kit.BlankRows(8, 8, 2, kWidth);
-  con.MoveCursor(5, 7);
   // Esc at either heading leaves it empty.
-  std::string date = con.AskText("TourNament Date is ").TextOr("");
-  con.MoveCursor(6, 7);
-  std::string location = con.AskText("TourNament Location is ").TextOr("");
+  std::string date = kit::AskInPlace(kit, 5, 7, "TourNament Date is ", console::AskKind::Text).TextOr("");
+  std::string location =
+      kit::AskInPlace(kit, 6, 7, "TourNament Location is ", console::AskKind::Text).TextOr("");
   PutAt(con, 7, 7, texts::PaperBelowPerforation);
   if (twoTee) {
     PutAt(con, 8, 7, texts::BeginPrintingSchedule);
@@ -142,11 +141,11 @@ void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
   int hole = 0;
   for (int foursome = 0, lines = kHeadingLines;; ++foursome) {
     if (foursome == 0)
-      f.time = AskAt(con, 12, " Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ");
+      f.time = AskAt(kit, 12, " Enter Starting Time (For example, 0800 or 1300). Do not use AM or PM ");
     else
       f.time = NextTeeTime(kind, foursome, f.time);
     if (kind == ScheduleKind::FirstTee) {
-      f.tee = AskAt(con, 13, " Starting Tee. If all starts on are on first tee, enter a CR.");
+      f.tee = AskAt(kit, 13, " Starting Tee. If all starts on are on first tee, enter a CR.");
       if (f.tee.empty()) f.tee = "1";
     } else if (twoTee) {
       f.tee = foursome % 2 == 0 ? "1" : "10";
@@ -154,11 +153,11 @@ void PrintTeeSchedule(Birdprnt& program, ScheduleKind kind) {
       if (foursome % 3 == 0) ++hole;
       f.tee = NumberText(hole);
     }
-    f.players[0] = AskAt(con, 14, " First player in foursome. Enter ZZ to halt entry: ");
+    f.players[0] = AskAt(kit, 14, " First player in foursome. Enter ZZ to halt entry: ");
     if (f.players[0] == "ZZ" || f.players[0] == "zz") break;
-    f.players[1] = AskAt(con, 15, " Second player in foursome is: ");
-    f.players[2] = AskAt(con, 16, " Third player in foursome is: ");
-    f.players[3] = AskAt(con, 17, " Fourth player in foursome is: ");
+    f.players[1] = AskAt(kit, 15, " Second player in foursome is: ");
+    f.players[2] = AskAt(kit, 16, " Third player in foursome is: ");
+    f.players[3] = AskAt(kit, 17, " Fourth player in foursome is: ");
     PutAt(con, 18, 2, " Press Enter (CR) to print out line of schedule.");
     PrintFoursome(con, f);
     if (++lines >= kPageLines) break;

@@ -10,31 +10,19 @@ namespace {
 constexpr int kWideRule = 79;
 
 // Where the handicap, last name and first name of a golfer go on the line.
-struct Columns {
-  int handicap, lastName, firstName;
-};
-constexpr Columns kLeftGolfer{2, 11, 28};
-constexpr Columns kRightGolfer{42, 51, 68};
+constexpr GolferColumns kLeftGolfer{2, 11, 28};
+constexpr GolferColumns kRightGolfer{42, 51, 68};
 
-void PrintGolfer(Birdsort& program, int position, const Columns& at) {
-  if (!FindHandicap(program, position)) return;
-  console::Console& con = program.kit.con;
-  PrintAt(con, at.handicap, HandicapText(program));
-  PrintAt(con, at.lastName, program.record.LastName);
-  PrintAt(con, at.firstName, program.record.FirstName);
-}
-
-void PrintList(Birdsort& program, const ListTitle& title) {
-  console::Console& con = program.kit.con;
+void PrintList(console::Console& con, const std::vector<league::HandicapRow>& order, const ListTitle& title) {
   PrintListTitle(con, title);
   PrintRule(con, 1, kWideRule, '=');
   PrintAt(con, 1, "HANDICAP LAST NAME    FIRST NAME");
   PrintAt(con, 40, "HANDICAP LAST NAME     FIRST NAME");
   PrintRule(con, 1, kWideRule, '=');
-  for (int p = 1; p <= program.GolferCount; p += 2) {
-    PrintGolfer(program, p, kLeftGolfer);
-    if (p + 1 <= program.GolferCount) PrintGolfer(program, p + 1, kRightGolfer);
-    con.PrinterText("", console::kEndLine);
+  for (std::size_t i = 0; i < order.size(); i += 2) {
+    PrintGolfer(con, order[i], kLeftGolfer);
+    if (i + 1 < order.size()) PrintGolfer(con, order[i + 1], kRightGolfer);
+    console::EndPrintLine(con);
   }
   PrintRule(con, 1, kWideRule, '=');
 }
@@ -51,7 +39,7 @@ void PrintAllHandicaps(Birdsort& program) {
   if (kit.WaitKeyShowClock() == console::keys::Esc) return;
   ShowPrinterMessages(kit);
   kit.WaitKeyShowClock();
-  PrintList(program, title);
+  PrintList(kit.con, program.HandicapOrder, title);
 }
 
 }  // namespace birdsort

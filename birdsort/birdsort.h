@@ -3,13 +3,13 @@
 // as flights.
 #include <vector>
 
-#include "birdsort/handicap_order.h"
 #include "console/console.h"
 #include "console/ending.h"
 #include "console/files.h"
 #include "kit/kit.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
+#include "league/handicap_order.h"
 
 namespace birdsort {
 
@@ -24,17 +24,10 @@ struct Birdsort {
   console::RandomFile file;
   league::GolferRecord record;
   int GolferCount = 0;
-  std::vector<HandicapEntry> HandicapOrder{1};  // entry 0 unused
+  std::vector<league::HandicapRow> HandicapOrder;  // position p at [p - 1]
   int CurrentPosition = 1;
   // The league's method, read once when the program starts.
   const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
-
-  // Those of the handicap order that have an index; the rest stand last.
-  int GolfersWithIndex() const {
-    int count = 0;
-    for (int i = 1; i <= GolferCount; ++i) count += HandicapOrder[std::size_t(i)].NoIndex ? 0 : 1;
-    return count;
-  }
 };
 
 // Start-up, then the menu until the user leaves or hands back to Birdmain.
@@ -51,7 +44,7 @@ void BuildHandicapOrder(Birdsort& program);
 // buffer; false (buffer unchanged) for a position outside 1 to GolferCount.
 bool FindHandicap(Birdsort& program, int position);
 
-void ShowGolferHandicap(Birdsort& program);
+void ShowGolferHandicap(Birdsort& program, const league::HandicapRow& golfer);
 void BrowseByHandicap(Birdsort& program);
 
 void PrintAllHandicaps(Birdsort& program);

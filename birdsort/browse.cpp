@@ -9,7 +9,7 @@ namespace birdsort {
 using console::kEndLine;
 using console::kStayOnLine;
 
-void ShowGolferHandicap(Birdsort& program) {
+void ShowGolferHandicap(Birdsort& program, const league::HandicapRow& golfer) {
   kit::Kit& kit = program.kit;
   console::Console& con = kit.con;
   kit.SetColorScheme();
@@ -17,11 +17,11 @@ void ShowGolferHandicap(Birdsort& program) {
   con.MoveCursor(4, 7);
   con.PutText(std::string(65, ' '), kEndLine);
   con.MoveCursor(7, 7);
-  con.PutText("(1) Handicap: " + HandicapText(program), kEndLine);
+  con.PutText("(1) Handicap: " + HandicapText(golfer), kEndLine);
   con.MoveCursor(9, 7);
-  con.PutText("(2) Last Name: " + program.record.LastName, kEndLine);
+  con.PutText("(2) Last Name: " + golfer.LastName, kEndLine);
   con.MoveCursor(11, 7);
-  con.PutText("(3) First Name: " + program.record.FirstName, kEndLine);
+  con.PutText("(3) First Name: " + golfer.FirstName, kEndLine);
 }
 
 void BrowseByHandicap(Birdsort& program) {
@@ -32,7 +32,8 @@ void BrowseByHandicap(Birdsort& program) {
       .count = [&] { return program.GolferCount; },
       .show =
           [&] {
-            if (FindHandicap(program, program.CurrentPosition)) ShowGolferHandicap(program);
+            if (FindHandicap(program, program.CurrentPosition))
+              ShowGolferHandicap(program, program.HandicapOrder[std::size_t(program.CurrentPosition - 1)]);
             con.MoveCursor(4, 3);
             con.PutText(std::string(75, ' '), kEndLine);
             con.MoveCursor(4, 7);

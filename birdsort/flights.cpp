@@ -1,9 +1,10 @@
 // The golfers in handicap order split into two to five flights, each under
 // its own heading.
 #include "birdsort/birdsort.h"
-#include "birdsort/group_ends.h"
 #include "birdsort/printed_list.h"
 #include "console/keys.h"
+#include "league/flights.h"
+#include "kit/question_screen.h"
 
 namespace birdsort {
 
@@ -12,6 +13,7 @@ using console::kEndLine;
 namespace {
 
 constexpr int kNarrowRule = 77, kWideRule = 79;
+constexpr int kFewestGroups = league::kFewestFlights, kMostGroups = league::kMostFlights;
 constexpr int kHandicapColumn = 3, kLastNameColumn = 23, kFirstNameColumn = 43;
 
 void DrawFlightsScreen(kit::Kit& kit) {
@@ -25,41 +27,28 @@ void DrawFlightsScreen(kit::Kit& kit) {
   kit.CenterText(5, "Press <Esc> to return to Main Menu");
 }
 
-std::string GroupHeading(int group) {
-  return std::string("* * * Group - ") + char('A' + group - 1) + " - Handicaps * * *";
+std::string GroupHeading(const league::Flight& flight) {
+  return std::string("* * * Group - ") + flight.Letter + " - Handicaps * * *";
 }
 
-// The golfers with an index are split into the flights; the last flight
-// also takes every golfer without one, who stand last in the order.
-int FlightEnd(const Birdsort& program, int group, int groups) {
-  if (group == groups) return program.GolferCount;
-  return GroupEnd(group, groups, program.GolfersWithIndex());
-}
+constexpr GolferColumns kGolferColumns{kHandicapColumn, kLastNameColumn, kFirstNameColumn};
 
-void PrintFlightList(Birdsort& program, const ListTitle& title, int groups) {
-  console::Console& con = program.kit.con;
+void PrintFlightList(console::Console& con, const std::vector<league::Flight>& flights, const ListTitle& title) {
   PrintListTitle(con, title);
   PrintRule(con, 1, kNarrowRule, '=');
   PrintAt(con, kHandicapColumn, "HANDICAP");
   PrintAt(con, kLastNameColumn, "LAST NAME");
-  PrintAt(con, kFirstNameColumn, "FIRST NAME");
-  con.PrinterText("", kEndLine);
-  for (int group = 1; group <= groups; ++group) {
+  PrintAt(con, kFirstNameColumn, "FIRST NAME", kEndLine);
+  for (const league::Flight& flight : flights) {
     PrintRule(con, 1, kWideRule, '=');
-    PrintAt(con, 22, GroupHeading(group));
-    con.PrinterText("", kEndLine);
+    PrintAt(con, 22, GroupHeading(flight), kEndLine);
     PrintRule(con, 1, kWideRule, '=');
-    int first = FlightEnd(program, group - 1, groups) + 1;
-    int last = FlightEnd(program, group, groups);
-    for (int position = first; position <= last; ++position) {
-      if (!FindHandicap(program, position)) continue;
-      PrintAt(con, kHandicapColumn, HandicapText(program));
-      PrintAt(con, kLastNameColumn, program.record.LastName);
-      PrintAt(con, kFirstNameColumn, program.record.FirstName);
-      con.PrinterText("", kEndLine);
+    for (const league::HandicapRow& golfer : flight.Golfers) {
+      PrintGolfer(con, golfer, kGolferColumns);
+      console::EndPrintLine(con);
     }
   }
-  if (groups >= 4) PrintRule(con, 1, kNarrowRule, '=');
+  if (flights.size() >= 4) PrintRule(con, 1, kNarrowRule, '=');
 }
 
 // The name and date at rows 6 and 7, the printer messages, a key, the list.
@@ -72,18 +61,16 @@ void AskAndPrint(Birdsort& program, int groups, bool escapeBeforeMessages) {
   if (escapeBeforeMessages && kit.WaitKeyShowClock() == console::keys::Esc) return;
   ShowPrinterMessages(kit);
   kit.WaitKeyShowClock();
-  PrintFlightList(program, title, groups);
+  PrintFlightList(kit.con, league::Flights(program.HandicapOrder, groups), title);
 }
 
 }  // namespace
 
 void PrintFlights(Birdsort& program) {
   kit::Kit& kit = program.kit;
-  console::Console& con = kit.con;
   DrawFlightsScreen(kit);
-  con.MoveCursor(8, 7);
   const console::Answer typed =
-      con.AskLine("Enter number of flights desired (2 to 5)", console::AskKind::Text);
+      kit::AskInPlace(kit, 8, 7, "Enter number of flights desired (2 to 5)", console::AskKind::Text);
   // Esc here returns to the menu as the screen says, not on to a list.
   if (typed.Escaped()) return;
   const std::string answer = typed.TextOr("");

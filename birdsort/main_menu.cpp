@@ -1,7 +1,8 @@
 #include "birdsort/birdsort.h"
 #include "console/keys.h"
-#include "league/backups.h"
-#include "league/leftovers.h"
+#include "kit/menu.h"
+#include "kit/program_start.h"
+#include "league/program_start.h"
 
 namespace birdsort {
 
@@ -35,41 +36,35 @@ void DrawMenu(Birdsort& program) {
 
 Ending HandicapSortMenu(Birdsort& program) {
   kit::Kit& kit = program.kit;
-  for (;;) {
-    DrawMenu(program);
-    std::string key = kit.WaitMenuKey();
-    if (key == "1" || key == "P") {
-      PrintAllHandicaps(program);
-    } else if (key == "2" || key == "M") {
-      PrintFlights(program);
-    } else if (key == "3" || key == "B") {
-      BrowseByHandicap(program);
-    } else if (key == "4" || key == "G") {
-      program.file.Close();
-      return Ending::HandOver(console::programs::Birdmain);
-    } else if (key == "5" || key == "E" || key == console::keys::Esc) {
-      program.file.Close();
-      kit.con.ClearScreen();
-      return Ending::Exit();
-    } else {
-      kit.WrongKey();
-    }
-  }
+  auto leave = [&](Ending ending) {
+    program.file.Close();
+    return kit::MenuNext::End(std::move(ending));
+  };
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawMenu(program); },
+      .choices = {
+          {{"1", "P"}, kit::ThenRedraw([&] { PrintAllHandicaps(program); })},
+          {{"2", "M"}, kit::ThenRedraw([&] { PrintFlights(program); })},
+          {{"3", "B"}, kit::ThenRedraw([&] { BrowseByHandicap(program); })},
+          {{"4", "G"}, [&] { return leave(Ending::HandOver(console::programs::Birdmain)); }},
+          {{"5", "E", console::keys::Esc}, [&] {
+             kit::MenuNext next = leave(Ending::Exit());
+             kit.con.ClearScreen();
+             return next;
+           }},
+      },
+  }).value();
 }
 
 Ending Run(console::Console& console) {
   Birdsort program(console);
-  kit::Kit& kit = program.kit;
-  kit.SetColorScheme();
-  console.ClearScreen();
-  kit.DrawBannerBox(10, 20, 14, 61);
-  kit.CenterText(12, " Welcome to Golf Handicap ");
-  BuildHandicapOrder(program);
-  league::ClearLeftovers(console.files());
-  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
-  console.PauseSeconds(2);
-  kit.DrawMainFrame();
-  return kit::RunMenu(kit, [&] { return HandicapSortMenu(program); });
+  return kit::StartProgram(program.kit, {
+      .welcome = " Welcome to Golf Handicap ",
+      .openFiles = [&] { BuildHandicapOrder(program); },
+      .leagueStart = league::StartOfProgram,
+      .pauseSeconds = 2,
+      .menu = [&] { return HandicapSortMenu(program); },
+  });
 }
 
 }  // namespace birdsort

@@ -3,6 +3,7 @@
 #include "birdsort/birdsort.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "kit/question_screen.h"
 
 namespace birdsort {
 
@@ -13,15 +14,12 @@ namespace {
 constexpr int kTitleRuleLength = 77;
 }  // namespace
 
-void SendPerforationSkip(console::Console& con) { con.PrinterText("\x1bN\x06", kStayOnLine); }
+void SendPerforationSkip(console::Console& con) { console::PrintNext(con, "\x1bN\x06"); }
 
 bool AskListTitle(kit::Kit& kit, int nameRow, ListTitle& title) {
-  console::Console& con = kit.con;
-  con.MoveCursor(nameRow, 7);
-  console::Answer name = con.AskLine("Input name of your golf group:", console::AskKind::Text);
+  console::Answer name = kit::AskInPlace(kit, nameRow, 7, "Input name of your golf group:", console::AskKind::Text);
   if (name.Escaped()) return false;
-  con.MoveCursor(nameRow + 1, 7);
-  console::Answer date = con.AskLine("Enter Date to be put on list.", console::AskKind::Text);
+  console::Answer date = kit::AskInPlace(kit, nameRow + 1, 7, "Enter Date to be put on list.", console::AskKind::Text);
   if (date.Escaped()) return false;
   title.groupName = console::UpperText(name.TextOr(""));
   title.listDate = date.TextOr("");
@@ -40,16 +38,19 @@ void ShowPrinterMessages(kit::Kit& kit) {
 
 void PrintListTitle(console::Console& con, const ListTitle& title) {
   PrintRule(con, 1, kTitleRuleLength, '=');
-  PrintAt(con, 20, "* * * " + title.groupName + " * * *");
-  con.PrinterText("", kEndLine);
-  PrintAt(con, 1, std::string(kTitleRuleLength, '-'));
-  con.PrinterText("", kEndLine);
-  PrintAt(con, 1, " LIST DATE :" + title.listDate);
-  con.PrinterText("", kEndLine);
+  PrintAt(con, 20, "* * * " + title.groupName + " * * *", kEndLine);
+  PrintAt(con, 1, std::string(kTitleRuleLength, '-'), kEndLine);
+  PrintAt(con, 1, " LIST DATE :" + title.listDate, kEndLine);
 }
 
-std::string HandicapText(const Birdsort& program) {
-  return program.handicaps.IndexText(program.record, kHandicapPicture);
+std::string HandicapText(const league::HandicapRow& golfer) {
+  return league::IndexText(golfer.Index, kHandicapPicture);
+}
+
+void PrintGolfer(console::Console& con, const league::HandicapRow& golfer, const GolferColumns& at) {
+  PrintAt(con, at.handicap, HandicapText(golfer));
+  PrintAt(con, at.lastName, golfer.LastName);
+  PrintAt(con, at.firstName, golfer.FirstName);
 }
 
 }  // namespace birdsort

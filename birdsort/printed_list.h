@@ -6,7 +6,7 @@
 
 #include "console/printer_lines.h"
 #include "kit/kit.h"
-#include "league/golfer_record.h"
+#include "league/handicap_order.h"
 
 namespace birdsort {
 
@@ -31,6 +31,13 @@ void ShowPrinterMessages(kit::Kit& kit);
 void PrintListTitle(console::Console& con, const ListTitle& title);
 
 // The index through the handicap picture, or "NH" for a golfer without one.
-std::string HandicapText(const Birdsort& program);
+std::string HandicapText(const league::HandicapRow& golfer);
+
+// A golfer's handicap, last name and first name from their columns; the
+// line stays open.
+struct GolferColumns {
+  int handicap, lastName, firstName;
+};
+void PrintGolfer(console::Console& con, const league::HandicapRow& golfer, const GolferColumns& at);
 
 }  // namespace birdsort

@@ -1,6 +1,8 @@
 #pragma once
 // Birdteam: the team league — configuration, schedules, teams, match
 // posting, standings and removal of marked teams.
+#include <optional>
+
 #include "league/team_file.h"
 #include "console/console.h"
 #include "console/ending.h"
@@ -22,9 +24,11 @@ struct Birdteam {
 // Start-up, then the main menu until the user leaves or hands over.
 console::Ending Run(console::Console& console);
 console::Ending TeamMainMenu(Birdteam& program);
+// The program's end from either menu: the team file closed, the screen empty.
+console::Ending EndProgram(Birdteam& program);
 
-// The configuration menu; true when the user ended the program from it.
-bool ConfigMenu(Birdteam& program);
+// The configuration menu; the program's end when the user ended it there.
+std::optional<console::Ending> ConfigMenu(Birdteam& program);
 void SetupLeague(Birdteam& program);
 void ShowConfiguration(Birdteam& program);
 void ShowSchedule(Birdteam& program);

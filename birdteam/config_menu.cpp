@@ -1,5 +1,6 @@
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
+#include "kit/menu.h"
 
 namespace birdteam {
 
@@ -27,33 +28,27 @@ void DrawConfigMenu(kit::Kit& kit) {
 
 }  // namespace
 
-bool ConfigMenu(Birdteam& program) {
+std::optional<console::Ending> ConfigMenu(Birdteam& program) {
   kit::Kit& kit = program.kit;
+  using kit::MenuNext;
   kit.con.ClearScreen();
   kit.DrawMainFrame();
   kit.SetColorScheme();
-  for (;;) {
-    // The options clear the screen and redraw the frame before they return.
-    DrawConfigMenu(kit);
-    for (bool redraw = false; !redraw;) {
-      std::string key = kit.WaitMenuKey();
-      redraw = true;
-      if (key == console::keys::Esc) {
-        return true;
-      } else if (key == "1" || key == "C") {
-        SetupLeague(program);
-      } else if (key == "2") {
-        ShowConfiguration(program);
-      } else if (key == "3") {
-        ShowSchedule(program);
-      } else if (key == "4" || key == "P") {
-        return false;
-      } else {
+  // The options clear the screen and redraw the frame before they return.
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawConfigMenu(kit); },
+      .choices = {
+          {{console::keys::Esc}, [&] { return MenuNext::End(EndProgram(program)); }},
+          {{"1", "C"}, kit::ThenRedraw([&] { SetupLeague(program); })},
+          {{"2"}, kit::ThenRedraw([&] { ShowConfiguration(program); })},
+          {{"3"}, kit::ThenRedraw([&] { ShowSchedule(program); })},
+          {{"4", "P"}, [] { return MenuNext::Back(); }},
+      },
+      .otherKey = [&] {
         kit.PressAnyKey("Press 1 - 4");
-        redraw = false;
-      }
-    }
-  }
+        return MenuNext::KeepScreen();
+      },
+  });
 }
 
 }  // namespace birdteam

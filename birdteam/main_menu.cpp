@@ -2,8 +2,9 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "console/numbers.h"
-#include "league/backups.h"
-#include "league/leftovers.h"
+#include "kit/menu.h"
+#include "kit/program_start.h"
+#include "league/program_start.h"
 
 namespace birdteam {
 
@@ -38,66 +39,65 @@ void DrawMainMenu(Birdteam& program) {
   console::PutLines(kit.con, 8, 10, items);
 }
 
+}  // namespace
+
 Ending EndProgram(Birdteam& program) {
   program.teams.Close();
   program.kit.con.ClearScreen();
   return Ending::Exit();
 }
 
-}  // namespace
-
 Ending TeamMainMenu(Birdteam& program) {
   kit::Kit& kit = program.kit;
-  auto haveTeams = [&](const std::string& message) {
-    if (program.teams.Count > 0) return true;
-    kit.PressAnyKey(message);
-    return false;
-  };
-  for (;;) {
-    DrawMainMenu(program);
-    // A notice leaves the menu on screen for the next key.
-    for (bool redraw = false; !redraw;) {
-      std::string key = kit.WaitMenuKey();
-      redraw = true;
-      if (key == console::keys::Esc) {
-        return EndProgram(program);
-      } else if (key == "1" || key == "C") {
-        if (ConfigMenu(program)) return EndProgram(program);
-      } else if (key == "2" || key == "A") {
-        AddOrEditTeam(program, EntryMode::Add);
-      } else if (key == "3" || key == "V") {
-        if ((redraw = haveTeams(texts::NoRecords))) BrowseTeams(program);
-      } else if (key == "4" || key == "P") {
-        if ((redraw = haveTeams(texts::NoRecords))) PrintTeamList(program);
-      } else if (key == "5" || key == "U") {
-        if ((redraw = haveTeams(texts::NoRecords + " "))) PostMatches(program);
-      } else if (key == "6" || key == "D") {
-        DeleteMarkedTeams(program);
-      } else if (key == "7") {
-        program.teams.Close();
-        return Ending::HandOver(console::programs::Birdmain);
-      } else if (key == "8" || key == "X") {
-        return EndProgram(program);
-      } else {
-        kit.PressAnyKey("Press 1 - 8 or <LETTER> of selection");
-        redraw = false;
+  using kit::MenuNext;
+  // Without teams a notice says so and the menu stays for the next key.
+  auto withTeams = [&](const std::string& message, void (*action)(Birdteam&)) {
+    return [&program, &kit, message, action] {
+      if (program.teams.Count == 0) {
+        kit.PressAnyKey(message);
+        return MenuNext::KeepScreen();
       }
-    }
-  }
+      action(program);
+      return MenuNext::Redraw();
+    };
+  };
+  auto end = [&] { return MenuNext::End(EndProgram(program)); };
+  return kit::RunMenu(kit, {
+      .draw = [&] { DrawMainMenu(program); },
+      .choices = {
+          {{console::keys::Esc}, end},
+          {{"1", "C"}, [&] {
+             if (auto ending = ConfigMenu(program)) return MenuNext::End(*ending);
+             return MenuNext::Redraw();
+           }},
+          {{"2", "A"}, kit::ThenRedraw([&] { AddOrEditTeam(program, EntryMode::Add); })},
+          {{"3", "V"}, withTeams(texts::NoRecords, BrowseTeams)},
+          {{"4", "P"}, withTeams(texts::NoRecords, PrintTeamList)},
+          {{"5", "U"}, withTeams(texts::NoRecords + " ", PostMatches)},
+          {{"6", "D"}, kit::ThenRedraw([&] { DeleteMarkedTeams(program); })},
+          {{"7"}, [&] {
+             program.teams.Close();
+             return MenuNext::End(Ending::HandOver(console::programs::Birdmain));
+           }},
+          {{"8", "X"}, end},
+      },
+      .otherKey = [&] {
+        kit.PressAnyKey("Press 1 - 8 or <LETTER> of selection");
+        return MenuNext::KeepScreen();
+      },
+  }).value();
 }
 
 Ending Run(console::Console& console) {
   Birdteam program(console);
   kit::Kit& kit = program.kit;
-  kit.SetColorScheme();
-  console.ClearScreen();
-  kit.DrawBannerBox(10, 20, 14, 61);
-  kit.CenterText(12, " Welcome to Caddora ");
-  league::IndexTeams(kit.con.files(), program.teams, kit::IndexReport(kit, texts::TeamIndexMessages));
-  league::ClearLeftovers(console.files());
-  if (auto notice = league::TakeDailyBackup(console.files(), console)) kit.CenterText(16, *notice);
-  console.PauseSeconds(2);
-  return kit::RunMenu(kit, [&] { return TeamMainMenu(program); });
+  return kit::StartProgram(kit, {
+      .welcome = " Welcome to Caddora ",
+      .openFiles = [&] { league::IndexTeams(kit.con.files(), program.teams, kit::IndexReport(kit, texts::TeamIndexMessages)); },
+      .leagueStart = league::StartOfProgram,
+      .pauseSeconds = 2,
+      .menu = [&] { return TeamMainMenu(program); },
+  });
 }
 
 }  // namespace birdteam

@@ -1,12 +1,15 @@
 // Posting the matches: each team's figures advanced to the next match,
 // corrected in a form and saved.
+#include <algorithm>
+
 #include "birdteam/birdteam.h"
-#include "birdteam/match_figures.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "kit/browse.h"
 #include "console/numbers.h"
 #include "console/text.h"
+#include "league/league_config.h"
+#include "league/match_figures.h"
 #include "league/record_bytes.h"
 
 namespace birdteam {
@@ -20,46 +23,40 @@ namespace {
 
 constexpr int kFieldColumn = 28;
 
-// A computed figure: its digits, no leading blank, cut to its field.
-std::string FigureText(double value, int width) {
-  return console::TrimLeft(console::NumberToText(value)).substr(0, std::size_t(width));
-}
-
-double FigureValue(const std::string& text) { return console::TextToNumber(text); }
+using league::MatchFiguresRow;
 
 struct FigureField {
-  std::string TeamRecord::*field;
+  std::string TeamRecord::*field;    // edited
+  std::string MatchFiguresRow::*shown;
   int row;
-  int width;    // in the record
   int editing;  // characters the form accepts
   const char* label;
 };
 
-namespace w = league::team_width;
-
 // The form's seven fields, rows 13 to 19.
 const FigureField kFormFields[] = {
-    {&TeamRecord::ThisMatchNumber, 13, w::MatchNumber, 3, "   Number of this Match: "},
-    {&TeamRecord::ThisOpponent, 14, w::Opponent, 3, "          This Opponent: "},
-    {&TeamRecord::PointsWon, 15, w::Points, 3, "   Number of Points Won: "},
-    {&TeamRecord::NewPointTotal, 16, w::Points, 3, "        New Point Total: "},
-    {&TeamRecord::NextMatchNumber, 17, w::MatchNumber, 3, "      Next Match Number: "},
-    {&TeamRecord::NextMatchDate, 18, w::MatchDate, 8, "     Date of Next Match: "},
-    {&TeamRecord::NextOpponent, 19, w::Opponent, 3, "          Next Opponent: "},
+    {&TeamRecord::ThisMatchNumber, &MatchFiguresRow::ThisMatchNumber, 13, 3, "   Number of this Match: "},
+    {&TeamRecord::ThisOpponent, &MatchFiguresRow::ThisOpponent, 14, 3, "          This Opponent: "},
+    {&TeamRecord::PointsWon, &MatchFiguresRow::PointsWon, 15, 3, "   Number of Points Won: "},
+    {&TeamRecord::NewPointTotal, &MatchFiguresRow::NewPointTotal, 16, 3, "        New Point Total: "},
+    {&TeamRecord::NextMatchNumber, &MatchFiguresRow::NextMatchNumber, 17, 3, "      Next Match Number: "},
+    {&TeamRecord::NextMatchDate, &MatchFiguresRow::NextMatchDate, 18, 8, "     Date of Next Match: "},
+    {&TeamRecord::NextOpponent, &MatchFiguresRow::NextOpponent, 19, 3, "          Next Opponent: "},
 };
 constexpr int kFirstFigure = 0, kLastFigure = 6, kEndOfForm = -1;
+constexpr int kThisOpponent = 1, kPointsWon = 2, kNewPointTotal = 3, kNextOpponent = 6;
 
 // The figures of the last match, rows 7 to 9: shown, not edited.
 const FigureField kLastMatchFields[] = {
-    {&TeamRecord::LastMatchNumber, 7, w::MatchNumber, 0, "    Number of last match: "},
-    {&TeamRecord::PreviousOpponent, 8, w::Opponent, 0, "Previous Opponent Number: "},
-    {&TeamRecord::PreviousPoints, 9, w::Points, 0, "     Previous Points Won: "},
+    {&TeamRecord::LastMatchNumber, &MatchFiguresRow::LastMatchNumber, 7, 0, "    Number of last match: "},
+    {&TeamRecord::PreviousOpponent, &MatchFiguresRow::PreviousOpponent, 8, 0, "Previous Opponent Number: "},
+    {&TeamRecord::PreviousPoints, &MatchFiguresRow::PreviousPoints, 9, 0, "     Previous Points Won: "},
 };
 
-void ShowFigure(console::Console& con, const TeamRecord& team, const FigureField& figure) {
+void ShowFigure(console::Console& con, const MatchFiguresRow& figures, const FigureField& figure) {
   con.MoveCursor(figure.row, 3);
   con.PutText(figure.label, kStayOnLine);
-  con.PutText(league::Fit(team.*figure.field, figure.width), kEndLine);
+  con.PutText(figures.*figure.shown, kEndLine);
 }
 
 // Where the form goes from a field on its ExitKey.
@@ -85,18 +82,31 @@ void UseLastEntered(Birdteam& program, std::string TeamRecord::*field) {
   last = TrimRight(value);
 }
 
-}  // namespace
-
-void AdvanceMatchFigures(TeamRecord& team) {
-  team.LastMatchNumber = team.ThisMatchNumber;
-  team.PreviousOpponent = team.ThisOpponent;
-  team.PreviousPoints = team.NewPointTotal;
-  team.ThisMatchNumber = team.NextMatchNumber;
-  team.ThisOpponent = team.NextOpponent;
-  team.NewPointTotal =
-      FigureText(FigureValue(team.PreviousPoints) + FigureValue(team.PointsWon), w::Points);
-  team.NextMatchNumber = FigureText(FigureValue(team.ThisMatchNumber) + 1, w::MatchNumber);
+// The same team, typed as "5" or "05" (or, not a number, in either case).
+bool SameTeam(const std::string& a, const std::string& b) {
+  const std::string x = console::Trim(a), y = console::Trim(b);
+  if (x.empty() || y.empty()) return false;
+  if (console::IsNumberText(x) && console::IsNumberText(y))
+    return console::TextToNumber(x) == console::TextToNumber(y);
+  return console::UpperText(x) == console::UpperText(y);
 }
+
+// Why the figure typed into a field of the form cannot stand, or empty.
+std::string Refusal(const TeamRecord& team, int field, const std::string& text, int pointsPerMatch) {
+  if ((field == kThisOpponent || field == kNextOpponent) && SameTeam(text, team.TeamNumber))
+    return "A team cannot be its own opponent";
+  if (field == kPointsWon && pointsPerMatch > 0 && console::TextToNumber(text) > pointsPerMatch)
+    return "No more than " + std::to_string(pointsPerMatch) + " points are won in a match";
+  return "";
+}
+
+// The league's points per match; 0 (no limit) before the league is set up.
+int PointsPerMatch(const console::Files& files) {
+  if (!files.Exists(league::kLeagueConfigFileName)) return 0;
+  return league::ReadLeagueConfig(files).PointsPerMatch;
+}
+
+}  // namespace
 
 void ShowMatchFigures(Birdteam& program) {
   kit::Kit& kit = program.kit;
@@ -107,16 +117,17 @@ void ShowMatchFigures(Birdteam& program) {
   kit.SetColorScheme();
   kit.ShowTitle(" D I S P L A Y  /  E D I T  R E C O R D S  ");
   kit.CenterText(4, "These figures are the accumulated total through match number indicated.");
-  auto line = [&](int row, const char* label, const std::string& value, int width) {
+  const MatchFiguresRow figures = league::MatchFiguresOf(team);
+  auto line = [&](int row, const char* label, const std::string& value) {
     con.MoveCursor(row, 3);
     con.PutText(label, kStayOnLine);
-    con.PutText(league::Fit(value, width), kEndLine);
+    con.PutText(value, kEndLine);
   };
-  line(5, "       T E A M   N A M E: ", team.TeamName, w::TeamName);
-  line(6, "             Team Number: ", team.TeamNumber, w::TeamNumber);
-  for (const FigureField& figure : kLastMatchFields) ShowFigure(con, team, figure);
+  line(5, "       T E A M   N A M E: ", figures.TeamName);
+  line(6, "             Team Number: ", figures.TeamNumber);
+  for (const FigureField& figure : kLastMatchFields) ShowFigure(con, figures, figure);
   kit.CenterText(11, "Select <E>DIT to change figures below to post most recent matches. ");
-  for (const FigureField& figure : kFormFields) ShowFigure(con, team, figure);
+  for (const FigureField& figure : kFormFields) ShowFigure(con, figures, figure);
 }
 
 void EditMatchFigures(Birdteam& program) {
@@ -126,25 +137,35 @@ void EditMatchFigures(Birdteam& program) {
   // Taken from the team before when blank: shown, since they are saved too.
   for (const FigureField& figure : kLastMatchFields) {
     UseLastEntered(program, figure.field);
-    ShowFigure(kit.con, team, figure);
+    ShowFigure(kit.con, league::MatchFiguresOf(team), figure);
   }
+  const int pointsPerMatch = PointsPerMatch(kit.con.files());
   for (;;) {
     for (int field = kFirstFigure; field != kEndOfForm;) {
       const FigureField& figure = kFormFields[field];
       UseLastEntered(program, figure.field);
-      std::string text = TrimRight(team.*figure.field);
+      const std::string before = TrimRight(team.*figure.field);
+      std::string text = before;
       kit.con.MoveCursor(figure.row, kFieldColumn);
       // A total grown past the form's width is offered whole, never cut.
       kit::ExitKey exitKey = kit.EditField(text, std::max(figure.editing, int(text.size())));
+      if (const std::string refused = Refusal(team, field, text, pointsPerMatch); !refused.empty()) {
+        kit.PressAnyKey(refused);
+        continue;  // the same field again
+      }
       team.*figure.field = text;
       program.lastEntered.*figure.field = text;
+      if (field == kPointsWon && text != before) {
+        // The total follows the points as typed, until it is typed itself.
+        league::TotalThroughPointsWon(team);
+        ShowFigure(kit.con, league::MatchFiguresOf(team), kFormFields[kNewPointTotal]);
+      }
       field = NextFigure(field, exitKey);
     }
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {
       program.teams.WriteEntry(program.teams.FoundEntry);
-      program.teams.SortPointsIndex();
       return;
     }
   }
@@ -165,7 +186,7 @@ void PostMatches(Birdteam& program) {
           [&] {
             teams.ReadEntry(teams.CurrentEntry);
             // Shown, and edited, as the figures of the match to post.
-            AdvanceMatchFigures(teams.record);
+            league::AdvanceMatchFigures(teams.record);
             ShowMatchFigures(program);
             con.MoveCursor(4, 2);
             con.PutText(std::string(77, ' '), kEndLine);

@@ -1,19 +1,11 @@
-#include "birdteam/schedule.h"
-
+// The match schedule of the configured number of teams, on the screen.
 #include "birdteam/birdteam.h"
-#include "birdteam/texts.h"
 #include "league/league_config.h"
+#include "league/match_schedule.h"
 
 namespace birdteam {
 
 using console::kEndLine;
-
-std::optional<std::string> ScheduleFileName(int numberOfTeams) {
-  if (numberOfTeams < 4 || numberOfTeams > 16 || numberOfTeams % 2 != 0) return std::nullopt;
-  std::string digits = std::to_string(numberOfTeams);
-  if (digits.size() < 2) digits = "0" + digits;
-  return "B:Sch" + digits + ".seq";
-}
 
 void ShowSchedule(Birdteam& program) {
   kit::Kit& kit = program.kit;
@@ -23,14 +15,14 @@ void ShowSchedule(Birdteam& program) {
   kit.SetColorScheme();
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   kit.ShowTitle("S C H E D U L E  F O R  1 6  M A T C H E S");
-  std::optional<std::string> name = ScheduleFileName(config.NumberOfTeams);
+  std::optional<std::string> name = league::ScheduleFileName(config.NumberOfTeams);
   if (!name) return;
   console::SeqReader schedule = con.files().OpenInput(*name);
-  for (int match = 1; match <= kScheduleMatches; ++match) {
-    std::string line = schedule.ReadLine();
-    con.MoveCursor(match + 3, 3);
-    con.PutText(line, kEndLine);
-  }
+  // Each line shown as it is read: a short file fails below the lines before.
+  league::EachScheduleRow(schedule, [&](const league::ScheduleRow& row) {
+    con.MoveCursor(row.Match + 3, 3);
+    con.PutText(row.Text, kEndLine);
+  });
   con.MoveCursor(21, 3);
   con.PutText("Press any key to continue.", kEndLine);
   kit.WaitKeyShowClock();

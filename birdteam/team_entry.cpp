@@ -4,6 +4,7 @@
 #include "console/keys.h"
 #include "console/text.h"
 #include "league/record_bytes.h"
+#include "league/team_players.h"
 
 namespace birdteam {
 
@@ -21,9 +22,6 @@ constexpr int kTeamNumberField = 0, kTeamNameField = 1, kPlayerEightField = 9;
 constexpr int kEndOfForm = -1;
 
 std::string& NameField(TeamRecord& team, int field) {
-  return field == kTeamNameField ? team.TeamName : team.Players[std::size_t(field - 2)];
-}
-const std::string& NameField(const TeamRecord& team, int field) {
   return field == kTeamNameField ? team.TeamName : team.Players[std::size_t(field - 2)];
 }
 
@@ -90,7 +88,7 @@ TeamNumberCheck EditTeamNumber(Birdteam& program, kit::ExitKey& exitKey) {
   con.MoveCursor(5, 3);
   con.PutText(std::string(75, ' '), kEndLine);
   con.MoveCursor(5, kFieldColumn);
-  con.PutText(number, kStayOnLine);
+  kit.PutFieldText(number);
   teams.record.TeamNumber = number;
   return TeamNumberCheck::Accepted;
 }
@@ -156,7 +154,6 @@ void AddTeams(Birdteam& program) {
     kit.CenterText(23, "Adding the record and re-sorting the index...");
     con.MoveCursor(23, 63, true, 0, 13);
     teams.SortKeyIndex();
-    teams.SortPointsIndex();
     con.MoveCursor({}, {}, {}, 11, 13);
   }
   kit.ClearWorkArea();
@@ -195,13 +192,14 @@ void ShowTeam(Birdteam& program) {
       "   Player Four Name: ", "   Player Five Name: ", "    Player Six Name: ", "  Player Seven Name: ",
       "  Player Eight Name: ",
   };
+  const league::TeamPlayersRow shown = league::TeamPlayersOf(team);
   con.MoveCursor(5, 7);
   con.PutText("        Team Number: ", kStayOnLine);
-  con.PutText(league::Fit(team.TeamNumber, league::team_width::TeamNumber), kEndLine);
+  con.PutText(shown.TeamNumber, kEndLine);
   for (int field = kTeamNameField; field <= kPlayerEightField; ++field) {
     con.MoveCursor(field + 5, 7);
     con.PutText(labels[field - 1], kStayOnLine);
-    con.PutText(league::Fit(NameField(team, field), NameWidth(field)), kEndLine);
+    con.PutText(field == kTeamNameField ? shown.TeamName : shown.Players[std::size_t(field - 2)], kEndLine);
   }
   if (team.IsMarked()) kit.CenterText(19, ">>> This Record is Marked for Deletion <<<");
 }

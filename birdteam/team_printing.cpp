@@ -1,4 +1,7 @@
 // The printed sheets: the standings and schedule, one team, all players.
+#include <utility>
+#include <vector>
+
 #include "birdteam/birdteam.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
@@ -6,20 +9,16 @@
 #include "console/printer_lines.h"
 #include "console/text.h"
 #include "league/league_config.h"
-#include "league/record_bytes.h"
+#include "league/match_figures.h"
+#include "league/standings.h"
+#include "league/team_players.h"
 
 namespace birdteam {
 
 using console::kEndLine;
-using console::kStayOnLine;
-using league::Fit;
 using league::TeamRecord;
-namespace w = league::team_width;
 
 namespace {
-
-const std::string kDoubleRule(75, '=');
-const std::string kSingleRule(75, '-');
 
 void PrinterReminder(kit::Kit& kit) {
   kit.con.MoveCursor(10, 7);
@@ -38,9 +37,60 @@ bool WaitToPrint(kit::Kit& kit) {
   }
 }
 
-void PrintPlayers(console::Console& con, const TeamRecord& team) {
+void PrintPlayers(console::Console& con, const league::TeamPlayersRow& team) {
   for (int k = 0; k < league::kTeamPlayers; ++k)
-    PrintAt(con, 1, texts::PrintedPlayerLabels[k] + Fit(team.Players[std::size_t(k)], w::Player), kEndLine);
+    PrintAt(con, 1, texts::PrintedPlayerLabels[k] + team.Players[std::size_t(k)], kEndLine);
+}
+
+// Every team of the file in record order; the last one stays in the buffer.
+std::vector<TeamRecord> TeamsInFileOrder(league::TeamFile& teams) {
+  std::vector<TeamRecord> all;
+  all.reserve(std::size_t(teams.Count));
+  for (int n = 1; n <= teams.Count; ++n) {
+    teams.Read(n);
+    all.push_back(std::move(teams.record));
+  }
+  if (!all.empty()) teams.record = all.back();
+  return all;
+}
+
+void PrintStandingsSheet(console::Console& con, const league::LeagueConfig& config,
+                         const league::CurrentMatch& current, const std::vector<league::StandingsRow>& rows) {
+  PrintRule(con, 2, 75, '=');
+  PrintAt(con, 1, "STANDINGS AND SCHEDULES OF ");
+  PrintNext(con, console::UpperText(config.LeagueName));
+  PrintNextZone(con);
+  PrintNext(con, "AS OF ");
+  PrintNext(con, con.TodayText(), kEndLine);
+  PrintRule(con, 1, 75, '=');
+  const std::pair<const char*, int> numbers[] = {
+      {"Number of Teams in league is: ", config.NumberOfTeams},
+      {"Number of Players per team is: ", config.PlayersPerTeam},
+      {"Number of Points Per Match is: ", config.PointsPerMatch},
+      {"Number of Matches in league season: ", config.NumberOfMatches},
+  };
+  for (const auto& [label, value] : numbers) {
+    PrintAt(con, 1, label);
+    PrintNumberNext(con, value, kEndLine);
+  }
+  PrintAt(con, 1, "Date of First Match: " + config.FirstMatchDate, kEndLine);
+  PrintAt(con, 1, "Match schedule, days etc.: " + config.ScheduleDescription, kEndLine);
+  PrintAt(con, 1, "This Match Number: " + current.ThisMatchNumber, kEndLine);
+  PrintAt(con, 1, "Next Match Date:" + current.NextMatchDate, kEndLine);
+  PrintRule(con, 2, 75, '=');
+  PrintAt(con, 1, "TEAM NUMBER");
+  PrintAt(con, 15, "TEAM NAME");
+  PrintAt(con, 40, "TOTAL POINTS");
+  PrintAt(con, 55, "NEXT OPPONENT", kEndLine);
+  for (const league::StandingsRow& row : rows) {
+    PrintRule(con, 2, 75, '=');
+    PrintAt(con, 1, "|");
+    PrintAt(con, 3, row.TeamNumber);
+    PrintAt(con, 15, row.TeamName);
+    PrintAt(con, 45, row.NewPointTotal);
+    PrintAt(con, 60, row.NextOpponent, kEndLine);
+  }
+  PrintRule(con, 1, 75, '=');
 }
 
 }  // namespace
@@ -60,58 +110,8 @@ void PrintStandings(Birdteam& program) {
   PrinterReminder(kit);
   if (!WaitToPrint(kit)) return;
   kit.ClearWorkArea();
-  // The heading's match comes from the last team of the file.
-  const std::string nextMatchDate = Fit(teams.record.NextMatchDate, w::MatchDate);
-  const std::string thisMatch = Fit(teams.record.ThisMatchNumber, w::MatchNumber);
-
-  PrintAt(con, 2, kDoubleRule, kEndLine);
-  con.PrinterTab(1);
-  con.PrinterText("STANDINGS AND SCHEDULES OF ", kStayOnLine);
-  con.PrinterText(console::UpperText(config.LeagueName), kStayOnLine);
-  con.PrinterNextZone();
-  con.PrinterText("AS OF ", kStayOnLine);
-  con.PrinterText(con.TodayText(), kEndLine);
-  PrintAt(con, 1, kDoubleRule, kEndLine);
-  auto numberLine = [&](const char* label, int value) {
-    con.PrinterText(label, kStayOnLine);
-    con.PrinterNumber(value, kEndLine);
-  };
-  con.PrinterTab(1);
-  numberLine("Number of Teams in league is: ", config.NumberOfTeams);
-  numberLine("Number of Players per team is: ", config.PlayersPerTeam);
-  numberLine("Number of Points Per Match is: ", config.PointsPerMatch);
-  numberLine("Number of Matches in league season: ", config.NumberOfMatches);
-  PrintAt(con, 1, "Date of First Match: " + config.FirstMatchDate, kEndLine);
-  PrintAt(con, 1, "Match schedule, days etc.: " + config.ScheduleDescription, kEndLine);
-  PrintAt(con, 1, "This Match Number: " + thisMatch, kEndLine);
-  PrintAt(con, 1, "Next Match Date:" + nextMatchDate, kEndLine);
-  PrintAt(con, 2, kDoubleRule, kEndLine);
-  con.PrinterTab(1);
-  con.PrinterText("TEAM NUMBER", kStayOnLine);
-  con.PrinterTab(15);
-  con.PrinterText("TEAM NAME", kStayOnLine);
-  con.PrinterTab(40);
-  con.PrinterText("TOTAL POINTS", kStayOnLine);
-  con.PrinterTab(55);
-  con.PrinterText("NEXT OPPONENT", kEndLine);
-
-  teams.SortPointsIndex();
-  for (int i = 1; i <= teams.Count; ++i) {
-    teams.Read(teams.PointsIndex[std::size_t(i)].RecordNumber);
-    const TeamRecord& team = teams.record;
-    PrintAt(con, 2, kDoubleRule, kEndLine);
-    con.PrinterTab(1);
-    con.PrinterText("|", kStayOnLine);
-    con.PrinterTab(3);
-    con.PrinterText(Fit(team.TeamNumber, w::TeamNumber), kStayOnLine);
-    con.PrinterTab(15);
-    con.PrinterText(Fit(team.TeamName, w::TeamName), kStayOnLine);
-    con.PrinterTab(45);
-    con.PrinterText(Fit(team.NewPointTotal, w::Points), kStayOnLine);
-    con.PrinterTab(60);
-    con.PrinterText(Fit(team.NextOpponent, w::Opponent), kEndLine);
-  }
-  PrintAt(con, 1, kDoubleRule, kEndLine);
+  const std::vector<TeamRecord> all = TeamsInFileOrder(teams);
+  PrintStandingsSheet(con, config, league::CurrentMatchOf(all), league::StandingsOrder(all));
 }
 
 void PrintOneTeam(Birdteam& program) {
@@ -127,29 +127,29 @@ void PrintOneTeam(Birdteam& program) {
   kit.BlankRows(21, 23, 1, 80);
   kit.CenterText(23, "Printing record number" + console::NumberToText(program.teams.CurrentEntry));
 
-  PrintAt(con, 2, kSingleRule, kEndLine);
+  const league::MatchFiguresRow figures = league::MatchFiguresOf(team);
+  PrintRule(con, 2, 75, '-');
   PrintAt(con, 5, "| PRINTING AN INDIVIDUAL TEAM RECORD AS OF " + con.TodayText() + "|", kEndLine);
-  PrintAt(con, 2, kSingleRule, kEndLine);
-  const std::pair<const char*, std::string> lines[] = {
-      {"       T E A M   N A M E: ", Fit(team.TeamName, w::TeamName)},
-      {"             Team Number: ", Fit(team.TeamNumber, w::TeamNumber)},
-      {"    Number of last match: ", Fit(team.LastMatchNumber, w::MatchNumber)},
-      {"Previous Opponent Number: ", Fit(team.PreviousOpponent, w::Opponent)},
-      {"     Previous Points Won: ", Fit(team.PreviousPoints, w::Points)},
-      {"    Number of this Match: ", Fit(team.ThisMatchNumber, w::MatchNumber)},
-      {"           This Opponent: ", Fit(team.ThisOpponent, w::Opponent)},
-      {"    Number of Points Won: ", Fit(team.PointsWon, w::Points)},
-      {"         New Point Total: ", Fit(team.NewPointTotal, w::Points)},
-      {"       Next Match Number: ", Fit(team.NextMatchNumber, w::MatchNumber)},
-      {"      Date of Next Match: ", Fit(team.NextMatchDate, w::MatchDate)},
-      {"           Next Opponent: ", Fit(team.NextOpponent, w::Opponent)},
+  PrintRule(con, 2, 75, '-');
+  const std::pair<const char*, const std::string&> lines[] = {
+      {"       T E A M   N A M E: ", figures.TeamName},
+      {"             Team Number: ", figures.TeamNumber},
+      {"    Number of last match: ", figures.LastMatchNumber},
+      {"Previous Opponent Number: ", figures.PreviousOpponent},
+      {"     Previous Points Won: ", figures.PreviousPoints},
+      {"    Number of this Match: ", figures.ThisMatchNumber},
+      {"           This Opponent: ", figures.ThisOpponent},
+      {"    Number of Points Won: ", figures.PointsWon},
+      {"         New Point Total: ", figures.NewPointTotal},
+      {"       Next Match Number: ", figures.NextMatchNumber},
+      {"      Date of Next Match: ", figures.NextMatchDate},
+      {"           Next Opponent: ", figures.NextOpponent},
   };
   for (const auto& [label, value] : lines) PrintAt(con, 1, label + value, kEndLine);
-  PrintAt(con, 1, kSingleRule, kEndLine);
-  PrintPlayers(con, team);
-  PrintAt(con, 1, kSingleRule, kEndLine);
-  con.PrinterText("", kEndLine);
-  con.PrinterText("", kEndLine);
+  PrintRule(con, 1, 75, '-');
+  PrintPlayers(con, league::TeamPlayersOf(team));
+  PrintRule(con, 1, 75, '-');
+  PrintBlankLines(con, 2);
 }
 
 void PrintTeamList(Birdteam& program) {
@@ -164,9 +164,9 @@ void PrintTeamList(Birdteam& program) {
   if (!WaitToPrint(kit)) return;
   kit.ClearWorkArea();
   teams.ClearRecord();
-  PrintAt(con, 2, kDoubleRule, kEndLine);
+  PrintRule(con, 2, 75, '=');
   PrintAt(con, 10, "PRINTING A LIST OF ALL PLAYERS AS OF: " + con.TodayText(), kEndLine);
-  PrintAt(con, 2, kDoubleRule, kEndLine);
+  PrintRule(con, 2, 75, '=');
   for (teams.CurrentEntry = 1; teams.CurrentEntry <= teams.Count; ++teams.CurrentEntry) {
     const std::string position = console::NumberToText(teams.CurrentEntry);
     teams.ReadEntry(teams.CurrentEntry);
@@ -180,12 +180,12 @@ void PrintTeamList(Birdteam& program) {
     }
     kit.BlankRows(21, 23, 1, 80);
     kit.CenterText(23, "Printing Record number" + position);
-    const TeamRecord& team = teams.record;
-    PrintAt(con, 1, "           Team Number: " + Fit(team.TeamNumber, w::TeamNumber), kEndLine);
-    PrintAt(con, 1, "             Team Name: " + Fit(team.TeamName, w::TeamName), kEndLine);
+    const league::TeamPlayersRow team = league::TeamPlayersOf(teams.record);
+    PrintAt(con, 1, "           Team Number: " + team.TeamNumber, kEndLine);
+    PrintAt(con, 1, "             Team Name: " + team.TeamName, kEndLine);
     PrintPlayers(con, team);
-    con.PrinterText("", kEndLine);
-    PrintAt(con, 1, std::string(77, '='), kEndLine);
+    PrintBlankLines(con, 1);
+    PrintRule(con, 1, 77, '=');
   }
   kit.CenterText(23, texts::AnyKeyToContinue);
   kit.WaitKeyShowClock();

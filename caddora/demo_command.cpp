@@ -1,5 +1,4 @@
 // caddora demo: a demo league made afresh in a folder of its own.
-#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,11 +11,13 @@
 
 #include "caddora/command.h"
 #include "caddora/demo_league.h"
+#include "console/ending.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
 #include "league/handicap_method.h"
 #include "league/league_folder.h"
+#include "shell/suite_programs.h"
 
 namespace caddora {
 
@@ -27,17 +28,10 @@ namespace {
 // Birdmain in the demo league, from beside this command as the programs
 // start one another; returns only when it could not be started.
 int StartBirdmain(Context& context, const fs::path& folder) {
-  char self[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return Fail(context, "cannot tell where the programs are");
-  self[n] = '\0';
-  std::string birdmain = (fs::path(self).parent_path() / "birdmain").string();
+  const fs::path birdmain = shell::SuiteProgram(console::programs::Birdmain);
   context.out.flush();
-  if (::chdir(folder.c_str()) == 0) {
-    char* args[] = {birdmain.data(), nullptr};
-    ::execv(birdmain.c_str(), args);
-  }
-  return Fail(context, "could not start " + birdmain + ": " + std::strerror(errno));
+  if (::chdir(folder.c_str()) == 0) shell::StartSuiteProgram(birdmain);
+  return Fail(context, "could not start " + birdmain.string() + ": " + std::strerror(errno));
 }
 
 // The new and old leagues of runs cut short, "<mark><pid>.new" and

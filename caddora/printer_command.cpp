@@ -9,12 +9,19 @@ namespace caddora {
 
 namespace {
 
-std::string Describe(const print::PrinterChoice& choice) {
+// The choice as it stands with the printers the service offers now (none
+// looked at when it is not running).
+std::string Describe(const print::PrinterChoice& choice, bool running,
+                     const std::vector<print::Destination>& offered) {
   using Kind = print::PrinterChoice::Kind;
   switch (choice.kind) {
     case Kind::None:
       return "none (printouts are kept as PDFs only)";
     case Kind::Named:
+      // A printer removed since it was chosen.
+      if (running && !print::Offers(offered, choice.name))
+        return choice.name + " (the print service has no printer of that name now: printouts are kept " +
+               "as PDFs only until another is chosen)";
       return choice.name;
     case Kind::Default:
     case Kind::Unset:
@@ -41,13 +48,13 @@ int RunPrinter(Context& context) {
     else if (destinations.empty()) context.out << "The print service (CUPS) offers no printers.\n";
     for (const print::Destination& d : destinations)
       context.out << (d.isDefault ? "* " : "  ") << d.name << (d.isDefault ? "  (default)" : "") << "\n";
-    context.out << "chosen: " << Describe(print::PrinterChoice::Of(settings.Get(setting))) << "\n";
+    context.out << "chosen: " << Describe(print::PrinterChoice::Of(settings.Get(setting)), running, destinations)
+                << "\n";
     return 0;
   }
   const std::string& name = context.args[0];
   if (name != "default" && name != "none") {
-    bool known = false;
-    for (const print::Destination& d : destinations) known = known || d.name == name;
+    bool known = print::Offers(destinations, name);
     if (!known && !running)
       return Fail(context, "cannot look for a printer named " + name + ": the print service (CUPS) is not running");
     if (!known)
@@ -56,7 +63,7 @@ int RunPrinter(Context& context) {
                                                      : "; 'caddora printer' lists them"));
   }
   settings.Set(setting, name);
-  context.out << "chosen: " << Describe(print::PrinterChoice::Of(name)) << "\n";
+  context.out << "chosen: " << Describe(print::PrinterChoice::Of(name), running, destinations) << "\n";
   return 0;
 }
 

@@ -132,7 +132,10 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
     bool good = line.find(',') == std::string::npos &&
                 !(form.quotedItem && line.find('"') != std::string::npos);
     double number = 0;
-    if (good && kind != AskKind::Text) {
+    const bool empty = Trim(line).empty();
+    if (empty && form.emptyNumber) {
+      number = *form.emptyNumber;
+    } else if (good && kind != AskKind::Text) {
       good = IsNumberText(line);
       number = TextToNumber(line);
       if (kind == AskKind::Single) {
@@ -144,10 +147,11 @@ Answer Console::AskLine(std::string_view prompt, AskKind kind, AskForm form) {
         if (good) number = RoundToWhole(number);
       }
     }
-    if (good && form.takes) good = (*form.takes)(kind == AskKind::Text ? TextToNumber(line) : number);
-    if (good) return Answer(Trim(line), number, refusals);
+    const bool numbered = kind != AskKind::Text || (empty && form.emptyNumber);
+    const bool taken = !good || !form.takes || (*form.takes)(numbered ? number : TextToNumber(line));
+    if (good && taken) return Answer(Trim(line), number, refusals);
     if (CursorColumn() != 1) PutText("", kEndLine);
-    PutText("?Redo from start", kEndLine);
+    PutText(good && form.refusal ? form.refusal : "?Redo from start", kEndLine);
   }
 }
 

@@ -28,8 +28,12 @@ struct AskForm {
   // on reading: refused as a comma is.
   bool quotedItem = false;
   // A further check of the answer's number: one it refuses is asked again
-  // as a mistyped answer is.
+  // as a mistyped answer is, with refusal said in place of "?Redo from
+  // start" when there is one (the values the question takes).
   const std::function<bool(double)>* takes = nullptr;
+  const char* refusal = nullptr;
+  // The number an empty answer stands for, checked as a typed one is.
+  std::optional<double> emptyNumber = {};
 };
 
 // A typed answer. Esc on an empty line is no text: it is told apart, and
@@ -80,6 +84,8 @@ class Console : public Clock {
   int CursorRow() const { return screen_.cursor().row; }
   int CursorColumn() const { return screen_.cursor().column; }
   const Screen& screen() const { return screen_; }
+  // A screen kept earlier put back whole: cells, colours and cursor.
+  void ShowScreen(const Screen& kept) { screen_ = kept; }
 
   // Keyboard
   std::string PollKey();

@@ -40,6 +40,36 @@ int UnicodeToCp437(char32_t ch) {
   return -1;
 }
 
+namespace {
+
+// The capital of a small letter of Latin-1 or Greek; 0 for none.
+char32_t UnicodeCapital(char32_t ch) {
+  if (ch >= U'a' && ch <= U'z') return ch - 0x20;
+  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return ch - 0x20;  // à to þ, not ÷
+  if (ch >= 0x3B1 && ch <= 0x3C9 && ch != 0x3C2) return ch - 0x20;  // α to ω, not final ς
+  return 0;
+}
+
+struct UpperTable {
+  std::uint8_t to[256];
+  UpperTable() {
+    for (int code = 0; code < 256; ++code) to[code] = std::uint8_t(code);
+    // The control codes' pictures are no letters.
+    for (int code = 32; code < 256; ++code) {
+      const char32_t capital = UnicodeCapital(Cp437ToUnicode(std::uint8_t(code)));
+      const int there = capital ? UnicodeToCp437(capital) : -1;
+      if (there >= 0) to[code] = std::uint8_t(there);
+    }
+  }
+};
+
+}  // namespace
+
+std::uint8_t Cp437Upper(std::uint8_t code) {
+  static const UpperTable table;
+  return table.to[code];
+}
+
 void AppendUtf8(char32_t ch, std::string& out) {
   if (ch < 0x80) {
     out += char(ch);

@@ -8,6 +8,9 @@ namespace console {
 char32_t Cp437ToUnicode(std::uint8_t code);
 // The code page 437 character of a typed Unicode character, or -1.
 int UnicodeToCp437(char32_t ch);
+// The capital of a code page 437 letter where the code page has one (a to z,
+// ü to Ü, σ to Σ …); any other code as it is.
+std::uint8_t Cp437Upper(std::uint8_t code);
 // One character of the Basic Multilingual Plane added as UTF-8.
 void AppendUtf8(char32_t ch, std::string& out);
 

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 #include "console/key_sequences.h"
@@ -93,7 +94,28 @@ std::string CursesKey(wint_t code) {
   return keys::OtherExtended;
 }
 
-const char* const kTooSmall = "Caddora needs a terminal of at least 80 columns by 25 rows.";
+const char* const kTooSmall =
+    "Caddora needs a terminal of at least 80 columns by 25 rows.\n"
+    "Make the window larger to go on, or press q to leave.";
+
+// The keys that leave a window too small: the message names q; Esc and
+// Ctrl-C (a byte here, the terminal being raw) are what else a user tries.
+bool LeavesTooSmall(const std::string& key) {
+  return key == "q" || key == "Q" || key == keys::Esc || key == "\x03";
+}
+
+// Each line cut to the window's width.
+std::string CutToWidth(std::string_view text, int columns) {
+  std::string out;
+  size_t width = size_t(std::max(columns, 0));
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (start > 0) out += '\n';
+    out += text.substr(start, std::min(end - start, width));
+    start = end + 1;
+  }
+  return out;
+}
 
 // Without UTF-8: the terminal's line-drawing set, else plain ASCII.
 chtype Fallback(std::uint8_t code) {
@@ -338,6 +360,8 @@ TerminalFrontend::~TerminalFrontend() {
     endwin();
     delscreen(state_->term);
   }
+  // Ending on a signal, the program's end is not reached.
+  if (g_signal != 0) GiveBackWindowSize(state_->out);
   sigaction(SIGINT, &state_->oldInt, nullptr);
   sigaction(SIGTERM, &state_->oldTerm, nullptr);
   sigaction(SIGHUP, &state_->oldHup, nullptr);
@@ -348,11 +372,10 @@ void TerminalFrontend::Show(const Screen& screen) {
   CheckSignal();
   State& s = *state_;
   s.StopIfAsked();
-  bool small = LINES < kRows || COLS < kColumns;
-  if (small) {
+  if (!HasRoom()) {
     if (!s.tooSmall) {
       s.tooSmall = true;
-      s.Send(s.painter->Message(std::string(kTooSmall).substr(0, size_t(std::max(COLS, 0)))));
+      s.Send(s.painter->Message(CutToWidth(kTooSmall, COLS)));
     }
     return;
   }
@@ -415,8 +438,12 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
     if (code < 0) return std::nullopt;
     key = std::string(1, char(code));
   }
-  // Keys typed while the screen cannot be shown would act unseen.
-  if (state_->tooSmall) return std::nullopt;
+  // Keys typed while the screen cannot be shown would act unseen; the
+  // message's own keys end the program where it stands, saving nothing.
+  if (state_->tooSmall) {
+    if (LeavesTooSmall(key)) throw LeftTooSmall();
+    return std::nullopt;
+  }
   return key;
 }
 
@@ -424,6 +451,8 @@ void TerminalFrontend::Beep() { beep(); }
 
 // A terminal cannot play a pitch; the bell stands in for the tone.
 void TerminalFrontend::Tone(int, int) { beep(); }
+
+bool TerminalFrontend::HasRoom() const { return LINES >= kRows && COLS >= kColumns; }
 
 bool TerminalFrontend::IsMonochrome() const { return state_->painter->monochrome(); }
 

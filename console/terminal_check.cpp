@@ -30,7 +30,7 @@ std::optional<std::string> TerminalProblem() {
   bool canMove = move != nullptr && move != reinterpret_cast<char*>(-1);
   del_curterm(set_curterm(nullptr));
   if (!canMove) return named + " cannot position the cursor" + suggestion;
-  return std::nullopt;
+  return WaitForRoom();
 }
 
 }  // namespace console

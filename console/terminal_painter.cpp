@@ -1,5 +1,6 @@
 #include "console/terminal_painter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/cp437.h"
@@ -286,7 +287,13 @@ std::string TerminalPainter::Message(std::string_view text) {
   std::string out = PlainAttributes();
   out += abilities_.clear.empty() ? abilities_.moveTo(0, 0) : abilities_.clear;
   Forget();
-  out += text;
+  int row = 0;
+  for (size_t start = 0; start <= text.size(); ++row) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (row > 0) out += abilities_.moveTo(row, 0);
+    out += text.substr(start, end - start);
+    start = end + 1;
+  }
   if (visibility_ != 0) out += abilities_.cursorHidden;
   visibility_ = 0;
   return out;

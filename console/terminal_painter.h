@@ -56,8 +56,8 @@ class TerminalPainter {
   void Forget();
   // The terminal's size; the screen is drawn at its top left.
   void SetSize(int rows, int columns);
-  // The terminal cleared in its own colours with the text at its top left and
-  // no cursor, as when it is too small for the screen.
+  // The terminal cleared in its own colours with the text at its top left (a
+  // line a row) and no cursor, as when it is too small for the screen.
   std::string Message(std::string_view text);
   // The cursor and colours given back as they were found.
   std::string Restore();

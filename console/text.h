@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.h"
+
 namespace console {
 
-// The letters a to z made capitals; nothing else changes.
+// Every letter of code page 437 that has a capital there made one; nothing
+// else changes.
 inline std::string UpperText(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  for (char& c : upper) c = char(Cp437Upper(static_cast<unsigned char>(c)));
   return upper;
 }
 

@@ -1,7 +1,10 @@
-// Writes the manual page of the companion command from its own texts, so
-// that 'man caddora' says what 'caddora help' and 'caddora guide' say.
+// Writes a manual page from the suite's own texts: the companion command's,
+// so that 'man caddora' says what 'caddora help' and 'caddora guide' say, or
+// a program's, which says what its --help says. The file's name says which.
 //
-//   make_man caddora.1
+//   make_man caddora.1     make_man birdmain.1
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "caddora/command.h"
+#include "shell/command_line.h"
 #include "league/settings.h"
 
 namespace {
@@ -36,15 +40,32 @@ std::string Verbatim(const std::string& text) {
   return page + ".fi\n";
 }
 
-}  // namespace
+std::string Heading(const std::string& command) {
+  std::string title = command;
+  for (char& c : title) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return ".TH " + title + " 1 \"\" \"Caddora " CADDORA_VERSION "\" \"User Commands\"\n";
+}
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_man FILE\n";
-    return 2;
-  }
+std::string ProgramPage(const std::string& program) {
+  std::string command = shell::CommandName(program.c_str());
+  std::string help = shell::ProgramHelp(program);
+  help.erase(0, help.find('\n') + 1);  // the usage line, which the synopsis is
+  return Heading(command) + ".SH NAME\n" + command + " \\- " + shell::ProgramSummary(program) +
+         "\n"
+         ".SH SYNOPSIS\n"
+         ".B " + command + "\n"
+         "[\\fB\\-\\-help\\fR | \\fB\\-\\-version\\fR]\n"
+         ".SH DESCRIPTION\n" + Verbatim(help) +
+         ".SH OPTIONS\n"
+         ".TP\n.B \\-\\-help\nSays what the program is for, and ends.\n"
+         ".TP\n.B \\-\\-version\nSays the version of Caddora, and ends.\n"
+         ".SH SEE ALSO\n"
+         ".BR caddora (1)\n";
+}
+
+std::string CompanionPage() {
   std::string page =
-      ".TH CADDORA 1 \"\" \"Caddora " CADDORA_VERSION "\" \"User Commands\"\n"
+      Heading("caddora") +
       ".SH NAME\n"
       "caddora \\- the companion command of Caddora, a league secretary's suite for golf\n"
       ".SH SYNOPSIS\n"
@@ -70,6 +91,29 @@ int main(int argc, char** argv) {
       ".TP\n.I Caddora.ini\nThe league's settings, in the league folder.\n"
       ".TP\n.I ~/.config/caddora/caddora.ini\nThe user's settings.\n"
       ".TP\n.I ~/.local/share/caddora/league\nThe default league folder.\n";
+  page += ".SH SEE ALSO\n";
+  std::vector<std::string> programs = shell::ProgramNames();
+  for (size_t i = 0; i < programs.size(); ++i)
+    page += ".BR " + shell::CommandName(programs[i].c_str()) + " (1)" + (i + 1 < programs.size() ? ",\n" : "\n");
+  return page;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_man FILE\n";
+    return 2;
+  }
+  std::string name = std::filesystem::path(argv[1]).stem().string();
+  std::string page;
+  if (name == "caddora") page = CompanionPage();
+  for (const std::string& program : shell::ProgramNames())
+    if (name == shell::CommandName(program.c_str())) page = ProgramPage(program);
+  if (page.empty()) {
+    std::cerr << "make_man: no page is called " << name << "\n";
+    return 2;
+  }
   std::ofstream(argv[1], std::ios::binary) << page;
   return 0;
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kInsertStart = 11, kOverwriteStart = 0, kStopLine = 13;
 
+// The field under the cursor shows black on white while it is edited.
+constexpr int kEditingFg = 0, kEditingBg = 7;
+
 // Codes the extended keys stand for inside the editor.
 constexpr int kCodeLeft = 19, kCodeRight = 4, kCodeIns = 22, kCodeDel = 7, kCodeOther = 1;
 
@@ -130,20 +133,30 @@ FieldEditor::Outcome FieldEditor::Press(const std::string& key, bool& insertMode
   return out;
 }
 
+void Kit::PutFieldText(std::string_view text) {
+  const int fg = con.screen().fg(), bg = con.screen().bg();
+  con.SetColors(kFieldFg, kFieldBg);
+  con.PutText(text, kStayOnLine);
+  con.SetColors(fg, bg);
+}
+
 ExitKey Kit::EditField(std::string& text, int maximumLength) {
   FieldEditor editor(text, maximumLength);
   const int row = con.CursorRow();
   const int column = con.CursorColumn();
+  // Only the field takes the editor's colours: what the screen draws next
+  // comes in its own.
+  const int screenFg = con.screen().fg(), screenBg = con.screen().bg();
 
   auto shapeStart = [&] { return InsertMode ? kInsertStart : kOverwriteStart; };
-  auto drawField = [&] {
+  auto padded = [&] {
     const std::string& shown = editor.Shown();
-    con.PutText(shown + std::string(std::size_t(maximumLength) - shown.size(), ' '), kStayOnLine);
+    return shown + std::string(std::size_t(maximumLength) - shown.size(), ' ');
   };
 
   con.MoveCursor(row, column, true, shapeStart(), kStopLine);
-  con.SetColors(0, 7);
-  drawField();
+  con.SetColors(kEditingFg, kEditingBg);
+  con.PutText(padded(), kStayOnLine);
   con.MoveCursor(row, column);
 
   const std::size_t entryLength = editor.Shown().size();
@@ -158,19 +171,19 @@ ExitKey Kit::EditField(std::string& text, int maximumLength) {
     if (out.modeToggled) con.MoveCursor({}, {}, {}, shapeStart(), kStopLine);
     if (out.emptied) {
       con.MoveCursor(row, column);
-      con.SetColors(7, 0);
+      con.SetColors(kFieldFg, kFieldBg);
       con.PutText(std::string(entryLength, ' '), kStayOnLine);
       con.MoveCursor(row, column);
     }
-    con.SetColors(0, 7);
+    con.SetColors(kEditingFg, kEditingBg);
     con.MoveCursor(row, column, false);
-    drawField();
+    con.PutText(padded(), kStayOnLine);
     con.MoveCursor(row, column + editor.Offset(), true);
   }
 
-  con.SetColors(7, 0);
+  con.SetColors(screenFg, screenBg);
   con.MoveCursor(row, column, false);
-  drawField();
+  PutFieldText(padded());
   text = editor.Result();
   con.MoveCursor(row, column);
   return exitKey;

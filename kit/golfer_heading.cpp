@@ -9,6 +9,25 @@ using console::kStayOnLine;
 using console::PutAt;
 using console::UpperText;
 
+GolferHeading GolferHeadingOf(const league::GolferRow& row, int count, const league::CourseRatings& home,
+                              const league::CourseRatings& away) {
+  const league::GolferRecord& golfer = row.Golfer;
+  return {
+      .entry = row.Position,
+      .count = count,
+      .index = league::IndexText(row.Index, "##.#"),
+      .teeWord = league::TeeWord(row.HomeTee),
+      .lastName = golfer.LastName,
+      .firstName = golfer.FirstName,
+      .homeCourse = league::CourseNameToShow(home.Name),
+      .homeHandicap = league::CourseHandicapText(row, row.HomeCourseHandicap, "##"),
+      .awayCourse = league::CourseNameToShow(away.Name),
+      .awayHandicap = league::CourseHandicapText(row, row.AwayCourseHandicap, "##"),
+      .countedScores = row.CountedScores,
+      .totalScores = golfer.ScoreCount,
+  };
+}
+
 void ShowGolferHeading(Kit& kit, const GolferHeading& h) {
   console::Console& con = kit.con;
   PutAt(con, 19, 2, std::string(77, ' '));

@@ -1,6 +1,5 @@
 #include "kit/kit.h"
 
-#include "console/failure.h"
 #include "console/keys.h"
 
 namespace kit {
@@ -187,16 +186,6 @@ void Kit::WrongKey() {
   con.Beep();
   CenterText(22, texts::WrongNumber);
   WaitKeyShowClock();
-}
-
-console::Ending RunMenu(Kit& kit, const std::function<console::Ending()>& menu) {
-  for (;;) {
-    try {
-      return menu();
-    } catch (const console::ReadOnlyFolder& refused) {
-      kit.PressAnyKey(refused.what());
-    }
-  }
 }
 
 }  // namespace kit

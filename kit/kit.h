@@ -85,7 +85,11 @@ class Kit {
   void WrongKey();
 
   // The one-line field editor at the cursor; gives how the edit ended.
+  // The field is left white on black, the screen's colours as they were.
   ExitKey EditField(std::string& text, int maximumLength);
+  // A field's text at the cursor, white on black as an edited field shows.
+  void PutFieldText(std::string_view text);
+  static constexpr int kFieldFg = 7, kFieldBg = 0;
   // Insert or overwrite for the next EditField; lasts between calls.
   bool InsertMode = false;
 
@@ -95,9 +99,5 @@ class Kit {
                 char line, console::LineEnd endBottom);
   Look look_;
 };
-
-// Runs a program's menu until the program ends. A write that a read-only
-// league folder refuses is said, and the menu starts again.
-console::Ending RunMenu(Kit& kit, const std::function<console::Ending()>& menu);
 
 }  // namespace kit

@@ -1,6 +1,18 @@
 #include "kit/question_screen.h"
 
+#include <memory>
+
 namespace kit {
+
+QuestionScreen::QuestionScreen(Kit& kit) : kit_(kit) {
+  auto shown = std::make_shared<const console::Screen>(kit.con.screen());
+  drawBackground_ = [&con = kit.con, shown] { con.ShowScreen(*shown); };
+}
+
+console::Answer AskInPlace(Kit& kit, int row, int column, std::string_view prompt, console::AskKind kind,
+                           console::AskForm form) {
+  return QuestionScreen(kit).Ask(row, column, prompt, kind, form);
+}
 
 void QuestionScreen::Clear() {
   lines_.clear();

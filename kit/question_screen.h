@@ -13,11 +13,18 @@
 
 namespace kit {
 
+// One question at a place on the screen as it stands: after a refusal the
+// screen comes back as it was, the prompt and answer in their place.
+console::Answer AskInPlace(Kit& kit, int row, int column, std::string_view prompt, console::AskKind kind,
+                           console::AskForm form = {});
+
 class QuestionScreen {
  public:
   // drawBackground draws all the screen but its lines: frame, title, advice.
   QuestionScreen(Kit& kit, std::function<void()> drawBackground)
       : kit_(kit), drawBackground_(std::move(drawBackground)) {}
+  // The screen as it stands now is the background.
+  explicit QuestionScreen(Kit& kit);
 
   // The background alone, every line forgotten: the questions start afresh.
   void Clear();

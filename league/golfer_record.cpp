@@ -85,6 +85,10 @@ float HandicapIndexOf(std::string_view bytes) {
 
 std::string TeeTypeOf(std::string_view bytes) { return FieldOf(bytes, at::TeeType, golfer_width::TeeType); }
 
+std::string LastNameOf(std::string_view bytes) { return FieldOf(bytes, at::LastName, golfer_width::LastName); }
+
+std::string FirstNameOf(std::string_view bytes) { return FieldOf(bytes, at::FirstName, golfer_width::FirstName); }
+
 int ScoreCountOf(std::string_view bytes) {
   return ScoreCountOfText(FieldOf(bytes, at::ScoreCount, golfer_width::ScoreCount));
 }

@@ -58,10 +58,13 @@ struct GolferRecord {
 };
 
 // Fields of a record's bytes, without decoding the rest: the HandicapIndex,
-// the number of scores posted as ScoreCountValue gives it, the TeeType.
+// the number of scores posted as ScoreCountValue gives it, the TeeType and
+// the names.
 float HandicapIndexOf(std::string_view bytes);
 int ScoreCountOf(std::string_view bytes);
 std::string TeeTypeOf(std::string_view bytes);
+std::string LastNameOf(std::string_view bytes);
+std::string FirstNameOf(std::string_view bytes);
 
 // The ScoreCount field for a number of scores: " 5 ", " 20".
 std::string ScoreCountText(int count);

@@ -23,9 +23,12 @@ std::string NoHandicapText(std::string_view picture) {
   return text;
 }
 
+std::string IndexText(std::optional<float> index, std::string_view picture) {
+  return index ? console::FormatUsing(picture, *index) : NoHandicapText(picture);
+}
+
 std::string HandicapMethod::IndexText(const GolferRecord& golfer, std::string_view picture) const {
-  if (!HasIndex(golfer)) return NoHandicapText(picture);
-  return console::FormatUsing(picture, golfer.HandicapIndex);
+  return league::IndexText(HasIndex(golfer) ? std::optional<float>(golfer.HandicapIndex) : std::nullopt, picture);
 }
 
 namespace {

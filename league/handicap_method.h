@@ -68,6 +68,8 @@ class HandicapMethod {
 inline constexpr const char* kNoHandicapText = "NH";
 // Right-aligned in a picture's width.
 std::string NoHandicapText(std::string_view picture);
+// An index through a picture such as "##.#"; none is "NH" in its width.
+std::string IndexText(std::optional<float> index, std::string_view picture);
 
 const HandicapMethod& ClassicHandicapMethod();
 const HandicapMethod& WorldHandicapMethod();

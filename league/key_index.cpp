@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "console/text.h"
 #include "league/gap_sort.h"
 #include "league/record_bytes.h"
 
@@ -109,7 +110,19 @@ IndexSearch KeyIndex::FindByPrefix(std::string_view prefix, PrefixOptions option
         return Compare(prefix, probed(mid));
       },
       search.stoppedAt);
-  if (search.found == 0) return search;
+  if (search.found == 0) {
+    // Keys typed before every letter of the code page was upper-cased may
+    // hold small letters, which the order puts elsewhere: those are found
+    // without regard to case, one by one.
+    const std::string wanted = console::UpperText(prefix);
+    for (int position = 1; position <= Count(); ++position) {
+      if (console::UpperText(probed(position)).rfind(wanted, 0) == 0) {
+        search.found = search.stoppedAt = position;
+        break;
+      }
+    }
+    return search;
+  }
   // Back to the first match, comparing the keys as the search did.
   while (search.found > 1 && startsWith(search.found - 1)) --search.found;
   search.stoppedAt = search.found;

@@ -45,7 +45,8 @@ class KeyIndex {
   void Sort();
   // The entry whose key, without trailing blanks, is the key.
   IndexSearch Find(std::string_view key) const;
-  // The first entry (in key order) whose key starts with the prefix.
+  // The first entry (in key order) whose key starts with the prefix; where
+  // none does, the first whose key starts with it without regard to case.
   IndexSearch FindByPrefix(std::string_view prefix, PrefixOptions options = {}) const;
 
  private:

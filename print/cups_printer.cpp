@@ -8,10 +8,19 @@ namespace {
 
 // The service's last answer in words a secretary can act on.
 std::string Reason(const std::string& printer) {
+  const char* text = cupsLastErrorString();
+  std::string said = text && *text ? text : "unknown error";
   switch (cupsLastError()) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-    case IPP_STATUS_ERROR_INTERNAL:
-      return "the print service (CUPS) is not running";
+    case IPP_STATUS_ERROR_INTERNAL: {
+      // The client answers so also for a printer the running service does
+      // not have: asked again, the service tells the two apart.
+      bool running = false;
+      std::vector<Destination> offered = Destinations(&running);
+      if (!running) return "the print service (CUPS) is not running";
+      if (!printer.empty() && !Offers(offered, printer)) return "there is no printer named " + printer;
+      return "the print service says: " + said;
+    }
     case IPP_STATUS_ERROR_NOT_FOUND:
       return "there is no printer named " + printer;
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -22,14 +31,18 @@ std::string Reason(const std::string& printer) {
       return "printing on " + printer + " is not allowed";
     case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
       return printer + " does not take PDF documents";
-    default: {
-      const char* text = cupsLastErrorString();
-      return std::string("the print service says: ") + (text && *text ? text : "unknown error");
-    }
+    default:
+      return "the print service says: " + said;
   }
 }
 
 }  // namespace
+
+bool Offers(const std::vector<Destination>& destinations, const std::string& printer) {
+  for (const Destination& d : destinations)
+    if (d.name == printer) return true;
+  return false;
+}
 
 std::vector<Destination> Destinations(bool* running) {
   cups_dest_t* dests = nullptr;

@@ -18,6 +18,9 @@ struct Destination {
 // running (when given) tells apart from a service with no printers.
 std::vector<Destination> Destinations(bool* running = nullptr);
 
+// Whether one of them is the printer of that name.
+bool Offers(const std::vector<Destination>& destinations, const std::string& printer);
+
 // What a printer setting asks for: "none" (PDFs only), "default" (the print
 // service's default), a destination's name, or nothing set, which is the
 // default when the service has one and none otherwise.

@@ -100,6 +100,8 @@ void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
 
 class AskLineTest : public ::testing::TestWithParam<AskCase> {};
 
+const std::function<bool(double)> kFromOne = [](double v) { return v >= 1; };
+
 TEST_P(AskLineTest, AnswersAndRedos) {
   const AskCase& c = GetParam();
   ScriptedConsole sc;
@@ -133,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"BackspaceEdits", "73\b2\r", AskKind::Whole, {}, "72", 72, 0},
         AskCase{"EscFirstQuits", "\x1b", AskKind::Text, {}, "<Esc>", -1, 0, true},
         AskCase{"EscFirstQuitsANumber", "\x1b", AskKind::Whole, {}, "<Esc>", -1, 0, true},
-        AskCase{"EscLaterWipes", "ab\x1b" "c\r", AskKind::Text, {}, "c", 0, 0}),
+        AskCase{"EscLaterWipes", "ab\x1b" "c\r", AskKind::Text, {}, "c", 0, 0},
+        AskCase{"RefusedByTheCheck", "0\r88\r", AskKind::Whole, {.takes = &kFromOne}, "88", 88, 1},
+        AskCase{"EmptyStandsForItsNumber", "\r", AskKind::Whole, {.takes = &kFromOne, .emptyNumber = 91}, "", 91, 0},
+        AskCase{"EmptyWithoutOneIsZero", "\r5\r", AskKind::Whole, {.takes = &kFromOne}, "5", 5, 1}),
     support::CaseName());
 
 TEST(AskLine, PromptQuestionMarkAndCursor) {
@@ -149,4 +154,15 @@ TEST(AskLine, PromptQuestionMarkAndCursor) {
   con.AskText("Again: ", {true, true, false});
   EXPECT_EQ(sc.Text(8, 3, 8), "Again: N");
   EXPECT_EQ(con.CursorRow(), 8);
+}
+
+// A check that says what it takes says so in place of "Redo from start".
+TEST(AskLine, ARefusalSaysWhatTheQuestionTakes) {
+  ScriptedConsole sc;
+  sc.Type("0\r7x\r88\r");
+  Console& con = sc.console();
+  con.MoveCursor(10, 1);
+  EXPECT_EQ(con.AskWhole("Score", {.takes = &kFromOne, .refusal = "From 1 up"}).NumberOr(0), 88);
+  EXPECT_EQ(sc.Text(11, 1, 9), "From 1 up");
+  EXPECT_EQ(sc.Text(13, 1, 16), "?Redo from start");  // no number: refused as ever
 }

@@ -10,11 +10,11 @@ expect "C A D D O R A"
 expect "There are currently 0 records in the file"
 expect "8 - <X>it Program."
 
-# The clock ticks while the menu waits.
+# The clock ticks while the menu waits: the time shown goes for the next.
 first=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
-sleep 1.5
-second=$(screen | sed -n 2p | grep -o '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]')
-[ "$first" != "$second" ] || fail "the clock did not tick ($first)"
+[ -n "$first" ] || fail "no clock on the menu"
+expect_gone "$first"
+screen | sed -n 2p | grep -q '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' || fail "the clock went from the menu"
 
 # Hand-overs by name: each program starts the next from its own menu.
 press() { # key, then the text the next screen shows
@@ -35,8 +35,8 @@ expect "8 - <X>it Program."
 tmux send-keys -t "$session" 9
 expect "Wrong Number ! Press any key to continue"
 tmux send-keys -t "$session" z
-sleep 0.3
-screen | grep -qF "Wrong Number" && fail "the notice stayed after a key"
+expect_gone "Wrong Number"
+expect "8 - <X>it Program."
 
 tmux send-keys -t "$session" Escape
 expect "ended with 0"
@@ -68,9 +68,12 @@ done
 # A terminate signal still leaves the terminal usable.
 start_birdmain 70 20
 expect "needs a terminal of at least 80 columns by 25 rows"
-# Resized but still too small, the message is there again.
+# Resized but still too small, the message is drawn again: a mark written
+# to the terminal beside it goes with the redraw, and the message stays.
+printf ' (mark)' >"$(tmux display -p -t "$session" '#{pane_tty}')"
+expect "leave. (mark)"
 tmux resize-window -t "$session" -x 75 -y 20
-sleep 0.5
+expect_gone "(mark)"
 expect "needs a terminal of at least 80 columns by 25 rows"
 tmux resize-window -t "$session" -x 80 -y 25
 expect "8 - <X>it Program."

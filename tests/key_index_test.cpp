@@ -88,6 +88,21 @@ TEST(KeyIndex, FindByPrefixGivesTheFirstInKeyOrder) {
   EXPECT_EQ(TrimRight(index[at].Key), "SMITH");
 }
 
+// A key kept with small letters beyond ASCII, from before they were
+// upper-cased, is found by its capitals too; the key itself stays.
+TEST(KeyIndex, FindByPrefixFindsAKeyWithSmallLettersWithoutRegardToCase) {
+  KeyIndex index = IndexOf({"MEYER", "M\x81LLER", "M\x9ANCH", "ADAMS"});  // MüLLER, MÜNCH
+  struct {
+    const char* prefix;
+    const char* found;
+  } cases[] = {{"M\x9AL", "M\x81LLER"}, {"M\x9AN", "M\x9ANCH"}, {"M\x81L", "M\x81LLER"}, {"ME", "MEYER"},
+               {"M\x9AX", ""}};
+  for (const auto& c : cases) {
+    int at = index.FindByPrefix(c.prefix).found;
+    EXPECT_EQ(at == 0 ? "" : TrimRight(index[at].Key), c.found) << c.prefix;
+  }
+}
+
 // Keys drawn from a few letters (many equal) or many (nearly all different),
 // in random, ascending or descending order.
 std::vector<std::string> KeySet(int n, int width, int letters, int order, unsigned seed) {

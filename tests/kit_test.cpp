@@ -4,6 +4,7 @@
 #include "console/scripted.h"
 #include "kit/kit.h"
 #include "kit/question_screen.h"
+#include "tests/support/screen_checks.h"
 
 using namespace console;
 
@@ -205,4 +206,41 @@ TEST_F(KitTest, AQuestionScreenDrawsItselfAgainAfterARefusal) {
   EXPECT_EQ(At(8, 1), 186);  // the frame is whole where "Redo from start" stood
   EXPECT_EQ(At(9, 1), 186);
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(sc.Row(r).find("Redo"), std::string::npos) << r;
+}
+
+// Only the field shows the editor's colours: what the screen blanks and
+// writes after it comes in the screen's own, a new text over the field too.
+TEST_F(KitTest, AFieldEditedLeavesTheScreensColours) {
+  Console& con = sc.console();
+  con.SetColors(15, 1);
+  con.ClearScreen();
+  kit.DrawMainFrame();
+  sc.Type("new\r").Type("x\r").Type("kk");
+  for (int row : {7, 8}) {
+    con.MoveCursor(row, 25);
+    std::string text = "OLD";
+    kit.EditField(text, 5);
+  }
+  EXPECT_EQ(con.screen().fg(), 15);
+  EXPECT_EQ(con.screen().bg(), 1);
+  kit.BlankRows(19, 19, 2, 78);
+  kit.PressAnyKey("After");
+  kit.WaitKeyShowClock();
+  PutAt(con, 9, 25, "blue");
+  EXPECT_TRUE(support::InColours(sc, 15, 1, {{7, 25, 29}, {8, 25, 29}}));
+  EXPECT_EQ(sc.Text(7, 25, 5), "new  ");
+}
+
+// A refused answer asked in place: the screen as it stood before the
+// question comes back, the answer taken on its own row.
+TEST_F(KitTest, AQuestionAskedInPlaceLeavesTheScreenAsItWas) {
+  Console& con = sc.console();
+  kit.DrawMainFrame();
+  PutAt(con, 9, 3, "Below");
+  sc.Type("a,b\rab\r");
+  EXPECT_EQ(kit::AskInPlace(kit, 7, 7, "Group", AskKind::Text).TextOr(""), "ab");
+  EXPECT_EQ(sc.Text(7, 1, 15), std::string(1, char(186)) + "     Group? ab");
+  for (int row = 4; row <= 19; ++row) EXPECT_EQ(At(row, 1), 186) << row;
+  EXPECT_EQ(sc.Text(9, 3, 5), "Below");
+  EXPECT_EQ(con.CursorRow(), 8);
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The manual page says what the companion command says: each command's help
-# and the guide; and man shows it without a warning.
+# The manual pages say what the suite says: the companion command's, each
+# command's help and the guide; each program's, what its --help says; and
+# man shows each without a warning.
 # Usage: manual_test.sh BIN PAGE.gz
 set -u
 bin=$1
@@ -19,8 +20,20 @@ done
 "$bin/caddora" guide | grep -v '^$' | while IFS= read -r line; do
   echo "$text" | grep -qxF -- "$line" || { echo "FAILED: the guide's line \"$line\" is not in the page"; exit 1; }
 done || exit 1
+pages="$page"
+for program in birdmain birdprnt birdteam birdsort birdaway; do
+  own="$(dirname "$page")/$program.1.gz"
+  pages="$pages $own"
+  text=$(zcat "$own") || fail "no manual page for $program"
+  echo "$text" | grep -qx "\.BR caddora (1)" || fail "$program's page does not point to caddora(1)"
+  "$bin/$program" --help | sed 1d | grep -v '^$' | while IFS= read -r line; do
+    echo "$text" | grep -qxF -- "$line" || { echo "FAILED: $program's help line \"$line\" is not in its page"; exit 1; }
+  done || exit 1
+done
 if command -v man >/dev/null 2>&1; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man warns: $warnings"
+  for each in $pages; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$each" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns of $each: $warnings"
+  done
 fi
 echo "manual: passed"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Debian package made from the build: unpacked into a scratch root, it
-# holds the programs stripped, the schedules, the manual page and the README,
-# declares what it needs, and its programs run from there.
+# holds the programs stripped, the schedules, a manual page for each program,
+# the README, the licence and the changelog, declares what it needs, and its
+# programs run from there; Debian's package checker finds nothing to warn of.
 # Usage: package_test.sh BUILD
 set -u
 build=$(cd "$1" && pwd)
@@ -22,11 +23,18 @@ done
 out=$(cd "$scratch" && "$root/usr/bin/birdmain" --version) || fail "birdmain --version failed"
 echo "$out" | grep -q '^birdmain (Caddora) ' || fail "birdmain --version said: $out"
 "$root/usr/bin/caddora" --version >/dev/null || fail "caddora --version failed"
-for file in share/caddora/Sch06.seq share/man/man1/caddora.1.gz share/doc/caddora/README.md; do
+for file in share/caddora/Sch06.seq share/doc/caddora/README.md share/doc/caddora/copyright \
+  share/doc/caddora/changelog.gz; do
   [ -f "$root/usr/$file" ] || fail "no /usr/$file"
+done
+for program in birdmain birdprnt birdteam birdsort birdaway caddora; do
+  [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libncursesw6 libstdc++6 fonts-dejavu-core; do
   echo "$depends" | grep -q "$package" || fail "Depends has no $package: $depends"
 done
+command -v lintian >/dev/null || fail "lintian is not installed (Debian package lintian)"
+report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $report"
+echo "$report" | grep -q '^[EW]: ' && fail "lintian: $report"
 echo "package: passed ($(dpkg-deb -f "$deb" Installed-Size) KiB installed)"

@@ -28,8 +28,12 @@ program_pid() { # program
 cursor() { tmux display -p -t "$session" '#{cursor_flag}'; }
 start birdteam ""
 expect "T E A M  D A T A  R E C O R D S  M E N U"
-sleep 0.3
-[ "$(cursor)" = 0 ] || fail "the cursor shows at the menu"
+i=0
+until [ "$(cursor)" = 0 ]; do
+  [ $i -lt 100 ] || fail "the cursor shows at the menu"
+  sleep 0.1
+  i=$((i + 1))
+done
 keys 2
 expect "Press <Enter> to add or edit a record"
 [ "$(cursor)" = 0 ] || fail "the cursor shows at a notice"
@@ -104,8 +108,11 @@ tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 "cd '$folder' && TERM
 keys "sh -c 'trap \"\" TSTP; exec \"\$0\"' '$bin/birdteam'; echo \"ended with \$?\"" Enter
 expect "T E A M  D A T A  R E C O R D S  M E N U"
 kill -TSTP "$(program_pid birdteam)"
-sleep 0.5
+# A key after the signal is answered only by a program still running.
+keys 9
+expect "Press 1 - 8 or <LETTER> of selection"
 screen | grep -qF "Stopped" && fail "the program stopped though stopping was ignored"
+keys z
 keys Escape
 expect "ended with 0"
 tmux kill-session -t "$session"
@@ -125,4 +132,32 @@ for how in "" "setsid -f"; do
   done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "FAILED: Birdmain ($how) went on after its terminal closed"; exit 1; }
 done
+# An 80x24 window, the most common default: the message says how to go on or
+# leave, and q, Esc or Ctrl-C ends the program at once, before it touches a
+# file (the folder stays empty) or, shrunk to that while it runs, saving nothing.
+empty=$(mktemp -d /tmp/caddora-e2e-empty-XXXXXX)
+for key in q Escape C-c; do
+  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 24 \
+    "cd '$empty' && TERM=xterm-256color '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" ||
+    fail "tmux could not start"
+  expect "Make the window larger to go on, or press q to leave."
+  keys "$key"
+  expect "birdmain: the window is smaller than 80 columns by 25 rows"
+  expect "ended with 1"
+  [ -z "$(ls -A "$empty")" ] ||
+    { ls -lA "$empty"; rm -rf "$empty"; fail "the league folder was touched after $key"; }
+  tmux kill-session -t "$session"
+done
+rm -rf "$empty"
+files() { find "$folder" -type f -printf '%p %s %T@\n' | sort; }
+start birdmain ""
+expect "8 - <X>it Program."
+before=$(files)
+tmux resize-window -t "$session" -x 80 -y 24
+expect "Make the window larger to go on, or press q to leave."
+keys q
+expect "Caddora stopped: the window is smaller than 80 columns by 25 rows"
+expect "ended with 1"
+[ "$(files)" = "$before" ] || fail "a file changed as the program left its window too small"
+tmux kill-session -t "$session"
 echo "terminal end to end: passed"

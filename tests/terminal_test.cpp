@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -23,10 +24,11 @@ namespace keys = console::keys;
 
 namespace {
 
-// A terminal of 80 by 25 whose screen output is read and kept.
+// A terminal of 80 by 25 (or as many rows as given) whose screen output is
+// read and kept.
 class PseudoTerminal {
  public:
-  PseudoTerminal() {
+  explicit PseudoTerminal(int rows = 25) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     EXPECT_GE(master_, 0);
     ::grantpt(master_);
@@ -34,7 +36,7 @@ class PseudoTerminal {
     int slave = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
     EXPECT_GE(slave, 0);
     winsize size{};
-    size.ws_row = 25;
+    size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = 80;
     ::ioctl(slave, TIOCSWINSZ, &size);
     in_ = ::fdopen(slave, "r");
@@ -59,6 +61,13 @@ class PseudoTerminal {
   }
   // What the keyboard sends.
   void Send(std::string_view bytes) { EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  // The window made this size, as its user or the terminal does.
+  void Resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    EXPECT_EQ(::ioctl(master_, TIOCSWINSZ, &size), 0);
+  }
   // The terminal goes away, as when its window is closed.
   void Hang() {
     stop_ = true;
@@ -77,6 +86,14 @@ class PseudoTerminal {
     }
     return false;
   }
+  // Everything sent so far, once the bytes written after it have come.
+  std::string ShownUpTo(std::string_view mark) {
+    std::fputs(std::string(mark).c_str(), out_);
+    std::fflush(out_);
+    EXPECT_TRUE(Showed(mark));
+    std::lock_guard<std::mutex> lock(mutex_);
+    return shown_.substr(0, shown_.find(mark));
+  }
   FILE* in() { return in_; }
   FILE* out() { return out_; }
 
@@ -88,6 +105,21 @@ class PseudoTerminal {
   std::mutex mutex_;
   std::string shown_;
   std::thread drain_;
+};
+
+// Room waited for on the terminal in the background.
+struct RoomWait {
+  PseudoTerminal& pty;
+  std::future<std::optional<std::string>> room =
+      std::async(std::launch::async, [this] { return console::WaitForRoom(pty.in(), pty.out()); });
+  // What it answered; a wait that goes on is a failure, and ended as a closed window.
+  std::optional<std::string> Answer() {
+    if (room.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "still waiting for room";
+      pty.Hang();
+    }
+    return room.get();
+  }
 };
 
 // A console on the pseudo-terminal, the league folder a scripted one's.
@@ -180,4 +212,57 @@ TEST(TerminalTest, WithoutUtf8LinesAreSentAsTheDescriptionsLineSetHasThem) {
     EXPECT_TRUE(pty.Showed("\x1b[11m\xc4\xb3"));
   }
   if (locale) ::setenv("LC_ALL", was.c_str(), 1); else ::unsetenv("LC_ALL");
+}
+
+// 80 by 24, the most common default window: the message says how to go on or
+// leave, and each of the keys that leave ends the wait, before the program has
+// touched a file or while it runs.
+TEST(TerminalTest, AWindowTooSmallIsLeftWithQEscOrCtrlC) {
+  const std::string message = "Make the window larger to go on, or press q to leave.";
+  const struct {
+    const char* key;
+    const char* term;  // xterm's is asked to grow, and here does not
+  } cases[] = {{"q", "tmux-256color"}, {"\x1b", "tmux-256color"}, {"\x03", "tmux-256color"},
+               {"Q", "xterm-256color"}};
+  ::unsetenv("TMUX");
+  ::unsetenv("STY");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.key) + " in " + c.term);
+    {
+      PseudoTerminal pty(24);
+      ::setenv("TERM", c.term, 1);
+      RoomWait wait{pty};
+      ASSERT_TRUE(pty.Showed(message));
+      pty.Send(c.key);
+      EXPECT_EQ(wait.Answer(), "the window is smaller than 80 columns by 25 rows");
+      console::GiveBackWindowSize(pty.out());
+    }
+    PseudoTerminal pty(24);
+    ::setenv("TERM", c.term, 1);
+    console::TerminalFrontend terminal(pty.in(), pty.out());
+    terminal.Show(console::Screen());
+    ASSERT_TRUE(pty.Showed(message));
+    pty.Send(c.key);
+    EXPECT_THROW(for (int i = 0; i < 10; ++i) terminal.ReadKey(1000), console::LeftTooSmall);
+  }
+}
+
+TEST(TerminalTest, AnXtermTooSmallIsAskedToGrowAndGivenItsSizeBackIfStillAsAsked) {
+  ::unsetenv("TMUX");
+  ::unsetenv("STY");
+  for (bool resizedByUser : {false, true}) {
+    SCOPED_TRACE(resizedByUser ? "resized by the user meanwhile" : "as asked");
+    PseudoTerminal pty(24);
+    RoomWait wait{pty};
+    ASSERT_TRUE(pty.Showed("\x1b[8;25;80t"));
+    pty.Resize(25, 80);
+    EXPECT_EQ(wait.Answer(), std::nullopt);
+    // Asked once: a program handed over to finds room and asks nothing.
+    EXPECT_EQ(console::WaitForRoom(pty.in(), pty.out()), std::nullopt);
+    if (resizedByUser) pty.Resize(30, 100);
+    console::GiveBackWindowSize(pty.out());
+    std::string shown = pty.ShownUpTo("end");
+    EXPECT_EQ(shown.find("\x1b[8;25;80t"), shown.rfind("\x1b[8;25;80t"));
+    EXPECT_EQ(shown.find("\x1b[8;24;80t") != std::string::npos, !resizedByUser) << shown;
+  }
 }

@@ -35,6 +35,18 @@ expect() { # text [seconds]
   fail "expected \"$1\""
 }
 
+# Waits for a text seen on the screen to go from it, as long as expect would
+# wait for one to come.
+expect_gone() { # text [seconds]
+  i=0
+  while [ $i -lt $((${2:-10} * 10)) ]; do
+    if ! screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "\"$1\" stayed on the screen"
+}
+
 # Starts Birdmain in the league folder in a terminal of the given size (and
 # type, when given); when it ends, its exit status and the terminal's echo
 # and line modes are shown.

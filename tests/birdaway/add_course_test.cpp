@@ -4,6 +4,8 @@
 #include "console/keys.h"
 #include "console/scripted.h"
 #include "course_files.h"
+#include "league/rating_limits.h"
+#include "tests/support/screen_checks.h"
 #include "league/record_bytes.h"
 
 namespace {
@@ -191,6 +193,36 @@ TEST(BirdawayAdd, NAtTheQuestionDiscardsTheCourse) {
   RunUntilKeysEnd(sc);
   EXPECT_EQ(sc.Text(4, 13, 56), "Enter a Selection (1 - 5) or press <Esc> to quit program");
   EXPECT_EQ(sc.ReadFile(league::kAwayCourseFileName), Course("01", "Pine Hills").Encode());
+}
+
+// A course rating or slope the rating system cannot give is refused with
+// the range and edited again; a value left empty (not available) is taken
+// as ever.
+TEST(BirdawayAdd, RatingsOutsideTheirRangeAreRefusedWithTheRange) {
+  struct {
+    int field;  // 3 to 8: the blue, white and red course ratings, then the slopes
+    const char* typed;
+    const char* range;
+  } cases[] = {{3, "130", league::kCourseRatingRange}, {4, "24.9", league::kCourseRatingRange},
+               {6, "54", league::kSlopeRange},         {8, "156", league::kSlopeRange},
+               {7, "abc", league::kSlopeRange}};
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    sc.Type("1").Press(keys::Enter).Type("01").Press(keys::Enter).Type("Pine Hills").Press(keys::Enter);
+    for (int field = 3; field < c.field; ++field) sc.Press(keys::Enter);  // left empty
+    sc.Type(c.typed).Press(keys::Enter);
+    sc.Check([&] { EXPECT_TRUE(support::ShowsCentered(sc, 22, c.range)) << c.typed; });
+    sc.Type("x");  // the notice: the same field again, as it was
+    sc.Type(c.field < 6 ? "71.4" : "121").Press(keys::PgDn).Press(keys::Enter).Type("y");
+    sc.Press(keys::Esc).Press(keys::Esc);
+    ASSERT_TRUE(sc.Run(birdaway::Run).has_value()) << c.typed;
+    league::AwayCourseRecord expected;
+    expected.CourseNumber = "01";
+    expected.Ratings.Name = "Pine Hills";
+    (c.field < 6 ? expected.Ratings.Rating : expected.Ratings.Slope)[std::size_t((c.field - 3) % 3)] =
+        c.field < 6 ? "71.4" : "121";
+    EXPECT_EQ(CourseRecord(sc, 1), expected.Encode()) << c.typed;
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(BirdawayMenu, StartsAtItsMenuWithAMissingCourseFile) {
       "1 - Set AWAY Course parameters.",
       "2 - View AWAY Course parameters and/or select AWAY course.",
       "3 - Edit AWAY Course parameters.",
-      "4 - Go to Main Parvane Module.(Birdmain)",
+      "4 - Go to Main Program Module.(Birdmain)",
       "5 - Exit Program.",
   };
   for (int row = 6; row <= 16; ++row) {

@@ -16,7 +16,7 @@ expect "H O M E  C O U R S E  S T A T S  M E N U"
 keys 3
 expect "Welcome to Away Course Data Base"
 expect "A W A Y  C O U R S E  S T A T S  M E N U"
-expect "4 - Go to Main Parvane Module.(Birdmain)"
+expect "4 - Go to Main Program Module.(Birdmain)"
 
 # Add course 01 with its Red par only, then list and select it.
 keys 1

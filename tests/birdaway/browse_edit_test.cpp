@@ -4,6 +4,8 @@
 #include "console/keys.h"
 #include "console/scripted.h"
 #include "course_files.h"
+#include "league/rating_limits.h"
+#include "tests/support/screen_checks.h"
 
 namespace {
 
@@ -142,6 +144,22 @@ TEST(BirdawayEdit, SWritesTheRecordInPlace) {
   EXPECT_EQ(CourseRecord(saved, 1), Course("02", "Oak Valley").Encode());
   EXPECT_EQ(CourseRecord(saved, 2), Course("03", "Elm Creek").Encode());
   EXPECT_EQ(CourseRecord(saved, 3), Course("01", "Pine Hills").Encode());
+}
+
+// A changed rating outside its range is refused and edited again; a value
+// the file already holds, even one outside it, passes untouched.
+TEST(BirdawayEdit, AChangedRatingOutsideItsRangeIsEditedAgain) {
+  console::ScriptedConsole sc;
+  WriteCourses(sc, {Course("01", "Pine Hills", "130")});  // as the file has it
+  sc.Type("301").Press(keys::Enter).Type("E");
+  sc.Press(keys::Enter).Press(keys::Enter);  // the name; the blue rating of 130 as it is
+  sc.Type("20.5").Press(keys::Enter);        // the white rating
+  sc.Check([&] { EXPECT_TRUE(support::ShowsCentered(sc, 22, league::kCourseRatingRange)); });
+  sc.Type("x").Type("70.5").Press(keys::PgDn).Press(keys::Enter).Type("s");
+  ASSERT_FALSE(sc.Run(birdaway::Run).has_value());
+  league::AwayCourseRecord expected = Course("01", "Pine Hills", "130");
+  expected.Ratings.Rating[1] = "70.5";
+  EXPECT_EQ(CourseRecord(sc, 1), expected.Encode());
 }
 
 TEST(BirdawayEdit, EscDiscardsAndAnyOtherKeyEditsOn) {

@@ -2,6 +2,8 @@
 // the first scores or an existing handicap, and the record appended. And the
 // same form editing an existing golfer.
 #include "league/handicap.h"
+#include "league/rating_limits.h"
+#include "league/record_bytes.h"
 #include "tests/birdmain/birdmain_fixture.h"
 
 namespace birdmain::testing {
@@ -363,4 +365,82 @@ TEST_F(GolferEntryTest, EditKeepsTheGolfersOwnKey) {
 }
 
 }  // namespace
+// Only a field left by the editor is white on black: the form's own rows,
+// the question after it, the next screen and the header's clock come in
+// the screen's colours.
+TEST_F(GolferEntryTest, TheScreensAfterAFieldIsEditedKeepTheirColours) {
+  namespace w = league::golfer_width;
+  const std::vector<support::Cells> fields = {
+      {7, 25, 24 + w::KeyName},        {8, 25, 24 + w::EntryDate},     {9, 25, 24 + w::LastName},
+      {10, 25, 24 + w::FirstName},     {11, 25, 24 + w::StreetAddress}, {12, 25, 24 + w::CityStateZip},
+      {13, 25, 24 + w::Phone}};
+  PersonalForm("hogan");
+  sc.Check([&] { EXPECT_TRUE(support::InColours(sc, 15, 1, fields)); });  // an existing handicap?
+  Line("");
+  sc.Check([&] { EXPECT_TRUE(support::InColours(sc, 15, 1)); });  // the first scores' tee
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(2, "P U T  S C O R E S  I N T O  N E W  R E C O R D"));
+
+  sc.Type("2");
+  Line("");  // no KeyName: the message waits, the clock ticking
+  sc.Wait(1500);
+  sc.Check([&] { EXPECT_TRUE(support::InColours(sc, 15, 1, {fields[0]})); });
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(4, 10, "You MUST enter a KeyName"), "You MUST enter a KeyName");
+}
+
+// A new KeyName is upper-cased over every letter of the code page; a search
+// finds keys without regard to case, one kept before with a small ü too,
+// which stays as it is.
+TEST_F(GolferEntryTest, KeyNamesBeyondAsciiAreUpperCasedAndFoundWithoutRegardToCase) {
+  league::GolferRecord kept = Golfer("M\x81LLER", "Meyer", "Old");  // MüLLER
+  PostScores(kept, {90, 92, 95, 91, 93}, 70.1f, 121);
+  WriteGolfers({kept});
+  PersonalForm("m\x81nch");  // Münch
+  Line("n").Line("").Line("12.4");
+  sc.Type("y");
+  EXPECT_FALSE(RunBirdmain());
+  auto golfers = ReadGolfers();
+  ASSERT_EQ(golfers.size(), 2u);
+  EXPECT_EQ(golfers[0].KeyName, league::Fit("M\x81LLER", league::golfer_width::KeyName));
+  EXPECT_EQ(golfers[1].KeyName, league::Fit("M\x9ANCH", league::golfer_width::KeyName));
+
+  struct {
+    const char* typed;
+    const char* lastName;
+  } searches[] = {{"m\x81n", "HOGAN"}, {"M\x9AN", "HOGAN"}, {"m\x81l", "MEYER"}, {"M\x9AL", "MEYER"}};
+  for (const auto& search : searches) {
+    sc.Type("3");
+    Line(search.typed);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_TRUE(RowHas(5, std::string("LAST NAME: ") + search.lastName)) << search.typed << "\n" << sc.ScreenText();
+  }
+}
+
+// A new golfer's first scores: 0, or any score below 1, is asked again,
+// Esc too, never stored; ratings outside their range are refused with it,
+// while empty and 0 are the home course's.
+TEST_F(GolferEntryTest, AFirstScoreAndItsRatingsAreCheckedAsTyped) {
+  PersonalForm("hogan");
+  Line("").Line("").Line("1");
+  Line("3032");
+  Line("0").Line("-3");
+  sc.Press(keys::Esc);
+  Line("90");
+  Line("130");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kCourseRatingRange)) << sc.ScreenText(); });
+  Line("");
+  Line("70.2");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kSlopeRange)) << sc.ScreenText(); });
+  Line("0");
+  sc.Check([&] {
+    EXPECT_EQ(At(10, 2, "D 1: 3032  S 1: 90 "), "D 1: 3032  S 1: 90 ");
+    EXPECT_FALSE(ScreenHas("%"));
+  });
+  sc.Type("y");
+  EXPECT_FALSE(RunBirdmain());
+  ASSERT_EQ(ReadGolfers().size(), 1u);
+  EXPECT_EQ(ReadGolfers()[0].Slot(1), (league::ScoreSlot{3032, 90, 70.1f, 121}));
+}
+
 }  // namespace birdmain::testing

@@ -136,6 +136,25 @@ TEST_F(HandicapMethodsTest, TheRawScoreAdviceIsNetDoubleBogey) {
   EXPECT_EQ(At(19, 7, "Adjusted Raw Score is:  109 "), "Adjusted Raw Score is:  109 ");
 }
 
+// Under either method Enter at the new score takes the advice, never 0.
+TEST_F(HandicapMethodsTest, EnterAtTheNewScoreTakesTheNetDoubleBogeyAdvice) {
+  UseMethod(Method::Whs);
+  league::GolferRecord ann = Ann(12.0f);
+  PostScores(ann, {85, 88, 90, 83, 95}, 70.1f, 121);
+  WriteGolfers({ann});
+  Browse("ann");
+  sc.Type("A");
+  Line("").Line("y").Line("98");
+  Line("4").Line("3").Line("9");  // 2 over net double bogey
+  Line("");
+  sc.Type("x").Type("x");
+  Line("3112").Line("").Line("").Line("");
+  sc.Check([&] { EXPECT_FALSE(ScreenHas("%")) << sc.ScreenText(); });
+  sc.Type("S").Press(keys::Esc).Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].Slot(1), (league::ScoreSlot{3112, 96, 70.1f, 121}));
+}
+
 TEST_F(HandicapMethodsTest, AnExistingHandicapIsTakenAsAnIndex) {
   UseMethod(Method::Whs);
   auto personalForm = [&] {

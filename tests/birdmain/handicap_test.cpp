@@ -82,7 +82,7 @@ TEST(HandicapTest, SlopedDifferentialsEndSortedAndOrderDoesNotMatter) {
   std::reverse(rounds.begin(), rounds.end());
   HandicapComputation backward = ComputeHandicapIndex(7, SlotsOf(rounds));
   EXPECT_EQ(forward.HandicapIndex, backward.HandicapIndex);
-  EXPECT_EQ(forward.HandicapIndex, float(18.0 * double(0.96f)));
+  EXPECT_EQ(forward.HandicapIndex, 17.279998779296875f);  // the best two, 18 and 18, × 0.96
   const float sorted[] = {18, 18, 18, 20, 21, 22, 25};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(forward.SlopedDifferentials[std::size_t(k)], sorted[k]);
   EXPECT_EQ(forward.Differentials[0], 25.0f);  // differentials stay in slot order
@@ -94,7 +94,7 @@ TEST(HandicapTest, FromTheRecord) {
   golfer.SetScoreCount(5);
   for (int k = 1; k <= 5; ++k) golfer.Slot(k) = ScoreSlot{0, 90 + k, 70, 113};
   golfer.Slot(6) = ScoreSlot{0, 71, 70, 113};  // beyond the count: not counted
-  EXPECT_EQ(ComputeHandicapIndex(golfer).HandicapIndex, float(21.0 * double(0.96f)));
+  EXPECT_EQ(ComputeHandicapIndex(golfer).HandicapIndex, 20.159999847412109f);  // 21 × 0.96
 }
 
 TEST(HandicapTest, CourseHandicapRoundsHalvesToEven) {

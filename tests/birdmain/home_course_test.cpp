@@ -1,4 +1,7 @@
 // The home course menu, the entry of the home course and its view.
+#include <tuple>
+
+#include "league/rating_limits.h"
 #include "tests/birdmain/birdmain_fixture.h"
 
 namespace birdmain::testing {
@@ -59,7 +62,7 @@ TEST_F(HomeCourseTest, AnythingButYesWritesNothingAndASecondYesReplacesTheFile) 
   for (const char* answer : {"N", "YES", ""}) {
     console::ScriptedConsole& s = sc;
     s.Type("1").Type("1");
-    for (int i = 0; i < 10; ++i) Line("9");
+    for (const char* typed : {"9", "69.0", "69.0", "69.0", "99", "99", "99", "9", "9", "9"}) Line(typed);
     Line(answer);
     EXPECT_FALSE(RunBirdmain());
     EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName), kSunnyHillsLine) << answer;
@@ -127,4 +130,34 @@ TEST_F(HomeCourseTest, ViewBeforeAHomeCourseIsEnteredSaysSoAndStaysInTheMenu) {
 }
 
 }  // namespace
+// A rating typed into the slope's question and the other way round is
+// refused with the range and asked again; empty (not available) and 0 are
+// taken as ever.
+TEST_F(HomeCourseTest, RatingsOutsideTheirRangeAreAskedAgain) {
+  std::vector<std::string> answers = kSunnyHills;
+  answers[1] = "130\r90.1\r24.9\r71.4";  // blue course rating
+  answers[2] = "";                        // white: not available
+  answers[4] = "70.2\r156\r54\r125";     // blue slope
+  answers[5] = "0";
+  EnterCourse(answers, "y");
+  EXPECT_FALSE(RunBirdmain());  // the closing text waits
+  EXPECT_EQ(sc.ReadFile(league::kHomeCourseFileName),
+            "\"Sunny Hills\",\"71.4\",\"\",\"72.0\",\"125\",\"0\",\"119\",\"72\",\"72\",\"72\"\r\n");
+  EXPECT_EQ(sc.Text(8, 3, 60), "Enter the BLUE TEE COURSE RATING for the HOME course: ? 71.4");
+  EXPECT_EQ(sc.Char(9, 1), 0xBA);
+}
+
+// Each refusal says the range the question takes.
+TEST_F(HomeCourseTest, ARefusedRatingSaysItsRange) {
+  for (const auto& [question, typed, range] :
+       {std::tuple{1, "130", league::kCourseRatingRange}, std::tuple{4, "70.2", league::kSlopeRange}}) {
+    std::vector<std::string> answers(kSunnyHills.begin(), kSunnyHills.begin() + question);
+    sc.Type("1").Type("1");
+    for (const auto& a : answers) Line(a);
+    Line(typed);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_TRUE(ScreenHas(range)) << typed << "\n" << sc.ScreenText();
+  }
+}
+
 }  // namespace birdmain::testing

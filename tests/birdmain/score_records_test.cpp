@@ -1,5 +1,6 @@
 // The score browse from the main menu: finding and paging, new scores,
 // corrections and the tee.
+#include "league/rating_limits.h"
 #include "tests/birdmain/birdmain_fixture.h"
 
 namespace birdmain::testing {
@@ -12,6 +13,16 @@ class ScoreRecordsTest : public BirdmainTest {
   void Browse(const std::string& prefix) {
     sc.Type("3");
     Line(prefix);
+  }
+  // Palmer with four scores, on to his new score's answers without an
+  // adjustment: the date and the score typed.
+  void ToANewScoresRatings(const league::GolferRecord& palmer) {
+    WriteGolfers({palmer});
+    Browse("P");
+    sc.Type("A");
+    Line("").Line("n");
+    sc.Press(keys::Enter);  // the notice
+    Line("3102").Line("88");
   }
 };
 
@@ -94,9 +105,98 @@ TEST_F(ScoreRecordsTest, AddingToTwentyDropsTheOldestAndAdviceIsShown) {
   league::GolferRecord saved = ReadGolfers()[0];
   EXPECT_EQ(saved.ScoreCount, " 20");
   // The ten lowest are now 11 to 19 and the new 15: mean 15, × 0.96.
-  EXPECT_EQ(saved.HandicapIndex, float(15.0 * double(0.96f)));
+  EXPECT_EQ(saved.HandicapIndex, 14.399999618530273f);
   EXPECT_EQ(saved.Slot(1), (league::ScoreSlot{3112, 85, 70, 113}));
   for (int k = 2; k <= 20; ++k) EXPECT_EQ(saved.Slot(k), palmer.Slot(k - 1)) << k;
+}
+
+// Enter at the new score takes the adjustment's advice; a score it could
+// not give (0, more than the raw score) is asked again, never stored, and no
+// index or course handicap overflows its picture.
+TEST_F(ScoreRecordsTest, EnterAtTheNewScoreTakesTheAdvice) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, ScoresFrom(99, -1, 20), 70, 113);
+  palmer.HandicapIndex = 13.92f;
+  WriteGolfers({palmer});
+  struct {
+    const char* name;
+    std::vector<std::string> typed;  // at "New Adjusted Score:"
+    int stored;
+  } cases[] = {{"Enter", {""}, 91},
+               {"Esc", {"\x1b"}, 91},
+               {"ZeroThenEnter", {"0", ""}, 91},
+               {"AboveTheRawScore", {"96", "-1", "93"}, 93}};
+  for (const auto& c : cases) {
+    WriteGolfers({palmer});
+    Browse("PALMER");
+    sc.Type("A");
+    Line("").Line("Y").Line("95").Line("3").Line("2").Line("1").Line("0");  // advice: 91
+    sc.Type("x").Type("x");
+    Line("3112");
+    for (const std::string& typed : c.typed) {
+      if (typed == "\x1b")
+        sc.Press(keys::Esc);
+      else
+        Line(typed);
+    }
+    Line("").Line("");
+    sc.Check([&] {
+      EXPECT_TRUE(RowHas(21, "Press <S> to save this record as shown.")) << c.name;
+      EXPECT_FALSE(ScreenHas("%")) << c.name << "\n" << sc.ScreenText();
+    });
+    sc.Type("S").Press(keys::Esc).Press(keys::Esc);
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_EQ(ReadGolfers()[0].Slot(1), (league::ScoreSlot{3112, c.stored, 70.1f, 121})) << c.name;
+  }
+}
+
+// Nonsense ratings are refused with the range and asked again; empty and 0
+// are the home course's, as they always were.
+TEST_F(ScoreRecordsTest, ANewScoresRatingsAreRefusedOutsideTheirRange) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 95, 91}, 70, 113);
+  ToANewScoresRatings(palmer);
+  Line("130");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kCourseRatingRange)) << sc.ScreenText(); });
+  Line("24.9").Line("71.0");
+  Line("70.2");
+  sc.Check([&] { EXPECT_TRUE(ScreenHas(league::kSlopeRange)) << sc.ScreenText(); });
+  Line("156").Line("54").Line("0");
+  sc.Type("S").Press(keys::Esc).Press(keys::Esc);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(ReadGolfers()[0].Slot(1), (league::ScoreSlot{3102, 88, 71.0f, 121}));
+}
+
+// Corrections are checked as new scores are: a score of 0 and ratings
+// outside their range are told and change nothing.
+TEST_F(ScoreRecordsTest, CorrectionsOutsideTheRangesChangeNothing) {
+  league::GolferRecord palmer = Golfer("PALMER", "Palmer", "Arnold");
+  PostScores(palmer, {90, 92, 88, 95, 91}, 70, 113);
+  palmer.HandicapIndex = 17.279998779296875f;
+  WriteGolfers({palmer});
+  struct {
+    int question;  // 0 date, 1 score, 2 rating, 3 slope
+    const char* value;
+    std::string told;
+  } cases[] = {{1, "0", "A score is a whole number from 1 up - nothing was changed"},
+               {2, "130", league::kCourseRatingRange},
+               {3, "70.2", league::kSlopeRange}};
+  for (const auto& c : cases) {
+    Browse("PA");
+    sc.Type("C");
+    for (int question = 0; question < 4; ++question) {
+      if (question == c.question) {
+        Line("1").Line(c.value);
+        sc.Check([&] { EXPECT_TRUE(ScreenHas(c.told)) << c.value << "\n" << sc.ScreenText(); });
+        sc.Type("x");
+      } else {
+        Line("").Line("");
+      }
+    }
+    sc.Type("S");
+    EXPECT_FALSE(RunBirdmain());
+    EXPECT_EQ(ReadGolfers()[0].Slot(1), palmer.Slot(1)) << c.value;
+  }
 }
 
 TEST_F(ScoreRecordsTest, EscOnTheNoticeAsksTheAnswersAndDropsThem) {
@@ -372,6 +472,20 @@ TEST_F(ScoreRecordsTest, ALongCourseNameStopsShortOfTheCourseHandicap) {
   EXPECT_EQ(sc.Text(6, 3, 49), "HOME COURSE: THE ROYAL AND ANCIENT GOLF CLUB OF  ");
   EXPECT_EQ(sc.Text(6, 52, 28), "HOME CSE HCAP:  0" + std::string(11, ' '));
   EXPECT_EQ(sc.Text(7, 3, 24), "AWAY COURSE: BROOKSIDE  ");
+}
+
+TEST_F(ScoreRecordsTest, ATeeThatSelectsNoRatingsShowsNoOtherGolfersHomeHandicap) {
+  league::GolferRecord blue = Golfer("ADAMS", "Adams", "Al", "B");
+  blue.HandicapIndex = 20.0f;  // 20 × 125 ÷ 113 = 22.12 on Sunny Hills' blue tee
+  league::GolferRecord none = Golfer("BAKER", "Baker", "Bo", "X");
+  none.HandicapIndex = 20.0f;
+  WriteGolfers({blue, none});
+  Browse("A");
+  sc.Press(keys::PgDn);
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_EQ(At(5, 3, "LAST NAME: BAKER"), "LAST NAME: BAKER");
+  EXPECT_EQ(sc.Text(6, 52, 17), "HOME CSE HCAP:  0");
+  EXPECT_EQ(sc.Text(7, 52, 17), "AWAY CSE HCAP:  0");
 }
 
 TEST_F(ScoreRecordsTest, AnEmptyFileReturnsToTheMenu) {

@@ -92,3 +92,26 @@ TEST(BirdprntScoreList, EscAtTheFirstWaitPrintsNothingAndAnEmptyFileGetsHeadingA
 }
 
 }  // namespace
+
+// A comma in the group name or the date is refused and asked again below;
+// the screen then comes back as it was with the answer in its place: the
+// frame whole, the texts after it where they belong, and the list headed
+// with the answers taken.
+TEST(BirdprntScoreList, AnAnswerAskedAgainLeavesTheScreenWhole) {
+  for (const char* typed : {"tuesday, league\rtuesday league\r6/2/92\r", "tuesday league\r6,2,92\r6/2/92\r"}) {
+    console::ScriptedConsole sc;
+    WriteLeague(sc, kThreeGolfers);
+    sc.Type("11").Type(typed).Type(" ");
+    sc.Check([&] {
+      EXPECT_EQ(sc.Text(7, 7, 46), "Input Name of your golf group:? tuesday league") << typed;
+      EXPECT_EQ(sc.Text(8, 7, 37), "Enter Date to be put on list.? 6/2/92") << typed;
+      EXPECT_EQ(sc.Text(9, 1, 3), "\xBA P") << typed;
+      EXPECT_EQ(sc.Text(10, 1, 4), "\xBA Ma") << typed;
+      for (int row = 4; row <= 19; ++row) EXPECT_EQ(sc.Char(row, 1), 0xBA) << typed << " row " << row;
+      EXPECT_EQ(sc.ScreenText().find("Redo"), std::string::npos) << typed << "\n" << sc.ScreenText();
+    });
+    sc.Press(keys::Esc);
+    EXPECT_FALSE(sc.Run(birdprnt::Run).has_value());
+    EXPECT_EQ(sc.PrinterBytes().substr(0, Heading().size()), Heading()) << typed;
+  }
+}

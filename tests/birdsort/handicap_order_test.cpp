@@ -4,13 +4,13 @@
 #include <random>
 
 #include "birdsort/birdsort.h"
-#include "birdsort/group_ends.h"
-#include "birdsort/handicap_order.h"
+#include "league/flights.h"
+#include "league/handicap_order.h"
 #include "league/gap_sort.h"
 #include "league_file.h"
 
-using birdsort::GroupEnd;
-using birdsort::HandicapEntry;
+using league::GroupEnd;
+using league::HandicapEntry;
 
 TEST(GroupEndsTest, SplitTheFieldAsTheFlightTableSays) {
   struct {
@@ -37,7 +37,7 @@ TEST(HandicapOrderTest, EqualHandicapsKeepFileOrder) {
   for (float h : handicaps)
     order.push_back(HandicapEntry{int(order.size()), h});
   int count = int(order.size()) - 1;
-  birdsort::SortHandicapOrder(order, count);
+  league::SortHandicapOrder(order, count);
 
   std::vector<int> records;
   for (int i = 1; i <= count; ++i) records.push_back(order[std::size_t(i)].RecordNumber);
@@ -52,7 +52,7 @@ TEST(HandicapOrderTest, NearlyEqualIndexesComeOutByValueWhereverTheyAreInTheFile
   order.push_back(HandicapEntry{1, 10.01f});
   for (int i = 2; i < 200; ++i) order.push_back(HandicapEntry{i, i % 2 ? 10.005f : 9.995f});
   order.push_back(HandicapEntry{200, 10.0f});
-  birdsort::SortHandicapOrder(order, 200);
+  league::SortHandicapOrder(order, 200);
   for (int i = 2; i <= 200; ++i) {
     const HandicapEntry& a = order[std::size_t(i - 1)];
     const HandicapEntry& b = order[std::size_t(i)];
@@ -86,8 +86,8 @@ TEST(HandicapOrderTest, TheOrderIsTheGapSortsOwn) {
       order.push_back(HandicapEntry{i, index, c.noIndexes && random() % 7 == 0});
     }
     std::vector<HandicapEntry> reference = order;
-    birdsort::SortHandicapOrder(order, c.n);
-    league::DiminishingGapSort(reference, c.n, birdsort::ComesAfter);
+    league::SortHandicapOrder(order, c.n);
+    league::DiminishingGapSort(reference, c.n, league::ComesAfter);
     for (int i = 1; i <= c.n; ++i)
       ASSERT_EQ(order[std::size_t(i)].RecordNumber, reference[std::size_t(i)].RecordNumber) << i;
   }

@@ -262,3 +262,38 @@ TEST(BirdsortPrintouts, TheSkipCommandAloneIsNoPrintoutAndLeadsInTheNextOne) {
   // The list's screen has no title: the printout is named by what it prints.
   EXPECT_EQ(sc.Printouts()[0].title, "");
 }
+
+// A comma in the group name or the date is refused and asked again below;
+// the screen then comes back as it was with the answer in its place: the
+// frame whole, the texts after it where they belong, nothing of the
+// refusal left, and the list titled with the answers taken.
+TEST(PrintedListDialogues, AnAnswerAskedAgainLeavesTheScreenWhole) {
+  struct {
+    const char* name;
+    std::string menuKeys, afterTitle;
+    int nameRow;
+    bool framed;
+  } lists[] = {{"AllHandicaps", "1", "x", 7, false}, {"TwoFlights", "2 2 \r", "", 6, true}};
+  for (const auto& list : lists) {
+    for (const char* typed : {"pine, valley\rpine valley\r05-01-92\r", "pine valley\r05,01,92\r05-01-92\r"}) {
+      console::ScriptedConsole sc;
+      birdsort_test::WriteGolfers(sc, kFiveGolfers);
+      sc.Type(list.menuKeys).Type(typed).Type(list.afterTitle);
+      sc.Check([&] {
+        EXPECT_EQ(sc.Text(list.nameRow, 7, 43), "Input name of your golf group:? pine valley") << list.name;
+        EXPECT_EQ(sc.Text(list.nameRow + 1, 7, 39), "Enter Date to be put on list.? 05-01-92") << list.name;
+        EXPECT_EQ(sc.Text(9, 1, 59), std::string(list.framed ? "\xBA" : " ") +
+                                         "     Put paper in printer on third line below perforation.")
+            << list.name;
+        EXPECT_EQ(sc.Text(10, 7, 58), "Make sure the printer power is on and printer is ON LINE!!") << list.name;
+        for (int row = 4; row <= 19; ++row)
+          EXPECT_EQ(sc.Char(row, 1), list.framed ? 0xBA : ' ') << list.name << " row " << row;
+        EXPECT_EQ(sc.ScreenText().find("Redo"), std::string::npos) << list.name << "\n" << sc.ScreenText();
+      });
+      sc.Press(keys::Enter).Press(keys::Esc);
+      EXPECT_EQ(sc.Run(birdsort::Run), Ending::Exit()) << list.name;
+      EXPECT_NE(sc.PrinterBytes().find("* * * PINE VALLEY * * *"), std::string::npos) << list.name;
+      EXPECT_NE(sc.PrinterBytes().find(" LIST DATE :05-01-92\r\n"), std::string::npos) << list.name;
+    }
+  }
+}

@@ -47,6 +47,10 @@ TEST(BirdteamMenu, EndingsAndTheKeysThatAreNotOptions) {
                {{"x"}, Ending::Exit()},
                {{keys::Esc}, Ending::Exit()},
                {{"1", keys::Esc}, Ending::Exit()},  // Esc in the configuration menu ends it all
+               // 4 or P in the configuration menu goes back to the main menu, a
+               // wrong key there leaves it on screen for the next key.
+               {{"1", "4", "7"}, Ending::HandOver("Birdmain")},
+               {{"c", "9", " ", "p", "7"}, Ending::HandOver("Birdmain")},
                {{"R", " ", "7"}, Ending::HandOver("Birdmain")}};
   for (const auto& c : cases) {
     console::ScriptedConsole sc;
@@ -59,6 +63,11 @@ TEST(BirdteamMenu, EndingsAndTheKeysThatAreNotOptions) {
   sc.Type("r");
   EXPECT_FALSE(sc.Run(birdteam::Run));
   EXPECT_EQ(Centered(sc, 22, "Press 1 - 8 or <LETTER> of selection"), "Press 1 - 8 or <LETTER> of selection");
+  console::ScriptedConsole config;
+  config.Type("19");
+  EXPECT_FALSE(config.Run(birdteam::Run));
+  EXPECT_EQ(Centered(config, 22, "Press 1 - 4"), "Press 1 - 4");
+  EXPECT_TRUE(Shows(config, "I N I T I A L  C O N F I G  M E N U"));
 }
 
 TEST(BirdteamMenu, WithoutTeamsOptionsThreeFourAndFiveOnlyGiveTheNotice) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "birdteam/birdteam.h"
-#include "birdteam/match_figures.h"
 #include "console/keys.h"
+#include "league/match_figures.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -29,7 +29,7 @@ const char* const kSevenEnters = "\r\r\r\r\r\r\r";
 
 TEST(BirdteamMatchPosting, TheFiguresMoveOnByOneMatch) {
   league::TeamRecord team = Posted("01");
-  birdteam::AdvanceMatchFigures(team);
+  league::AdvanceMatchFigures(team);
   EXPECT_EQ(team.LastMatchNumber, "3");
   EXPECT_EQ(team.PreviousOpponent, "05");
   EXPECT_EQ(team.PreviousPoints, "14");
@@ -42,7 +42,7 @@ TEST(BirdteamMatchPosting, TheFiguresMoveOnByOneMatch) {
   EXPECT_EQ(team.NextOpponent, "07");
 
   league::TeamRecord blank = Team("02", "Hawks");
-  birdteam::AdvanceMatchFigures(blank);
+  league::AdvanceMatchFigures(blank);
   EXPECT_EQ(blank.NewPointTotal, "0");
   EXPECT_EQ(blank.NextMatchNumber, "1");
   EXPECT_EQ(blank.ThisMatchNumber, "");
@@ -72,7 +72,7 @@ TEST(BirdteamMatchPosting, TheScreenShowsTheAdvancedFiguresAndSSavesThem) {
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 2 "));  // on to the next team
   league::TeamRecord saved = ReadTeams(sc)[0];
   league::TeamRecord expected = Posted("01");
-  birdteam::AdvanceMatchFigures(expected);
+  league::AdvanceMatchFigures(expected);
   EXPECT_EQ(saved, league::TeamRecord::Decode(expected.Encode()));
   EXPECT_EQ(saved.NewPointTotal, "16   ");
   EXPECT_EQ(saved.NextMatchNumber, "5  ");
@@ -170,6 +170,54 @@ TEST(BirdteamMatchPosting, TheFormMovesBetweenItsFieldsByItsTable) {
     sc.Press(key);
     EXPECT_FALSE(sc.Run(birdteam::Run));
     EXPECT_TRUE(ShowsCentered(sc, 21, "Press <S> to save this record as shown")) << int(key.back());
+  }
+}
+
+// The total follows the points won as they are typed (previous points +
+// points won) unless the total itself is typed after them; in a league of 3
+// points a match more are refused, and so is a team as its own opponent:
+// the notice, then the same field again.
+TEST(BirdteamMatchPosting, TheTotalFollowsThePointsWonAndNonsenseIsAskedAgain) {
+  const std::string toTheEnd = keys::PgDn + "\rS";  // field 7, the end of the form, saved
+  struct {
+    const char* name;
+    std::string before, told, after;  // the keys after "5E", the notice, the keys after it
+    std::string points, total, opponent, next;
+  } cases[] = {
+      {"PointsWonTyped", "\r\r3\r" + toTheEnd, "", "", "3    ", "17   ", "07 ", "07 "},
+      {"ThenTheTotalTyped", "\r\r3\r20\r" + toTheEnd, "", "", "3    ", "20   ", "07 ", "07 "},
+      {"PointsAsOffered", "\r\r\r" + toTheEnd, "", "", "2    ", "16   ", "07 ", "07 "},
+      {"AbovePointsPerMatch", "\r\r6\r", "No more than 3 points are won in a match", "x1\r" + toTheEnd, "1    ",
+       "15   ", "07 ", "07 "},
+      {"OwnOpponent", "\r1\r", "A team cannot be its own opponent", "x09\r" + toTheEnd, "2    ", "16   ", "09 ",
+       "07 "},
+      {"OwnNextOpponent", keys::PgDn + "01\r", "A team cannot be its own opponent", "x09\rS", "2    ", "16   ",
+       "07 ", "09 "},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kKtbConfig);
+    WriteTeams(sc, {Posted("01")});
+    // Typed key by key, PgDn whole.
+    auto type = [&sc](const std::string& typed) {
+      for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed.compare(i, keys::PgDn.size(), keys::PgDn) == 0) {
+          sc.Press(keys::PgDn);
+          i += keys::PgDn.size() - 1;
+        } else {
+          sc.Type(typed.substr(i, 1));
+        }
+      }
+    };
+    type("5E" + c.before);
+    if (!c.told.empty()) sc.Check([&] { EXPECT_TRUE(ShowsCentered(sc, 22, c.told)) << c.name; });
+    type(c.after);
+    EXPECT_FALSE(sc.Run(birdteam::Run)) << c.name;
+    const league::TeamRecord saved = ReadTeams(sc)[0];
+    EXPECT_EQ(saved.PointsWon, c.points) << c.name;
+    EXPECT_EQ(saved.NewPointTotal, c.total) << c.name;
+    EXPECT_EQ(saved.ThisOpponent, c.opponent) << c.name;
+    EXPECT_EQ(saved.NextOpponent, c.next) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/numbers.h"
 #include "league/gap_sort.h"
+#include "league/standings.h"
 #include "team_folder.h"
 
 using console::Ending;
@@ -72,6 +73,33 @@ TEST(BirdteamPrinting, StandingsListTheTotalsAsNumbersHighestFirst) {
       Line({{1, kEquals}});
   EXPECT_EQ(sc.PrinterBytes(), expected);
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 1 of 4 "));  // back on the posting screen
+}
+
+TEST(BirdteamPrinting, ALongLeagueNameMovesTheDateOnAsTheLineAndItsZonesAllow) {
+  const std::string heading = "STANDINGS AND SCHEDULES OF ";
+  const struct {
+    int nameLength;
+    std::vector<std::string> lines;  // the heading's lines after the first rule
+  } cases[] = {
+      // The last zone holds "AS OF " but not the date after it.
+      {40, {Fit(heading + std::string(40, 'K'), 70) + "AS OF ", "07-04-1992"}},
+      // No zone left on the line.
+      {50, {heading + std::string(50, 'K'), "AS OF 07-04-1992"}},
+      // The name itself does not fit after the heading.
+      {60, {heading, Fit(std::string(60, 'K'), 70) + "AS OF ", "07-04-1992"}},
+  };
+  for (const auto& c : cases) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", "\"" + std::string(std::size_t(c.nameLength), 'k') + "\",8,4,3,16\r\n");
+    WriteTeams(sc, League());
+    sc.Type("5S").Press(keys::Esc).Type("\r");
+    EXPECT_FALSE(sc.Run(birdteam::Run));
+    const std::vector<std::string> printed = support::Lines(sc.PrinterBytes());
+    ASSERT_GT(printed.size(), c.lines.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + 1, printed.begin() + 1 + long(c.lines.size())), c.lines)
+        << c.nameLength;
+    EXPECT_EQ(printed[c.lines.size() + 1], kEquals) << c.nameLength;
+  }
 }
 
 TEST(BirdteamPrinting, SixTeamsRankByTheValueOfTheirTotals) {
@@ -190,18 +218,20 @@ TEST(BirdteamPrinting, StandingsOfManyTeamsOnEqualTotalsKeepTheGapSortsOrder) {
   league::TeamFile teams;
   teams.file = sc.files().OpenRandom(league::kTeamFileName, league::kTeamRecordLength,
                                      console::RandomFile::Sync::OnClose);
+  std::vector<league::TeamRecord> inFileOrder;
   for (int i = 1; i <= 3000; ++i) {
     teams.record = Team(std::to_string(i % 1000), "T", totals[(i * 7 + i / 13) % 11]);
     teams.Append();
+    inFileOrder.push_back(teams.record);
   }
-  std::vector<league::IndexEntry> expected = teams.PointsIndex;
+  // The order worked out here as the sort has always put the entries.
+  std::vector<league::IndexEntry> expected(1);
+  for (std::size_t i = 0; i < inFileOrder.size(); ++i) expected.push_back({int(i + 1), inFileOrder[i].NewPointTotal});
   league::DiminishingGapSort(expected, teams.Count, [](const league::IndexEntry& a, const league::IndexEntry& b) {
     return console::TextToNumber(a.Key) < console::TextToNumber(b.Key);
   });
-  teams.SortPointsIndex();
-  ASSERT_EQ(teams.PointsIndex.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(teams.PointsIndex[i].RecordNumber, expected[i].RecordNumber) << i;
-    EXPECT_EQ(teams.PointsIndex[i].Key, expected[i].Key) << i;
-  }
+  // The standings rows the sheet is printed from stand in that order.
+  const std::vector<league::StandingsRow> rows = league::StandingsOrder(inFileOrder);
+  ASSERT_EQ(rows.size(), 3000u);
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].RecordNumber, expected[i + 1].RecordNumber) << i;
 }

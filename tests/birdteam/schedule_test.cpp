@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "birdteam/birdteam.h"
-#include "birdteam/schedule.h"
+#include "league/match_schedule.h"
 #include "console/keys.h"
 #include "team_folder.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 std::string Shipped(int teams) {
   std::ifstream in(std::filesystem::path(SHIPPED_DATA_DIR) /
-                       birdteam::ScheduleFileName(teams)->substr(2),
+                       league::ScheduleFileName(teams)->substr(2),
                    std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
@@ -77,9 +77,9 @@ TEST(BirdteamSchedules, EveryShippedScheduleIsAnEvenRoundRobin) {
 }
 
 TEST(BirdteamSchedules, TheScheduleOfTheConfiguredSize) {
-  EXPECT_EQ(birdteam::ScheduleFileName(4), "B:Sch04.seq");
-  EXPECT_EQ(birdteam::ScheduleFileName(16), "B:Sch16.seq");
-  for (int teams : {0, 2, 9, 18}) EXPECT_FALSE(birdteam::ScheduleFileName(teams)) << teams;
+  EXPECT_EQ(league::ScheduleFileName(4), "B:Sch04.seq");
+  EXPECT_EQ(league::ScheduleFileName(16), "B:Sch16.seq");
+  for (int teams : {0, 2, 9, 18}) EXPECT_FALSE(league::ScheduleFileName(teams)) << teams;
 
   // The league folder has none: the one shipped with the suite is shown.
   console::ScriptedConsole sc;
@@ -115,4 +115,5 @@ TEST(BirdteamSchedules, OtherSizesShowOnlyTheTitleAndAShortFileEndsTheProgram) {
   shortFile.Type("13");
   EXPECT_FALSE(shortFile.Run(birdteam::Run));
   EXPECT_TRUE(Shows(shortFile, "Input past end of file"));
+  EXPECT_TRUE(ShowsAt(shortFile, 4, 3, "01-02, 03-04"));  // the lines read before stay shown
 }

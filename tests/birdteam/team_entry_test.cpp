@@ -51,7 +51,6 @@ TEST(BirdteamTeamEntry, TheIndexesGrowPastFiveHundredTeams) {
     EXPECT_EQ(program.teams.Count, 600);
     EXPECT_TRUE(program.teams.Find("600"));
     EXPECT_TRUE(program.teams.Find("1"));
-    EXPECT_EQ(int(program.teams.PointsIndex.size()), 601);
     return Ending::Exit();
   });
 }

@@ -73,6 +73,34 @@ TEST_F(PrinterCommands, PrintSendsOnePdfJobWhoseTextIsTheSpools) {
   EXPECT_EQ(pages, (PageLines{{"STANDINGS", "", "  1  François  12"}, {"page two"}}));
 }
 
+TEST_F(PrinterCommands, APrinterTheServiceDoesNotHaveIsSaidByNameNotAsTheServiceDown) {
+  fs::path spool = folder_ / "LPT1.PRN";
+  std::ofstream(spool) << "x\r\n";
+  const struct {
+    const char* name;
+    bool chosenThenRemoved;  // else chosen for one run
+  } cases[] = {{"Nope", false}, {"Gone", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = c.name;
+    if (c.chosenThenRemoved) {
+      ASSERT_EQ(std::system(("lpadmin -p " + name + " -E -v file:///dev/null").c_str()), 0);
+      ASSERT_EQ(Caddora({"printer", name}).status, 0);
+      ASSERT_EQ(std::system(("lpadmin -x " + name).c_str()), 0);
+    } else {
+      ::setenv("CADDORA_PRINTER", c.name, 1);
+    }
+    EXPECT_NE(Caddora({"printer"}).out.find("chosen: " + name +
+                                            " (the print service has no printer of that name now: printouts "
+                                            "are kept as PDFs only until another is chosen)\n"),
+              std::string::npos);
+    CaddoraResult print = Caddora({"print", spool.string()});
+    EXPECT_EQ(print.status, 1);
+    EXPECT_EQ(print.err, "caddora: not sent to " + name + ": there is no printer named " + name + "\n");
+    ::unsetenv("CADDORA_PRINTER");
+  }
+}
+
 TEST_F(PrinterCommands, WithoutASchedulerPrintSaysSo) {
   fs::path spool = folder_ / "LPT1.PRN";
   std::ofstream(spool) << "x\r\n";

@@ -106,6 +106,15 @@ TEST_F(BirdteamPrintouts, WithoutASchedulerTheScreenSaysSoAndThePdfIsKept) {
   EXPECT_NE(one[0][1].find("STANDINGS AND SCHEDULES OF KTB MEN'S LEAGUE"), std::string::npos);
 }
 
+TEST_F(BirdteamPrintouts, APrinterTheServiceDoesNotHaveIsNamedAndThePdfIsKept) {
+  PrivateCups cups;
+  if (!cups.running()) GTEST_SKIP() << cups.Why();
+  ::setenv("CADDORA_PRINTER", "Nope", 1);
+  PrintStandings(1);
+  EXPECT_EQ(Notice(), "Not printed: there is no printer named Nope. The PDF is in Printouts/.");
+  EXPECT_TRUE(fs::exists(Pdf("1992-07-04 1030 Standings Sked.pdf")));
+}
+
 TEST_F(BirdteamPrintouts, NoPrinterChosenAndNoneOfferedKeepsThePdfOnly) {
   ::setenv("CUPS_SERVER", (sc_.folder() / "no-such.sock").c_str(), 1);
   cupsSetServer((sc_.folder() / "no-such.sock").c_str());

@@ -35,6 +35,34 @@ inline bool Shows(const console::ScriptedConsole& sc, const std::string& text) {
   return sc.ScreenText().find(text) != std::string::npos;
 }
 
+// Columns from to to of a row.
+struct Cells {
+  int row, from, to;
+};
+
+// Every cell of the screen shows fg on bg, but the cells of the fields given,
+// which show white on black as a field left by the editor does.
+inline ::testing::AssertionResult InColours(console::ScriptedConsole& sc, int fg, int bg,
+                                            const std::vector<Cells>& fields = {}) {
+  std::string wrong;
+  int wrongCells = 0;
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int column = 1; column <= console::kColumns; ++column) {
+      bool inField = false;
+      for (const Cells& f : fields) inField = inField || (f.row == row && column >= f.from && column <= f.to);
+      const console::Cell& cell = sc.console().screen().At(row, column);
+      const int wantFg = inField ? 7 : fg, wantBg = inField ? 0 : bg;
+      if (cell.fg == wantFg && cell.bg == wantBg) continue;
+      if (++wrongCells <= 5)
+        wrong += " (" + std::to_string(row) + "," + std::to_string(column) + ") " + std::to_string(cell.fg) + " on " +
+                 std::to_string(cell.bg) + ";";
+    }
+  }
+  if (wrongCells == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << wrongCells << " cells in other colours, first:" << wrong << "\n"
+                                       << sc.ScreenText();
+}
+
 // Queues a browse's paging: what it shows first, then after PgDn, PgDn
 // again (past the last: the first) and PgUp (before the first: the last),
 // each taken into pages where the browse waits for its next key.

@@ -2,46 +2,36 @@
 // current folder as the league folder, the spool printer and the printouts'
 // PDFs and print jobs, the closing line
 // naming that folder, and the hand-over to a sibling program.
-#include <limits.h>
-#include <signal.h>
-#include <unistd.h>
+#include "shell/program_main.h"
 
-#include <cctype>
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "console/command_line.h"
 #include "console/folder_lock.h"
-#include "console/run.h"
 #include "console/step_notice.h"
 #include "console/terminal.h"
 #include "print/league_printouts.h"
+#include "shell/command_line.h"
+#include "shell/suite_programs.h"
 
-namespace console {
+namespace shell {
+
+using console::Console;
+using console::Ending;
+using console::FolderLock;
+using console::kEndLine;
 
 namespace {
 
-std::filesystem::path ProgramFolder(const char* argv0) {
-  char self[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = '\0';
-    return std::filesystem::path(self).parent_path();
-  }
-  return std::filesystem::absolute(argv0).parent_path();
-}
-
 int StartProgram(const char* argv0, const std::string& name) {
-  std::string file = name;
-  for (char& c : file) c = char(std::tolower(static_cast<unsigned char>(c)));
-  std::filesystem::path path = ProgramFolder(argv0) / file;
-  std::string text = path.string();
-  char* args[] = {text.data(), nullptr};
-  ::execv(text.c_str(), args);
-  std::fprintf(stderr, "Caddora could not start %s (%s): %s\n", name.c_str(), text.c_str(),
+  const std::filesystem::path program = SuiteProgram(name, argv0);
+  StartSuiteProgram(program);
+  std::fprintf(stderr, "Caddora could not start %s (%s): %s\n", name.c_str(), program.c_str(),
                std::strerror(errno));
   return 1;
 }
@@ -64,9 +54,9 @@ void SayLeagueFolder() {
 
 }  // namespace
 
-int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& body) {
+int ProgramMain(int argc, char** argv, const char* program, const console::ProgramBody& body) {
   if (auto status = AnswerCommandLine(argc, argv, program)) return *status;
-  if (auto problem = TerminalProblem()) {
+  if (auto problem = console::TerminalProblem()) {
     std::fprintf(stderr, "%s: %s\n", CommandName(program).c_str(), problem->c_str());
     return 1;
   }
@@ -79,7 +69,7 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     return 1;
   }
   try {
-    Files files(".");
+    console::Files files(".");
     // Files the suite ships (the match schedules) are read from beside the
     // installed programs when the league folder has no copy of its own.
     files.AddReadOnlyFolder(ProgramFolder(argv0) / ".." / "share" / "caddora");
@@ -89,9 +79,9 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
 #ifdef CADDORA_SOURCE_DATA_DIR
     files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
 #endif
-    auto printer = MakeSpoolPrinter(files);
+    auto printer = console::MakeSpoolPrinter(files);
     print::LeaguePrintouts printouts(files.folder());
-    TerminalFrontend terminal;
+    console::TerminalFrontend terminal;
     Console console(terminal, files, *printer);
     console.SetPrintoutDelivery(&printouts);
     // Ending, however it ends, finishes the printout under way.
@@ -109,11 +99,11 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
     if (lock.state() == FolderLock::State::Unsupported && !lock.UnsupportedSaidBefore())
       SayLocksUnsupported(console);
     // Before anything reads the league: a step a kill cut short.
-    FinishCutShortStep(console);
-    ending = RunProgram(console, body);
+    console::FinishCutShortStep(console);
+    ending = console::RunProgram(console, body);
     // A spool that fails at the last bytes is said like any failure.
     console.EndPrintout();
-  } catch (const Interrupted& interrupted) {
+  } catch (const console::Interrupted& interrupted) {
     // The terminal is restored by now; end as the signal would have.
     SayLeagueFolder();
     std::fflush(stdout);
@@ -139,4 +129,4 @@ int ProgramMain(int argc, char** argv, const char* program, const ProgramBody& b
   return ending.kind == Ending::Kind::Failed ? 1 : 0;
 }
 
-}  // namespace console
+}  // namespace shell

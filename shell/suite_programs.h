@@ -1,0 +1,20 @@
+#pragma once
+// The suite's programs start one another, and the companion command starts
+// Birdmain, from the folder the running program's file lies in: the build's
+// or the installed one, wherever that is.
+#include <filesystem>
+#include <string_view>
+
+namespace shell {
+
+// The folder of the running program's file; argv0's when the system cannot say.
+std::filesystem::path ProgramFolder(const char* argv0 = "");
+
+// The suite program of that name beside the running one: .../birdmain for Birdmain.
+std::filesystem::path SuiteProgram(std::string_view name, const char* argv0 = "");
+
+// Replaces this process by the program, with no arguments; returns only
+// when it could not be started, errno saying why.
+void StartSuiteProgram(const std::filesystem::path& program);
+
+}  // namespace shell
