@@ -55,5 +55,7 @@ int RunPrint(Context& context);
 int RunWhere(Context& context);
 int RunGuide(Context& context);
 int RunDemo(Context& context);
+int RunExport(Context& context);
+int RunImport(Context& context);
 
 }  // namespace caddora

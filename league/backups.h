@@ -33,6 +33,7 @@ inline constexpr const char* HomeCourse = "home course";
 inline constexpr const char* ByHand = "by hand";
 inline constexpr const char* BeforeRestore = "before restore";
 inline constexpr const char* HandicapMethod = "handicap method";
+inline constexpr const char* Import = "import";
 }  // namespace backup_reason
 
 struct BackupInfo {
