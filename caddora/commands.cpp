@@ -151,7 +151,8 @@ const std::vector<Command>& Commands() {
        "league's files and settings: the date they are as of is the newest\n"
        "score's. Files left from an earlier build that this one does not write\n"
        "are removed; nothing else in the folder is touched. With 'site.auto on'\n"
-       "each program rebuilds the site when it ends after changing a file.\n",
+       "each program rebuilds the site when it ends after changing a file.\n"
+       "Not while the suite runs on the folder.\n",
        RunSite},
   };
   return commands;

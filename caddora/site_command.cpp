@@ -3,6 +3,7 @@
 
 #include "caddora/command.h"
 #include "console/failure.h"
+#include "console/folder_lock.h"
 #include "shell/suite_programs.h"
 #include "site/build_site.h"
 
@@ -17,6 +18,9 @@ int RunSite(Context& context) {
   }
   const std::filesystem::path folder = output.empty() ? context.league / site::kSiteFolderName : output;
   try {
+    // The league's files read as no one is writing them, and one build at a time.
+    const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora site");
+    if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
     const site::FolderReport report = site::BuildSite(context.league, output, shell::ShippedFolders(), context.system);
     context.out << folder.string() << ": " << report.pages << " pages and " << report.downloads << " downloads ("
                 << report.changed << " changed, " << report.removed << " removed)\n"

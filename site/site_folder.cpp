@@ -84,8 +84,10 @@ FolderReport WriteSiteFolder(const fs::path& folder,
                              const std::function<void(const std::function<void(SiteFile&&)>& sink)>& layOut,
                              console::FileSystem& system) {
   FolderReport report;
-  fs::create_directories(folder / "golfers");
-  fs::create_directories(folder / "downloads");
+  // The folder may be a link to a shared drive; the site's own folders in
+  // it are never links.
+  console::MakeFolders(folder, system);
+  for (const char* own : {"golfers", "downloads"}) console::MakeOwnFolder(folder / own, (folder / own).string(), system);
   std::set<std::string> written;
   std::string list;
   Replacement replacement(folder, system);

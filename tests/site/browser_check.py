@@ -162,8 +162,8 @@ try:
                 expected = scores_of.get(seen["h1"])
                 if expected is None:
                     failures.append(f"{where}: no golfer is called {seen['h1']!r}")
-                elif len(seen["tables"][0]["rows"]) != expected:
-                    failures.append(f"{where}: {len(seen['tables'][0]['rows'])} scores of {expected}")
+                elif len(rows) != expected:
+                    failures.append(f"{where}: {len(rows)} scores of {expected}")
             for link in seen["links"]:
                 target = pathlib.Path(urllib.parse.unquote(urllib.parse.urlparse(link).path))
                 if not link.startswith("file://") or site not in target.parents or not target.is_file():
