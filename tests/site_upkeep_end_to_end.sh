@@ -7,10 +7,15 @@
 league="$folder/league"
 "$bin/caddora" demo "$league" >/dev/null || fail "caddora demo failed"
 
-# Birdmain started and left at its menu; the command given runs while it waits there.
-run_birdmain() { # command while it runs
+# Birdmain started and left at its menu; the command given runs while it
+# waits there. A notice expected before the menu is passed with Enter.
+run_birdmain() { # command while it runs, [notice]
   tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$league' && '$bin/birdmain' 2>'$folder/stderr'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
+  if [ -n "${2:-}" ]; then
+    expect "$2"
+    tmux send-keys -t "$session" Enter
+  fi
   expect "8 - <X>it Program."
   sh -c "$1"
   tmux send-keys -t "$session" Escape
@@ -41,15 +46,7 @@ grep -q "The league's website was not rebuilt" "$folder/stderr" || fail "the fai
 
 # The next start says so before the menu.
 rm "$league/Site"
-tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$league' && '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
-expect "The league's website was not brought up to date when the last program"
-tmux send-keys -t "$session" Enter
-expect "8 - <X>it Program."
-touch "$league/LeagData.Ran"
-tmux send-keys -t "$session" Escape
-expect "ended with 0"
-tmux kill-session -t "$session"
+run_birdmain "touch '$league/LeagData.Ran'" "The league's website was not brought up to date when the last program"
 [ -e "$league/Site/index.html" ] || fail "no site after the failure was mended"
 [ -e "$league/Site.failed" ] && fail "the note of the failure kept after a rebuild"
 [ "$before" = "$(cat "$league/Site/index.html")" ] || fail "the same files gave another home page"
