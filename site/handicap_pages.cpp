@@ -55,20 +55,21 @@ std::string IndexSentence(const SiteData& data, const league::GolferRow& row,
                           const std::vector<league::ScoreRow>& scores) {
   const league::HandicapMethod& method = *data.league.Method;
   const std::string name(method.Title());
-  if (!row.Index) {
-    int fewest = 1;
-    while (fewest < league::kScoreSlots && !method.HasIndex(fewest)) ++fewest;
-    return "With " + std::to_string(scores.size()) + (scores.size() == 1 ? " score" : " scores") +
-           " there is no index yet: " + name + " gives one from " + std::to_string(fewest) + " scores.";
-  }
-  double sum = 0;
   std::string counted;
   int count = 0;
-  for (auto score = scores.rbegin(); score != scores.rend(); ++score)
-    if (score->Counts) sum += score->Differential, ++count, counted += (counted.empty() ? "" : ", ") + Tenths(score->Differential);
-  return "Under " + name + ", the lowest " + std::to_string(count) + " of the last " + std::to_string(scores.size()) +
-         " differentials (" + counted + "), averaging " + Tenths(count ? sum / count : 0) + ", give the index " +
-         Index(row) + ".";
+  for (const league::ScoreRow& score : scores)
+    if (score.Counts) ++count, counted += (counted.empty() ? "" : ", ") + Tenths(score.Differential);
+  const std::string posted = std::to_string(scores.size()) + (scores.size() == 1 ? " score" : " scores");
+  if (!row.Index || count == 0) {
+    int fewest = 1;
+    while (fewest < league::kScoreSlots && !(method.HasIndex(fewest) && method.CountedDifferentials(fewest) > 0)) ++fewest;
+    const std::string from = std::to_string(fewest) + " scores.";
+    if (!row.Index) return "With " + posted + " there is no index yet: the league's method, " + name + ", gives one from " + from;
+    return "With " + posted + " the league's method, " + name + ", counts none yet: the index is " + Index(row) +
+           " until " + from;
+  }
+  return "By the league's method, " + name + ", the index " + Index(row) + " is worked out from the lowest " +
+         std::to_string(count) + " of the last " + std::to_string(scores.size()) + " differentials: " + counted + ".";
 }
 
 }  // namespace

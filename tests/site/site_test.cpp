@@ -12,6 +12,7 @@
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "site/calendar.h"
+#include "site/league_site.h"
 #include "site/site_folder.h"
 #include "tests/faults/faulty_file_system.h"
 #include "tests/caddora/run_caddora.h"
@@ -209,6 +210,40 @@ TEST_F(Site, AFailingWriteLeavesEveryFileOldOrNew) {
     } else {
       EXPECT_NE(result.err.find("caddora: cannot write"), std::string::npos) << result.err;
     }
+  }
+}
+
+// The golfer's page says how the league's method gives the index, with the
+// differentials it counts: five scores at 70.0 and 113, the lowest 18.0.
+TEST(SiteGolferPage, TheIndexSentenceNamesTheCountedDifferentials) {
+  const struct {
+    const league::HandicapMethod* method;
+    std::vector<int> scores;
+    const char* sentence;
+  } cases[] = {
+      {&league::ClassicHandicapMethod(), {90, 92, 88, 95, 91},
+       "By the league&#39;s method, Classic USGA, the index 17.3 is worked out from the lowest 1 of the last 5 "
+       "differentials: 18.0."},
+      {&league::WorldHandicapMethod(), {90, 92, 88, 95, 91},
+       "By the league&#39;s method, World Handicap System, the index 18.0 is worked out from the lowest 1 of the "
+       "last 5 differentials: 18.0."},
+      {&league::ClassicHandicapMethod(), {90, 92},
+       "With 2 scores the league&#39;s method, Classic USGA, counts none yet: the index is 0.0 until 5 scores."},
+      {&league::WorldHandicapMethod(), {90, 92},
+       "With 2 scores there is no index yet: the league&#39;s method, World Handicap System, gives one from 3 scores."},
+  };
+  for (const auto& c : cases) {
+    league::LeagueContents league;
+    league.Method = c.method;
+    GolferRecord golfer = support::RecordOf({.key = "ADAMS", .last = "Adams", .first = "Ann", .scores = c.scores,
+                                             .rounds = {.firstDate = 5216, .dateStep = -10, .rating = 70.0f, .slope = 113}});
+    golfer.HandicapIndex = c.method->ComputeIndex(golfer).HandicapIndex;
+    league.Golfers = {golfer};
+    std::string page;
+    site::LeagueSite({league, std::nullopt, {}, {2026, 12, 25}}, [&page](site::SiteFile&& file) {
+      if (file.name == "golfers/adams.html") page = file.bytes;
+    });
+    EXPECT_NE(page.find(c.sentence), std::string::npos) << c.sentence << "\n" << page;
   }
 }
 
