@@ -28,9 +28,13 @@ bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The changed files written beside their old versions, made durable all at
-// once, then each put in its place: every file is whole, old or new, at
-// every instant, for one sync of the disk instead of two a file.
+// What a new version is called until it takes its place: at the top of the
+// site, so that one a build cut short left behind is found and removed.
+constexpr std::string_view kNewVersion = ".caddora-new-";
+
+// The changed files written as new versions, made durable all at once, then
+// each put in its place: every file is whole, old or new, at every instant,
+// for one sync of the disk instead of two a file.
 class Replacement {
  public:
   Replacement(const fs::path& folder, console::FileSystem& system) : folder_(folder), system_(system) {}
@@ -38,12 +42,8 @@ class Replacement {
     for (const fs::path& temp : temps_) system_.Unlink(temp.c_str());
   }
   void Add(const fs::path& target, std::string_view bytes) {
-    fs::path temp = target;
-    temp += ".new";
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = system_.Open(temp.c_str(), flags, 0666);
-    // One left by a build cut short is the site's own.
-    if (fd < 0 && errno == EEXIST && system_.Unlink(temp.c_str()) == 0) fd = system_.Open(temp.c_str(), flags, 0666);
+    const fs::path temp = folder_ / (std::string(kNewVersion) + std::to_string(temps_.size()));
+    const int fd = system_.Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) console::FailToWrite(errno);
     temps_.push_back(temp);
     targets_.push_back(target);
@@ -90,6 +90,9 @@ FolderReport WriteSiteFolder(const fs::path& folder,
   for (const char* own : {"golfers", "downloads"}) console::MakeOwnFolder(folder / own, (folder / own).string(), system);
   std::set<std::string> written;
   std::string list;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(kNewVersion) && system.Unlink(entry.path().c_str()) != 0)
+      console::FailToWrite(errno);
   Replacement replacement(folder, system);
   layOut([&](SiteFile&& file) {
     const fs::path path = folder / file.name;

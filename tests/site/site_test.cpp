@@ -183,13 +183,16 @@ TEST_F(Site, AFailingWriteLeavesEveryFileOldOrNew) {
   ASSERT_EQ(RunCaddora({"--league", league_.string(), "site", "--output", reference.string()}).status, 0);
   const std::map<std::string, std::string> fresh = Files(reference);
 
-  bool faulted = true;
-  for (int step = 1; faulted; ++step) {
+  const auto putBackOld = [&] {
     fs::remove_all(SiteFolder());
     for (const auto& [name, bytes] : old) {
       fs::create_directories((SiteFolder() / name).parent_path());
       Write(SiteFolder() / name, bytes);
     }
+  };
+  bool faulted = true;
+  for (int step = 1; faulted; ++step) {
+    putBackOld();
     faults::FaultyFileSystem faulty;
     faulty.FailAtStep(step);
     const CaddoraResult result = RunCaddora({"--league", league_.string(), "site"}, {}, faulty);
@@ -211,6 +214,19 @@ TEST_F(Site, AFailingWriteLeavesEveryFileOldOrNew) {
       EXPECT_NE(result.err.find("caddora: cannot write"), std::string::npos) << result.err;
     }
   }
+  // The power gone among the new versions: what they left is cleared by the next build.
+  putBackOld();
+  faults::FaultyFileSystem faulty;
+  faulty.CutPowerAtStep(3);
+  EXPECT_THROW(RunCaddora({"--league", league_.string(), "site"}, {}, faulty), faults::PowerCut);
+  bool leftBehind = false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(SiteFolder()))
+    leftBehind = leftBehind || entry.path().filename().string().starts_with(".caddora-new-");
+  EXPECT_TRUE(leftBehind) << "the cut left no new version to clear";
+  ASSERT_EQ(RunCaddora({"--league", league_.string(), "site"}).status, 0);
+  std::map<std::string, std::string> now = Files(SiteFolder()), expected = fresh;
+  now.erase(site::kWrittenListName), expected.erase(site::kWrittenListName);
+  EXPECT_EQ(now, expected);
 }
 
 // The golfer's page says how the league's method gives the index, with the
