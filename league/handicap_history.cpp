@@ -213,6 +213,14 @@ const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   return found == golfers_.end() ? kNone : found->second;
 }
 
+const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
+  const std::string key = HistoryKey(console::Trim(typed));
+  if (const auto found = golfers_.find(key); found != golfers_.end()) return &found->second;
+  for (const auto& [name, golfer] : golfers_)
+    if (console::UpperText(name) == console::UpperText(key)) return &golfer;
+  return nullptr;
+}
+
 void HandicapHistory::Add(const HistoryEvent& event) { golfers_[KeyOfEvent(event)].Add(event); }
 
 void HandicapHistory::Append(const console::Files& files, const std::vector<HistoryEvent>& events) {

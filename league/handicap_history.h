@@ -81,6 +81,9 @@ class HandicapHistory {
   static HandicapHistory Parse(std::string_view text);
 
   const GolferHistory& Of(std::string_view keyName) const;
+  // The golfer of a key as typed, else without regard to case; none when
+  // the history has no line of it.
+  const GolferHistory* Find(std::string_view typed) const;
   void Add(const HistoryEvent& event);
   // The events at the end of the folder's file (created with its header
   // line when missing, a torn last line cut off first), on disk when this

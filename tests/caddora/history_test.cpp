@@ -1,0 +1,61 @@
+// caddora history: a golfer's index history as a table, the caps and
+// exceptional scores in words, and a chart.
+#include <gtest/gtest.h>
+
+#include "console/files.h"
+#include "league/handicap_history.h"
+#include "tests/caddora/run_caddora.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using namespace league;
+
+IndexEvent Index(CalendarDate date, float index, int scores, const char* reason) {
+  return {date, "SMITH", index, scores, "whs", std::nullopt, std::nullopt, whs::Cap::None, 0, reason};
+}
+
+}  // namespace
+
+TEST(HistoryCommand, TableWordsAndChart) {
+  support::ScratchFolder folder("history-command");
+  const std::string league = folder.path().string();
+  EXPECT_EQ(RunCaddora({"--league", league, "history", "SMITH"}).err,
+            "caddora: the league has no handicap history yet: it starts with the next change under the World "
+            "Handicap System\n");
+
+  IndexEvent capped = Index({2026, 7, 10}, 15.4f, 20, history_reason::ScoreAdded);
+  capped.computedTenths = 169;
+  capped.lowTenths = 118;
+  capped.cap = whs::Cap::Soft;
+  ScoreEvent exceptional{{2026, 8, 2}, "SMITH", {8026, 78, 72.0f, 113.0f}, 60, 150, 20, history_reason::ScoreAdded};
+  IndexEvent reduced = Index({2026, 8, 2}, 13.1f, 20, history_reason::ScoreAdded);
+  reduced.reducedTenths = 20;
+  HandicapHistory().Append(console::Files(folder.path()),
+                           {Index({2026, 5, 1}, 0, 2, history_reason::AsFound), Index({2026, 6, 1}, 11.8f, 19, history_reason::ScoreAdded),
+                            capped, exceptional, reduced, Index({2026, 9, 1}, -1.2f, 20, history_reason::HandicapMethod)});
+
+  const CaddoraResult result = RunCaddora({"--league", league, "history", "smith"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Handicap history of SMITH\n"
+            "\n"
+            "Date        Index Scores Method   Why\n"
+            "2026-05-01    NH      2 whs      as found\n"
+            "2026-06-01  11.8     19 whs      score added\n"
+            "2026-07-10  15.4     20 whs      score added\n"
+            "                               soft cap: 16.9 held to 15.4 (low 11.8)\n"
+            "2026-08-02  13.1     20 whs      score added\n"
+            "                               exceptional score of 2026-08-02: -2.0 (differential 6.0, 9.0 below 15.0)\n"
+            "                               reductions: 2.0 off\n"
+            "2026-09-01  +1.2     20 whs      handicap method\n"
+            "\n"
+            "                  -2                                                16\n"
+            "2026-05-01    NH |\n"
+            "2026-06-01  11.8 |######################################\n"  // 13.8 of 18 is 38.3 of 50
+            "2026-07-10  15.4 |################################################\n"
+            "2026-08-02  13.1 |##########################################\n"
+            "2026-09-01  +1.2 |##\n");
+  EXPECT_EQ(RunCaddora({"--league", league, "history", "JONES"}).err, "caddora: no handicap history for 'JONES'\n");
+  EXPECT_EQ(RunCaddora({"--league", league, "history"}).status, 2);
+}
