@@ -18,29 +18,48 @@ WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
   return WorkOutIndex(method_, before, scoreCount, slots, today);
 }
 
-void HistoryKeeping::Write(const GolferRecord* stored, const GolferRecord& changed, std::string_view reason,
-                           CalendarDate today, const std::function<void()>& write) {
+namespace {
+
+// The events, each added to the history as it is made.
+void AddAgreement(const HandicapMethod& method, HandicapHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
+  for (const HistoryEvent& event : EventsToAgree(method, history.Of(golfer.KeyName), golfer, today, reason)) {
+    history.Add(event);
+    events.push_back(event);
+  }
+}
+
+}  // namespace
+
+std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,
+                                      std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
+  std::vector<HistoryEvent> events;
+  const std::size_t length = kGolferRecordLength;
+  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
+    AddAgreement(method, history, GolferRecord::Decode(golferFileBytes.substr(at, length)), today, reason, events);
+  return events;
+}
+
+void HistoryKeeping::Write(const std::vector<Change>& changes, std::string_view reason, CalendarDate today,
+                           const std::function<void()>& write) {
   if (!keeps_) return write();
-  if (stored)
-    history_.Append(files_, EventsToAgree(method_, history_.Of(stored->KeyName), *stored, today,
-                                          history_reason::AsFound));
+  HandicapHistory after = history_;
+  std::vector<HistoryEvent> before, changed;
+  for (const Change& change : changes)
+    if (change.stored) AddAgreement(method_, after, *change.stored, today, history_reason::AsFound, before);
+  history_.Append(files_, before);
   write();
-  history_.Append(files_, EventsToAgree(method_, history_.Of(changed.KeyName), changed, today, reason));
+  for (const Change& change : changes)
+    AddAgreement(method_, after, *change.changed, today, change.stored ? reason : history_reason::NewGolfer, changed);
+  history_.Append(files_, changed);
 }
 
 void HistoryKeeping::AgreeWith(const GolferFile& golfers, CalendarDate today) {
   if (!keeps_ || !files_.Exists(kHistoryFileName)) return;
-  std::vector<HistoryEvent> events;
+  std::string bytes;
+  golfers.file.ReadRecords(1, golfers.Count, bytes);
   HandicapHistory after = history_;
-  for (long n = 1; n <= golfers.Count; ++n) {
-    const GolferRecord golfer = GolferRecord::Decode(golfers.file.ReadRecord(n));
-    for (const HistoryEvent& event :
-         EventsToAgree(method_, after.Of(golfer.KeyName), golfer, today, history_reason::AsFound)) {
-      after.Add(event);
-      events.push_back(event);
-    }
-  }
-  history_.Append(files_, events);
+  history_.Append(files_, LevelEvents(method_, after, bytes, today, history_reason::AsFound));
 }
 
 }  // namespace league

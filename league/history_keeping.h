@@ -17,6 +17,11 @@
 
 namespace league {
 
+// The events that bring the history level with each whole record of a
+// golfer file's bytes, added to the history as they are made.
+std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,
+                                      std::string_view golferFileBytes, CalendarDate today, std::string_view reason);
+
 class HistoryKeeping {
  public:
   // Reads the league's history when its method is the World Handicap
@@ -30,10 +35,19 @@ class HistoryKeeping {
   WorkedIndex Work(const GolferRecord* stored, int scoreCount, const std::array<ScoreSlot, kScoreSlots>& slots,
                    CalendarDate today) const;
 
-  // Writes a changed golfer: first what the history lacks of the record as
-  // stored, then the record (write), then the change.
-  void Write(const GolferRecord* stored, const GolferRecord& changed, std::string_view reason, CalendarDate today,
+  // Writes changed golfers: first what the history lacks of each record as
+  // stored, then the records (write), then the changes; a golfer stored as
+  // none is a new one.
+  struct Change {
+    const GolferRecord* stored;
+    const GolferRecord* changed;
+  };
+  void Write(const std::vector<Change>& changes, std::string_view reason, CalendarDate today,
              const std::function<void()>& write);
+  void Write(const GolferRecord* stored, const GolferRecord& changed, std::string_view reason, CalendarDate today,
+             const std::function<void()>& write) {
+    Write({{stored, &changed}}, reason, today, write);
+  }
 
   // Every golfer of the open file told by the history as the file has it;
   // only for a league that has a history file.

@@ -4,6 +4,7 @@
 
 #include "console/files.h"
 #include "league/handicap_history.h"
+#include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
 #include "tests/support/scratch_folder.h"
 
@@ -58,4 +59,34 @@ TEST(HistoryCommand, TableWordsAndChart) {
             "2026-09-01  +1.2 |##\n");
   EXPECT_EQ(RunCaddora({"--league", league, "history", "JONES"}).err, "caddora: no handicap history for 'JONES'\n");
   EXPECT_EQ(RunCaddora({"--league", league, "history"}).status, 2);
+}
+
+TEST(HistoryCommand, ChangingTheMethodAddsToTheHistory) {
+  support::ScratchFolder folder("history-method");
+  const std::string league = folder.path().string();
+  // Five scores 20.0 over: classic 20.0 x 0.96 = 19.2; WHS 20.0.
+  GolferRecord golfer;
+  golfer.KeyName = "SMITH";
+  for (int k = 1; k <= 5; ++k) golfer.Slot(k) = {6306 - k * 10, 92, 72.0f, 113.0f};
+  golfer.SetScoreCount(5);
+  golfer.HandicapIndex = ClassicHandicapMethod().ComputeIndex(golfer).HandicapIndex;
+  console::WriteFileAtomically(folder.path() / kGolferFileName, golfer.Encode());
+
+  ASSERT_EQ(RunCaddora({"--league", league, "handicap-method", "whs"}).status, 0);
+  ASSERT_EQ(RunCaddora({"--league", league, "handicap-method", "classic"}).status, 0);
+  const GolferHistory& history = HandicapHistory::Read(console::Files(folder.path())).Of("SMITH");
+  ASSERT_EQ(history.indexes.size(), 3u);
+  EXPECT_EQ(history.scores.size(), 5u);
+  const struct {
+    float index;
+    const char* method;
+    const char* reason;
+  } steps[] = {{19.2f, "classic", history_reason::AsFound},
+               {20.0f, "whs", history_reason::HandicapMethod},
+               {19.2f, "classic", history_reason::HandicapMethod}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_FLOAT_EQ(history.indexes[i].index, steps[i].index);
+    EXPECT_EQ(history.indexes[i].method, steps[i].method);
+    EXPECT_EQ(history.indexes[i].reason, steps[i].reason);
+  }
 }
