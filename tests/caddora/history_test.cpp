@@ -90,3 +90,31 @@ TEST(HistoryCommand, ChangingTheMethodAddsToTheHistory) {
     EXPECT_EQ(history.indexes[i].reason, steps[i].reason);
   }
 }
+
+TEST(HistoryCommand, AnImportedScoreAddsToTheHistoryWithItsReduction) {
+  support::ScratchFolder folder("history-import");
+  const std::string league = folder.path().string();
+  // Four scores 20.0 over under WHS: 20.0 less 1.0.
+  GolferRecord golfer;
+  golfer.KeyName = "SMITH";
+  golfer.LastName = "Smith";
+  for (int k = 1; k <= 4; ++k) golfer.Slot(k) = {6306 - k * 10, 92, 72.0f, 113.0f};
+  golfer.SetScoreCount(4);
+  golfer.HandicapIndex = 19.0f;
+  console::WriteFileAtomically(folder.path() / kGolferFileName, golfer.Encode());
+  console::WriteFileAtomically(folder.path() / "Caddora.ini", "[handicap]\nmethod = whs\n");
+  const std::filesystem::path sheet = folder.path() / "rounds.csv";
+  console::WriteFileAtomically(sheet, "KeyName,ScoreDate,Score,Rating,Slope\r\nSMITH,7016,80,72,113\r\n");
+
+  const CaddoraResult result = RunCaddora({"--league", league, "import", "scores", sheet.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  // 8.0 is 11.0 below 19.0: -2.0 on all five; the lowest, 8.0, less 2.0.
+  const std::string bytes = console::ReadFileBytes(folder.path() / kGolferFileName).value();
+  EXPECT_FLOAT_EQ(GolferRecord::Decode(bytes).HandicapIndex, 6.0f);
+  const GolferHistory& history = HandicapHistory::Read(console::Files(folder.path())).Of("SMITH");
+  ASSERT_EQ(history.indexes.size(), 2u);
+  EXPECT_EQ(history.indexes[0].reason, history_reason::AsFound);
+  EXPECT_EQ(history.indexes[1].reason, history_reason::Import);
+  EXPECT_EQ(history.indexes[1].reducedTenths, 20);
+  EXPECT_EQ(history.scores.back().reductionTenths, 20);
+}
