@@ -1,5 +1,7 @@
 #include "league/history_keeping.h"
 
+#include <map>
+
 namespace league {
 
 HistoryKeeping::HistoryKeeping(const console::Files& files, const HandicapMethod& method)
@@ -20,10 +22,10 @@ WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
 
 namespace {
 
-// The events, each added to the history as it is made.
-void AddAgreement(const HandicapMethod& method, HandicapHistory& history, const GolferRecord& golfer,
+// The events, each added to the golfer's history as it is made.
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
                   CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
-  for (const HistoryEvent& event : EventsToAgree(method, history.Of(golfer.KeyName), golfer, today, reason)) {
+  for (const HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
     history.Add(event);
     events.push_back(event);
   }
@@ -35,22 +37,33 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
                                       std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
   std::vector<HistoryEvent> events;
   const std::size_t length = kGolferRecordLength;
-  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
-    AddAgreement(method, history, GolferRecord::Decode(golferFileBytes.substr(at, length)), today, reason, events);
+  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
+    const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
+    GolferHistory after = history.Of(golfer.KeyName);
+    const std::size_t from = events.size();
+    AddAgreement(method, after, golfer, today, reason, events);
+    for (std::size_t i = from; i < events.size(); ++i) history.Add(events[i]);
+  }
   return events;
 }
 
 void HistoryKeeping::Write(const std::vector<Change>& changes, std::string_view reason, CalendarDate today,
                            const std::function<void()>& write) {
   if (!keeps_) return write();
-  HandicapHistory after = history_;
+  // Only the changed golfers' histories are worked on.
+  std::map<std::string, GolferHistory, std::less<>> after;
+  auto historyOf = [&](const GolferRecord& golfer) -> GolferHistory& {
+    return after.try_emplace(HistoryKey(golfer.KeyName), history_.Of(golfer.KeyName)).first->second;
+  };
   std::vector<HistoryEvent> before, changed;
   for (const Change& change : changes)
-    if (change.stored) AddAgreement(method_, after, *change.stored, today, history_reason::AsFound, before);
+    if (change.stored)
+      AddAgreement(method_, historyOf(*change.stored), *change.stored, today, history_reason::AsFound, before);
   history_.Append(files_, before);
   write();
   for (const Change& change : changes)
-    AddAgreement(method_, after, *change.changed, today, change.stored ? reason : history_reason::NewGolfer, changed);
+    AddAgreement(method_, historyOf(*change.changed), *change.changed, today,
+                 change.stored ? reason : history_reason::NewGolfer, changed);
   history_.Append(files_, changed);
 }
 
