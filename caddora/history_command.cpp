@@ -9,6 +9,7 @@
 #include "console/files.h"
 #include "console/text.h"
 #include "league/handicap_history.h"
+#include "league/handicap_method.h"
 #include "league/history_rows.h"
 
 namespace caddora {
@@ -25,8 +26,16 @@ void PrintChart(std::ostream& out, const std::vector<league::IndexHistoryRow>& r
   if (indexes.empty()) return;
   const double low = std::floor(double(*std::min_element(indexes.begin(), indexes.end())));
   const double high = std::max(std::ceil(double(*std::max_element(indexes.begin(), indexes.end()))), low + 1);
+  // The ends of the scale written as the latest index is: a plus figure
+  // under the World Handicap System with its plus sign.
+  const bool plusSign = rows.back().method == league::WorldHandicapMethod().Name();
+  auto end = [&](double figure) {
+    char text[16];
+    std::snprintf(text, sizeof text, plusSign && figure < 0 ? "+%g" : "%g", plusSign && figure < 0 ? -figure : figure);
+    return std::string(text);
+  };
   char scale[96];
-  std::snprintf(scale, sizeof scale, "%-18s%-*g%g\n", "", kChartWidth, low, high);
+  std::snprintf(scale, sizeof scale, "%-18s%-*s%s\n", "", kChartWidth, end(low).c_str(), end(high).c_str());
   out << "\n" << scale;
   for (const auto& row : rows) {
     char line[160];
