@@ -37,8 +37,15 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
                                       std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
   std::vector<HistoryEvent> events;
   const std::size_t length = kGolferRecordLength;
+  // A key the history cannot tell apart (none, or two golfers of one key)
+  // is left out: it would never agree, and grow the file at every start.
+  std::map<std::string, int, std::less<>> golfersOf;
+  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
+    ++golfersOf[HistoryKey(golferFileBytes.substr(at, kKeyNameWidth))];
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
     const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
+    const std::string key = HistoryKey(golfer.KeyName);
+    if (key.empty() || golfersOf[key] > 1) continue;
     GolferHistory after = history.Of(golfer.KeyName);
     const std::size_t from = events.size();
     AddAgreement(method, after, golfer, today, reason, events);

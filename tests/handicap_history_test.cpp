@@ -7,6 +7,7 @@
 
 #include "console/files.h"
 #include "league/history_index.h"
+#include "league/history_keeping.h"
 #include "league/index_safeguards.h"
 #include "support/scratch_folder.h"
 
@@ -232,4 +233,21 @@ TEST(HistoryAgreement, AsFoundFirstThenWhatChanged) {
   after.HandicapIndex = 7.5f;
   EXPECT_EQ(std::get<IndexEvent>(EventsToAgree(whs, history, after, kEntered, history_reason::ScoreAdded)[1]).reason,
             history_reason::AsFound);
+}
+
+TEST(HistoryAgreement, KeysTheHistoryCannotTellApartAreLeftOut) {
+  auto golferWithKey = [](const char* key) {
+    GolferRecord golfer;
+    golfer.KeyName = key;
+    golfer.Slots = Slots({12.0, 14.0, 16.0});
+    golfer.SetScoreCount(3);
+    golfer.HandicapIndex = 10.0f;
+    return golfer.Encode();
+  };
+  const std::string file = golferWithKey("TWIN") + golferWithKey("TWIN") + golferWithKey("") + golferWithKey("ONE");
+  HandicapHistory history;
+  const auto events = LevelEvents(WorldHandicapMethod(), history, file, kEntered, history_reason::AsFound);
+  ASSERT_EQ(events.size(), 4u) << "ONE's three scores and index only";
+  for (const HistoryEvent& event : events) EXPECT_EQ(std::visit([](const auto& e) { return e.key; }, event), "ONE");
+  EXPECT_TRUE(LevelEvents(WorldHandicapMethod(), history, file, kEntered, history_reason::AsFound).empty());
 }
