@@ -192,7 +192,7 @@ const ScoreEvent* GolferHistory::ScoreOf(const ScoreSlot& slot) const {
 
 HandicapHistory HandicapHistory::Read(const console::Files& files) {
   if (!files.Exists(kHistoryFileName)) return {};
-  const auto bytes = console::ReadFileBytes(files.Resolve(kHistoryFileName));
+  const auto bytes = console::ReadFileBytes(files.Resolve(kHistoryFileName), console::Links::Refuse);
   if (!bytes) console::FailWithErrno(errno);
   return Parse(*bytes);
 }
@@ -227,7 +227,7 @@ void HandicapHistory::Append(const console::Files& files, const std::vector<Hist
   if (events.empty()) return;
   console::FileSystem& system = files.system();
   const std::filesystem::path path = files.Resolve(kHistoryFileName);
-  const std::optional<std::string> before = console::ReadFileBytes(path);
+  const std::optional<std::string> before = console::ReadFileBytes(path, console::Links::Refuse);
   // A new file is made new, never through a link; an old one is opened
   // without following one.
   const int fd = before ? system.Open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0)
