@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -157,8 +158,16 @@ std::size_t WholeLines(std::string_view text) {
   return end == std::string_view::npos ? 0 : end + 1;
 }
 
-std::string LinesOf(const std::vector<HistoryEvent>& events, bool withHeader) {
-  std::string lines = withHeader ? HistoryHeader() : "";
+// What goes first after the whole lines kept: the header in a new file; a
+// quote to close one a hand or a cut left open, since the lines after it
+// would be read as the rest of its field (the record it ends is left out).
+std::string StartAfter(std::string_view kept) {
+  if (kept.empty()) return HistoryHeader();
+  return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
+}
+
+std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
+  std::string lines = StartAfter(kept);
   for (const HistoryEvent& event : events) lines += HistoryLine(event);
   return lines;
 }
@@ -237,7 +246,8 @@ void HandicapHistory::Append(const console::Files& files, const std::vector<Hist
   const off_t kept = off_t(before ? WholeLines(*before) : 0);
   try {
     if (before && std::size_t(kept) != before->size() && system.Truncate(fd, kept) != 0) console::FailToWrite(errno);
-    console::WriteAll(system, fd, LinesOf(events, kept == 0));
+    const std::string_view keptLines = before ? std::string_view(*before).substr(0, std::size_t(kept)) : "";
+    console::WriteAll(system, fd, LinesOf(events, keptLines));
     if (system.Sync(fd) != 0) console::FailToWrite(errno);
   } catch (...) {
     // A line that did not reach the disk whole is taken back.
@@ -264,7 +274,7 @@ std::string HistoryLine(const HistoryEvent& event) {
 
 std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
   const std::string_view kept = fileBytes.substr(0, WholeLines(fileBytes));
-  return std::string(kept) + LinesOf(events, kept.empty());
+  return std::string(kept) + LinesOf(events, kept);
 }
 
 CalendarDate DateOf(console::Console& con) {

@@ -193,6 +193,12 @@ TEST(HistoryFile, EventsReadBackAndATornLastLineIsLeftOut) {
   HandicapHistory().Append(files, {index});
   check(HandicapHistory::Read(files), 1);
   EXPECT_EQ(console::ReadFileBytes(path).value(), text);
+
+  // A quote left open on a whole line (a hand's edit) does not swallow the
+  // lines after it.
+  const std::string open = text + "2026-07-01,index,\"SMITH,17.3\r\n";
+  const HandicapHistory after = HandicapHistory::Parse(HistoryTextWith(open, {index}));
+  EXPECT_EQ(after.Of(index.key).indexes.size(), 2u);
 }
 
 TEST(HistoryAgreement, AsFoundFirstThenWhatChanged) {
