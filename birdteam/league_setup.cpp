@@ -2,6 +2,7 @@
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "kit/backup_now.h"
 #include "kit/question_screen.h"
 #include "league/league_config.h"
 
@@ -113,7 +114,7 @@ void SetupLeague(Birdteam& program) {
   if (std::optional<std::string> name = AskLeagueName(kit)) {
     config.LeagueName = *name;
     if (AskLeagueSize(kit, config)) {
-      league::TakeBackup(kit.con, league::backup_reason::LeagueConfiguration);
+      kit::BackupNow(kit.con, league::backup_reason::LeagueConfiguration);
       league::WriteLeagueConfig(kit.con.files(), config);
     }
   }

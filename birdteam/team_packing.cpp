@@ -5,6 +5,7 @@
 #include "birdteam/inactive_log.h"
 #include "birdteam/texts.h"
 #include "console/keys.h"
+#include "kit/backup_now.h"
 #include "league/backups.h"
 #include "league/packing.h"
 
@@ -44,7 +45,7 @@ void DeleteMarkedTeams(Birdteam& program) {
     if (key == console::keys::Esc) return;
     if (key == console::keys::Enter) break;
   }
-  league::TakeBackup(con, league::backup_reason::TeamRemoval);
+  kit::BackupNow(con, league::backup_reason::TeamRemoval);
   kit.ClearWorkArea();
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);

@@ -136,17 +136,12 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   return backups / name;
 }
 
-std::optional<fs::path> TakeBackup(console::Console& con, std::string_view reason) {
-  return TakeBackup(con.files(), BackupStamp(con.TodayText(), con.ClockText()), reason);
-}
-
-void TakeDailyBackup(console::Console& con) {
-  const std::string stamp = BackupStamp(con.TodayText(), con.ClockText());
-  const std::string today = stamp.substr(0, 10);
-  for (const BackupInfo& backup : ListBackups(con.files().folder()))
+void TakeDailyBackup(const console::Files& files, std::string_view stamp) {
+  const std::string_view today = stamp.substr(0, 10);
+  for (const BackupInfo& backup : ListBackups(files.folder()))
     if (backup.name.compare(0, today.size(), today) == 0) return;
   try {
-    TakeBackup(con.files(), stamp, backup_reason::Daily);
+    TakeBackup(files, stamp, backup_reason::Daily);
   } catch (const console::Failure&) {
   }
 }

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "console/files.h"
 
 namespace league {
@@ -50,13 +49,11 @@ std::string BackupStamp(std::string_view today, std::string_view clock);
 // Gives its folder, or nothing when the folder holds no data yet.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std::string_view stamp,
                                                 std::string_view reason);
-// The same, stamped by the console's clock.
-std::optional<std::filesystem::path> TakeBackup(console::Console& con, std::string_view reason);
 
-// A program's start: the day's backup unless one was taken that day. A
-// failure (a read-only folder, a full disk) leaves no backup and is not an
-// ending: the day's work goes on.
-void TakeDailyBackup(console::Console& con);
+// A program's start: the day's backup unless one was taken that day (the
+// stamp's day). A failure (a read-only folder, a full disk) leaves no backup
+// and is not an ending: the day's work goes on.
+void TakeDailyBackup(const console::Files& files, std::string_view stamp);
 
 // The league's backups, oldest first.
 std::vector<BackupInfo> ListBackups(const std::filesystem::path& league);

@@ -6,7 +6,7 @@ namespace league {
 
 void StartOfProgram(console::Console& con, const std::function<void()>& openFiles) {
   openFiles();
-  TakeDailyBackup(con);
+  TakeDailyBackup(con.files(), BackupStamp(con.TodayText(), con.ClockText()));
 }
 
 }  // namespace league
