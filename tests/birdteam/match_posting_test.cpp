@@ -221,6 +221,39 @@ TEST(BirdteamMatchPosting, TheTotalFollowsThePointsWonAndNonsenseIsAskedAgain) {
   }
 }
 
+// Figures offered and passed over (PgDn leaps to the last field) are held
+// to the same rules before the form ends: the notice, then the field that
+// breaks them.
+TEST(BirdteamMatchPosting, FiguresPassedOverAreCheckedBeforeTheFormEnds) {
+  struct {
+    const char* name;
+    std::string thisOpponent, pointsWon, told;
+    int row;  // the field asked again
+    std::string points, opponent;
+  } cases[] = {
+      {"OwnOpponentOffered", "01", "2", "A team cannot be its own opponent", 14, "2    ", "05 "},
+      {"TooManyPointsOffered", "05", "6", "No more than 3 points are won in a match", 15, "1    ", "05 "},
+  };
+  for (const auto& c : cases) {
+    league::TeamRecord team = Posted("01");
+    team.NextOpponent = c.thisOpponent;  // this match's opponent once the figures move on
+    team.PointsWon = c.pointsWon;
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kKtbConfig);
+    WriteTeams(sc, {team});
+    sc.Type("5E").Press(keys::PgDn).Type("09\r");
+    sc.Check([&] { EXPECT_TRUE(ShowsCentered(sc, 22, c.told)) << c.name; });
+    sc.Type("x");
+    sc.Check([&] { EXPECT_EQ(sc.console().CursorRow(), c.row) << c.name; });
+    sc.Type(c.row == 14 ? "05\r" : "1\r").Press(keys::PgDn).Type("\rS");
+    EXPECT_FALSE(sc.Run(birdteam::Run)) << c.name;
+    const league::TeamRecord saved = ReadTeams(sc)[0];
+    EXPECT_EQ(saved.ThisOpponent, c.opponent) << c.name;
+    EXPECT_EQ(saved.PointsWon, c.points) << c.name;
+    EXPECT_EQ(saved.NextOpponent, "09 ") << c.name;
+  }
+}
+
 TEST(BirdteamMatchPosting, PrintingTheShownTeamPrintsItsAdvancedFigures) {
   console::ScriptedConsole sc;
   WriteTeams(sc, {Posted("01")});
