@@ -265,3 +265,16 @@ TEST(BirdteamMatchPosting, PrintingTheShownTeamPrintsItsAdvancedFigures) {
                            "       Next Match Number: 5  \r\n"})
     EXPECT_NE(printed.find(line), std::string::npos) << line;
 }
+
+// The standings printed from the posting screen bring back the team that
+// was shown, so that the next E posts it and not a team posted already.
+TEST(BirdteamMatchPosting, PrintingTheStandingsKeepsTheTeamShown) {
+  console::ScriptedConsole sc;
+  sc.WriteFile("Configur.Dat", kKtbConfig);
+  WriteTeams(sc, {Team("01", "Eagles", "9"), Team("02", "Hawks", "12"), Team("03", "Owls", "4")});
+  sc.Type("5").Press(keys::PgDn).Type("Sx\r");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_NE(sc.PrinterBytes().find("STANDINGS AND SCHEDULES OF"), std::string::npos);
+  EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 3"));
+  EXPECT_TRUE(ShowsAt(sc, 5, 3, "       T E A M   N A M E: Hawks"));
+}
