@@ -4,6 +4,7 @@
 
 #include "birdteam/birdteam.h"
 #include "birdteam/texts.h"
+#include "console/failure.h"
 #include "console/keys.h"
 #include "kit/browse.h"
 #include "console/numbers.h"
@@ -107,10 +108,15 @@ int FirstRefusedFigure(const TeamRecord& team, int pointsPerMatch) {
   return kEndOfForm;
 }
 
-// The league's points per match; 0 (no limit) before the league is set up.
+// The league's points per match; 0 (no limit) before the league is set up,
+// or when its configuration cannot be read: posting does not depend on it.
 int PointsPerMatch(const console::Files& files) {
   if (!files.Exists(league::kLeagueConfigFileName)) return 0;
-  return league::ReadLeagueConfig(files).PointsPerMatch;
+  try {
+    return league::ReadLeagueConfig(files).PointsPerMatch;
+  } catch (const console::Failure&) {
+    return 0;
+  }
 }
 
 }  // namespace

@@ -278,3 +278,16 @@ TEST(BirdteamMatchPosting, PrintingTheStandingsKeepsTheTeamShown) {
   EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 3"));
   EXPECT_TRUE(ShowsAt(sc, 5, 3, "       T E A M   N A M E: Hawks"));
 }
+
+// A league configuration cut short sets no limit on the points: the
+// matches are posted as they were before the limit was checked.
+TEST(BirdteamMatchPosting, AConfigurationThatCannotBeReadLimitsNoPoints) {
+  for (const char* config : {"", "\"KTB Men's League\"\r\n"}) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", config);
+    WriteTeams(sc, {Posted("01")});
+    sc.Type("5E\r\r6\r").Press(keys::PgDn).Type("\rS");
+    EXPECT_FALSE(sc.Run(birdteam::Run)) << config;
+    EXPECT_EQ(ReadTeams(sc)[0].PointsWon, "6    ") << config;
+  }
+}
