@@ -4,7 +4,6 @@
 #include "birdmain/birdmain.h"
 #include "birdmain/golfer_packing.h"
 #include "birdmain/screen_text.h"
-#include "kit/backup_now.h"
 #include "kit/index_report.h"
 #include "kit/question_screen.h"
 #include "league/record_bytes.h"
@@ -87,7 +86,7 @@ void DeleteGolfer(Birdmain& program) {
   if (UpperText(kit::AskInPlace(kit, 11, 3, " Y or N ", console::AskKind::Text).TextOr("")) != "Y")
     return;  // Esc: no
 
-  kit::BackupNow(con, league::backup_reason::GolferPacking);
+  league::TakeBackup(con.files(), con, league::backup_reason::GolferPacking);
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");

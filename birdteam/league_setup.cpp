@@ -2,7 +2,6 @@
 #include "birdteam/birdteam.h"
 #include "console/keys.h"
 #include "console/text.h"
-#include "kit/backup_now.h"
 #include "kit/question_screen.h"
 #include "league/league_config.h"
 
@@ -114,7 +113,7 @@ void SetupLeague(Birdteam& program) {
   if (std::optional<std::string> name = AskLeagueName(kit)) {
     config.LeagueName = *name;
     if (AskLeagueSize(kit, config)) {
-      kit::BackupNow(kit.con, league::backup_reason::LeagueConfiguration);
+      league::TakeBackup(kit.con.files(), kit.con, league::backup_reason::LeagueConfiguration);
       league::WriteLeagueConfig(kit.con.files(), config);
     }
   }

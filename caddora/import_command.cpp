@@ -80,7 +80,7 @@ int RunImport(Context& context) {
     if (!dryRun) {
       // Planned again under the lock, from the files as they are once no one else writes them.
       lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
-      if (lock->state() == console::FolderLock::State::InUse) return Fail(context, lock->InUseText(context.league));
+      if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
       // A write cut short is put back first, as a program's opening does.
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       plan = planned();

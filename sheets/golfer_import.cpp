@@ -362,6 +362,15 @@ class Planner {
     return stored;
   }
 
+  // A score that may be stored; nothing after a refusal.
+  std::optional<int> ScoreOf(Row& row) {
+    if (!row.Has(Field::Score)) return row.Refuse(Field::Score, "no score"), std::nullopt;
+    const std::optional<double> score = row.Number(Field::Score);
+    if (!score) return std::nullopt;
+    if (auto problem = league::ScoreProblem(*score)) return row.Refuse(Field::Score, *problem), std::nullopt;
+    return int(*score);
+  }
+
   // A rating as the score screen takes it: empty or 0 is the home course's for the golfer's tee.
   std::optional<float> RatingOf(Row& row, Field field, const GolferRecord& golfer) {
     const auto value = row.Has(field) ? row.Number(field) : std::optional<double>(0);
@@ -390,15 +399,12 @@ class Planner {
     if (*found < 0) return;
     const std::size_t i = std::size_t(*found);
     const GolferRecord& golfer = plan_.golfers[i];
-    const auto score = row.Has(Field::Score) ? row.Number(Field::Score) : (row.Refuse(Field::Score, "no score"), std::nullopt);
-    if (score) {
-      if (auto problem = league::ScoreProblem(*score)) row.Refuse(Field::Score, *problem);
-    }
+    const std::optional<int> score = ScoreOf(row);
     const auto date = DateOf(row);
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
-    if (!score || league::ScoreProblem(*score) || !date || !rating || !slope) return;
-    newScores_[i].push_back({*date, int(*score), *rating, *slope});
+    if (!score || !date || !rating || !slope) return;
+    newScores_[i].push_back({*date, *score, *rating, *slope});
   }
 
   // Dated scores in the order they were played, after the undated ones.
