@@ -118,10 +118,11 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   }
   league::GolferFile& golfers = program.golfers;
   const std::string key = league::TrimRight(answer);
-  const int taken = golfers.index.Find(key).found;
+  // A key kept from before with small letters is the same KeyName.
+  const int taken = golfers.index.FindWithoutCase(key).found;
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
-  if (!ownKey && golfers.Find(key)) {
+  if (!ownKey && golfers.ReadEntry(taken)) {
     // The golfer shown is the one found, so its own place is the record #;
     // the browse's place comes back for whoever shows a golfer next.
     const int browsed = golfers.CurrentEntry;
