@@ -57,6 +57,7 @@ int RunGuide(Context& context);
 int RunDemo(Context& context);
 int RunExport(Context& context);
 int RunImport(Context& context);
+int RunHistory(Context& context);
 int RunSite(Context& context);
 
 }  // namespace caddora
