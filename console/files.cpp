@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "console/failure.h"
 #include "console/numbers.h"
@@ -443,11 +441,23 @@ SeqReader Files::OpenInput(std::string_view name) const {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // Read in one go into room for the size it has now; a file that grows
+  // meanwhile is read to its end, one that cannot be read gives what was.
+  struct stat status {};
+  std::string content(::fstat(fd, &status) == 0 && status.st_size > 0 ? std::size_t(status.st_size) + 1 : 4096, '\0');
+  std::size_t used = 0;
+  for (;;) {
+    if (used == content.size()) content.resize(content.size() * 2);
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    used += std::size_t(got);
+  }
+  ::close(fd);
+  content.resize(used);
+  return content;
 }
 
 SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(*system_, Resolve(name), false); }
