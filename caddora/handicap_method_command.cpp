@@ -17,16 +17,6 @@ namespace caddora {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadWhole(const fs::path& path) {
-  std::optional<std::string> bytes = console::ReadFileBytes(path);
-  if (!bytes) throw console::Failure("cannot read " + path.string());
-  return std::move(*bytes);
-}
-
-}  // namespace
-
 int RunHandicapMethod(Context& context) {
   if (context.args.size() > 1) return UsageError(context, "handicap-method takes one method: classic or whs");
   if (context.args.empty()) {
@@ -41,7 +31,7 @@ int RunHandicapMethod(Context& context) {
   // Not under a program that has the league open: it would go on writing to
   // the golfer file this replaces.
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora handicap-method");
-  if (lock.state() == console::FolderLock::State::InUse) return Fail(context, lock.InUseText(context.league));
+  if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
 
   const console::Files files(context.league, context.system);
   // The indexes and the method that worked them out change in one step.
@@ -52,7 +42,7 @@ int RunHandicapMethod(Context& context) {
     // else the journal left beside the new file would undo its record later.
     files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
     const fs::path golferFile = files.Resolve(league::kGolferFileName);
-    std::string bytes = ReadWhole(golferFile);
+    std::string bytes = console::ReadWholeFile(golferFile);
     // The league's files as they were, golfer file included, in Backups/.
     if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::HandicapMethod))
       context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";

@@ -77,7 +77,7 @@ int RunImport(Context& context) {
     std::optional<console::FolderLock> lock;
     if (!dryRun) {
       lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
-      if (lock->state() == console::FolderLock::State::InUse) return Fail(context, lock->InUseText(context.league));
+      if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
       // A write cut short is put back first, as a program's opening does.
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       // Planned again, from the league as it is once no one else writes it,

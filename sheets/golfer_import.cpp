@@ -5,6 +5,7 @@
 #include <charconv>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
