@@ -19,45 +19,28 @@ char SeparatorOf(std::string_view text) {
   return best;
 }
 
-}  // namespace
-
-void AppendCsvField(std::string_view text, char separator, std::string& out) {
-  const bool quoted = std::any_of(text.begin(), text.end(),
-                                  [&](char c) { return c == '"' || c == '\r' || c == '\n' || c == separator; });
-  if (!quoted) {
-    out += text;
-    return;
+// The one rule: a field is quoted when it holds a quote, a line end or the
+// separator, its quotes doubled. Written at `at`, which has room for
+// 2 * text.size() + 2 bytes; gives the end.
+char* WriteCsvField(std::string_view text, char separator, char* at) {
+  char* const start = at;
+  for (const char c : text) {
+    if (c == '"' || c == '\r' || c == '\n' || c == separator) {
+      at = start;
+      *at++ = '"';
+      for (const char q : text) {
+        if (q == '"') *at++ = '"';
+        *at++ = q;
+      }
+      *at++ = '"';
+      return at;
+    }
+    *at++ = c;
   }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  return at;
 }
 
-std::string CsvField(std::string_view text, char separator) {
-  std::string field;
-  AppendCsvField(text, separator, field);
-  return field;
-}
-
-void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += separator;
-    AppendCsvField(fields[i], separator, out);
-  }
-  out += "\r\n";
-}
-
-std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {
-  std::string out(style.byteOrderMark ? kByteOrderMark : "");
-  AppendCsvLine(header, style.separator, out);
-  for (const CsvRow& row : rows) AppendCsvLine(row, style.separator, out);
-  return out;
-}
-
-namespace {
+std::size_t RoomFor(std::string_view text) { return 2 * text.size() + 2; }
 
 // Reads a file's records one after another. A record without a quote, as
 // most are, is cut at its separators in place; one with quotes goes through
@@ -183,6 +166,41 @@ class RecordReader {
 };
 
 }  // namespace
+
+void AppendCsvField(std::string_view text, char separator, std::string& out) {
+  const std::size_t start = out.size();
+  out.resize(start + RoomFor(text));
+  out.resize(std::size_t(WriteCsvField(text, separator, out.data() + start) - out.data()));
+}
+
+std::string CsvField(std::string_view text, char separator) {
+  std::string field;
+  AppendCsvField(text, separator, field);
+  return field;
+}
+
+void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
+  // The whole line written in place at once.
+  std::size_t room = 2;
+  for (const std::string& field : fields) room += RoomFor(field) + 1;
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* at = out.data() + start;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) *at++ = separator;
+    at = WriteCsvField(fields[i], separator, at);
+  }
+  *at++ = '\r';
+  *at++ = '\n';
+  out.resize(std::size_t(at - out.data()));
+}
+
+std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {
+  std::string out(style.byteOrderMark ? kByteOrderMark : "");
+  AppendCsvLine(header, style.separator, out);
+  for (const CsvRow& row : rows) AppendCsvLine(row, style.separator, out);
+  return out;
+}
 
 char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>& reader) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
