@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -354,14 +355,14 @@ class Planner {
       if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
       const auto text = row.Text(t.field, t.width);
       if (!text || console::TrimRight(updated.*t.member) == console::TrimRight(*text)) continue;
-      fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
+      if (!added) fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
       updated.*t.member = *text;
     }
     if (row.Has(Field::TeeType)) {
       const std::string tee = console::UpperText(row.Raw(Field::TeeType));
       if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
       else if (console::TrimRight(updated.TeeType) != tee) {
-        fields.push_back({"TeeType", Shown(updated.TeeType), tee});
+        if (!added) fields.push_back({"TeeType", Shown(updated.TeeType), tee});
         updated.TeeType = tee;
       }
     }
@@ -375,7 +376,7 @@ class Planner {
         for (int k = 1; k <= league::kScoreSlots; ++k) updated.Slot(k) = k <= league::kExistingHandicapScores ? slot : league::ScoreSlot{};
         updated.SetScoreCount(league::kExistingHandicapScores);
         league::RecomputeIndex(updated, *league_.Method);
-        fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
+        if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
     if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
@@ -445,7 +446,7 @@ class Planner {
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
     if (!score || !date || !rating || !slope) return;
-    newScores_.push_back({i, {*date, *score, *rating, *slope}});
+    newScores_.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
   }
 
   // Dated scores in the order they were played, after the undated ones.
@@ -509,7 +510,7 @@ class Planner {
   static constexpr std::size_t kNone = std::size_t(-1);
   std::vector<std::size_t> changeOf_;
   std::vector<int> lineOf_;
-  std::vector<std::pair<std::size_t, league::ScoreSlot>> newScores_;  // in file order
+  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores_;  // in file order
 };
 
 }  // namespace
