@@ -118,10 +118,11 @@ Step TakeKeyName(Birdmain& program, EditMode mode, int saveTarget) {
   }
   league::GolferFile& golfers = program.golfers;
   const std::string key = league::TrimRight(answer);
-  const int taken = golfers.index.Find(key).found;
+  // A key kept from before with small letters is the same KeyName.
+  const int taken = golfers.index.FindWithoutCase(key).found;
   const bool ownKey = mode == EditMode::Edit && taken != 0 &&
                       golfers.index.RecordAt(taken) == golfers.index.RecordAt(saveTarget);
-  if (!ownKey && golfers.Find(key)) {
+  if (!ownKey && golfers.ReadEntry(taken)) {
     // The golfer shown is the one found, so its own place is the record #;
     // the browse's place comes back for whoever shows a golfer next.
     const int browsed = golfers.CurrentEntry;
@@ -224,7 +225,8 @@ void ConfirmAndAppend(Birdmain& program) {
   kit.CenterText(23, "Is this correct and ready to put in file?  (Y/N)");
   if (kit.WaitKeyShowClock() == "N") return;
   league::GolferFile& golfers = program.golfers;
-  golfers.Append();
+  program.history.Write(nullptr, golfers.record, league::history_reason::NewGolfer, league::DateOf(con),
+                        [&] { golfers.Append(); });
   golfers.SortKeyIndex();
   league::ClearScoreSlots(golfers.record);
   BlanksAt(con, 23, 1, 80);
@@ -332,7 +334,7 @@ void EnterExistingHandicap(Birdmain& program) {
   }
   program.SlotsToRecord();
   golfer.SetScoreCount(league::kExistingHandicapScores);
-  ComputeHandicap(program);
+  ComputeHandicap(program, nullptr);
   ConfirmAndAppend(program);
 }
 
@@ -427,7 +429,7 @@ void EnterInitialScores(Birdmain& program) {
   golfer.TeeType = tee.substr(0, 1);
   program.SlotsToRecord();
   golfer.SetScoreCount(count);
-  ComputeHandicap(program);
+  ComputeHandicap(program, nullptr);
   ConfirmAndAppend(program);
 }
 

@@ -4,6 +4,7 @@
 
 #include "birdteam/birdteam.h"
 #include "birdteam/texts.h"
+#include "console/failure.h"
 #include "console/keys.h"
 #include "kit/browse.h"
 #include "console/numbers.h"
@@ -100,10 +101,22 @@ std::string Refusal(const TeamRecord& team, int field, const std::string& text, 
   return "";
 }
 
-// The league's points per match; 0 (no limit) before the league is set up.
+// The first field of the form whose figure cannot stand, or kEndOfForm.
+int FirstRefusedFigure(const TeamRecord& team, int pointsPerMatch) {
+  for (int field = kFirstFigure; field <= kLastFigure; ++field)
+    if (!Refusal(team, field, team.*kFormFields[field].field, pointsPerMatch).empty()) return field;
+  return kEndOfForm;
+}
+
+// The league's points per match; 0 (no limit) before the league is set up,
+// or when its configuration cannot be read: posting does not depend on it.
 int PointsPerMatch(const console::Files& files) {
   if (!files.Exists(league::kLeagueConfigFileName)) return 0;
-  return league::ReadLeagueConfig(files).PointsPerMatch;
+  try {
+    return league::ReadLeagueConfig(files).PointsPerMatch;
+  } catch (const console::Failure&) {
+    return 0;
+  }
 }
 
 }  // namespace
@@ -140,8 +153,8 @@ void EditMatchFigures(Birdteam& program) {
     ShowFigure(kit.con, league::MatchFiguresOf(team), figure);
   }
   const int pointsPerMatch = PointsPerMatch(kit.con.files());
-  for (;;) {
-    for (int field = kFirstFigure; field != kEndOfForm;) {
+  for (int first = kFirstFigure;;) {
+    for (int field = first; field != kEndOfForm;) {
       const FigureField& figure = kFormFields[field];
       UseLastEntered(program, figure.field);
       const std::string before = TrimRight(team.*figure.field);
@@ -162,6 +175,13 @@ void EditMatchFigures(Birdteam& program) {
       }
       field = NextFigure(field, exitKey);
     }
+    // A figure offered and passed over is held to the same rules.
+    first = FirstRefusedFigure(team, pointsPerMatch);
+    if (first != kEndOfForm) {
+      kit.PressAnyKey(Refusal(team, first, team.*kFormFields[first].field, pointsPerMatch));
+      continue;
+    }
+    first = kFirstFigure;
     const kit::Kit::SaveChoice choice = kit.AskSaveQuitOrEditOn();
     if (choice == kit::Kit::SaveChoice::Quit) return;
     if (choice == kit::Kit::SaveChoice::Save) {

@@ -101,7 +101,11 @@ void PrintStandings(Birdteam& program) {
   league::TeamFile& teams = program.teams;
   teams.Close();
   kit.SetColorScheme();
+  // Indexed afresh for the latest figures; the posting screen goes on with
+  // the team it showed.
+  const int shown = teams.CurrentEntry;
   league::IndexTeams(kit.con.files(), teams, kit::IndexReport(kit, texts::TeamIndexMessages));
+  teams.CurrentEntry = shown;
   league::LeagueConfig config = league::ReadLeagueConfig(con.files());
   con.ClearScreen();
   kit.DrawMainFrame();

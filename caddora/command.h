@@ -57,5 +57,6 @@ int RunGuide(Context& context);
 int RunDemo(Context& context);
 int RunExport(Context& context);
 int RunImport(Context& context);
+int RunHistory(Context& context);
 
 }  // namespace caddora

@@ -136,6 +136,15 @@ const std::vector<Command>& Commands() {
        "has no scores the file's handicap index as an existing handicap.\n"
        "Not while the suite runs on the folder.\n",
        RunImport},
+      {"history", "a golfer's handicap index over time",
+       "usage: caddora history KEYNAME\n"
+       "Prints the golfer's handicap history (History.Csv in the league folder):\n"
+       "each index with the day it took effect, the number of scores it came\n"
+       "from, the method and why it was worked out, and under the World Handicap\n"
+       "System, in words, where a soft or hard cap held it or an exceptional\n"
+       "score lowered it; then a small chart of the index over time. The\n"
+       "history starts with the first change under the World Handicap System.\n",
+       RunHistory},
   };
   return commands;
 }

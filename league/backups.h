@@ -21,7 +21,7 @@ inline constexpr const char* kBackupsFolderName = "Backups";
 // the folder has.
 inline constexpr const char* kBackedUpFiles[] = {
     "LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Ran", "AwCseDat.Seq", "Configur.Dat",
-    "TeamData.Ran", "DELETED.seq",  "Inactivt.seq", "Caddora.ini"};
+    "TeamData.Ran", "DELETED.seq",  "Inactivt.seq", "Caddora.ini",  "History.Csv"};
 
 // Why a backup was taken.
 namespace backup_reason {

@@ -96,6 +96,18 @@ IndexSearch KeyIndex::Find(std::string_view key) const {
   return search;
 }
 
+IndexSearch KeyIndex::FindWithoutCase(std::string_view key) const {
+  IndexSearch search = Find(key);
+  if (search.found != 0) return search;
+  const std::string wanted = console::UpperText(key);
+  for (int position = 1; position <= Count(); ++position)
+    if (console::UpperText(TrimRight(entries_[std::size_t(position)].Key)) == wanted) {
+      search.found = search.stoppedAt = position;
+      break;
+    }
+  return search;
+}
+
 IndexSearch KeyIndex::FindByPrefix(std::string_view prefix, PrefixOptions options) const {
   auto probed = [&](int position) {
     const std::string& key = entries_[std::size_t(position)].Key;

@@ -45,6 +45,10 @@ class KeyIndex {
   void Sort();
   // The entry whose key, without trailing blanks, is the key.
   IndexSearch Find(std::string_view key) const;
+  // The same; where no key is the key exactly, the first entry whose key is
+  // it without regard to case (one typed before every letter of the code
+  // page was upper-cased may hold small letters).
+  IndexSearch FindWithoutCase(std::string_view key) const;
   // The first entry (in key order) whose key starts with the prefix; where
   // none does, the first whose key starts with it without regard to case.
   IndexSearch FindByPrefix(std::string_view prefix, PrefixOptions options = {}) const;

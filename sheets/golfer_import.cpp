@@ -13,6 +13,7 @@
 #include "console/text.h"
 #include "console/failure.h"
 #include "league/backups.h"
+#include "league/history_keeping.h"
 #include "league/rating_limits.h"
 #include "league/score_posting.h"
 
@@ -525,7 +526,10 @@ bool ImportPlan::ChangesAnything() const { return std::find(changed.begin(), cha
 
 ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
                       const ImportOptions& options) {
-  return Planner(kind, league, options).Run(csv);
+  ImportPlan plan = Planner(kind, league, options).Run(csv);
+  plan.method = league.Method;
+  plan.today = options.today;
+  return plan;
 }
 
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {
@@ -549,8 +553,27 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
       existed ? files.Resolve(league::kGolferFileName) : files.folder() / league::kGolferFileName;
   std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
   if (!before) throw console::Failure("cannot read " + golferFile.string());
+  league::HistoryKeeping history(files, *plan.method);
+  ImportPlan worked = plan;
+  std::vector<league::GolferRecord> stored;
+  std::vector<league::HistoryKeeping::Change> changes;
+  const std::size_t whole = before->size() / league::kGolferRecordLength;
+  if (history.Keeps()) {
+    for (std::size_t i = 0; i < std::min(whole, plan.golfers.size()); ++i)
+      stored.push_back(league::GolferRecord::Decode(
+          std::string_view(*before).substr(i * league::kGolferRecordLength, league::kGolferRecordLength)));
+    for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
+      if (!plan.changed[i]) continue;
+      league::GolferRecord& golfer = worked.golfers[i];
+      const league::GolferRecord* was = i < stored.size() ? &stored[i] : nullptr;
+      golfer.HandicapIndex = history.Work(was, golfer.ScoreCountValue(), golfer.Slots, plan.today).index;
+      changes.push_back({was, &golfer});
+    }
+  }
   auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
-  console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, plan), files.system());
+  history.Write(changes, league::history_reason::Import, plan.today, [&] {
+    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked), files.system());
+  });
   return backup;
 }
 

@@ -50,6 +50,9 @@ struct ImportPlan {
   // changed replaced, the new ones after them.
   std::vector<league::GolferRecord> golfers;
   std::vector<bool> changed;              // one a record of golfers
+  // The league's method and the day, for the handicap history the import adds to.
+  const league::HandicapMethod* method = &league::ClassicHandicapMethod();
+  league::CalendarDate today;
   bool ChangesAnything() const;
 };
 
@@ -62,7 +65,8 @@ std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan);
 
 // Carries a plan out, under the caller's lock: the league's files backed up
 // (the backup's folder, if any files were there), then the golfer file
-// replaced in one step.
+// replaced in one step. Under the World Handicap System each changed index
+// is worked out with the golfers' handicap history, which the import adds to.
 std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
                                                  const std::string& backupStamp);
 

@@ -37,11 +37,16 @@ type_into() { # pid, text
     "$(readlink "/proc/$1/fd/0")" "$2"
 }
 
+# The request to give the old size back is the program's last act; the
+# window takes it a moment later: its size is waited for, five seconds at
+# most, so that a window left at 80x25 is still seen.
+settled='i=0; while [ "$(stty size)" != "24 80" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done'
+
 for ending in menu signal; do
   league="$scratch/league-$ending"
   mkdir -p "$league"
   xterm -xrm 'XTerm*allowWindowOps: true' -geometry 80x24 \
-    -e sh -c "cd '$league' && '$bin/birdmain'; echo \$? >'$scratch/status'; stty size >'$scratch/end'" \
+    -e sh -c "cd '$league' && '$bin/birdmain'; echo \$? >'$scratch/status'; $settled; stty size >'$scratch/end'" \
     >"$scratch/xterm.log" 2>&1 &
   term=$!
   # The lock is taken once the window has room.

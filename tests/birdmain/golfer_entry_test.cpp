@@ -415,6 +415,12 @@ TEST_F(GolferEntryTest, KeyNamesBeyondAsciiAreUpperCasedAndFoundWithoutRegardToC
     EXPECT_FALSE(RunBirdmain());
     EXPECT_TRUE(RowHas(5, std::string("LAST NAME: ") + search.lastName)) << search.typed << "\n" << sc.ScreenText();
   }
+  // Typed again, the key kept with its small ü is the same KeyName.
+  sc.Type("2");
+  Line("m\x81ller");
+  EXPECT_FALSE(RunBirdmain());
+  EXPECT_TRUE(RowHas(22, " KeyName exists - duplicates are not allowed"));
+  EXPECT_EQ(ReadGolfers().size(), 2u);
 }
 
 // A new golfer's first scores: 0, or any score below 1, is asked again,

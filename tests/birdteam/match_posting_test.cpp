@@ -221,6 +221,39 @@ TEST(BirdteamMatchPosting, TheTotalFollowsThePointsWonAndNonsenseIsAskedAgain) {
   }
 }
 
+// Figures offered and passed over (PgDn leaps to the last field) are held
+// to the same rules before the form ends: the notice, then the field that
+// breaks them.
+TEST(BirdteamMatchPosting, FiguresPassedOverAreCheckedBeforeTheFormEnds) {
+  struct {
+    const char* name;
+    std::string thisOpponent, pointsWon, told;
+    int row;  // the field asked again
+    std::string points, opponent;
+  } cases[] = {
+      {"OwnOpponentOffered", "01", "2", "A team cannot be its own opponent", 14, "2    ", "05 "},
+      {"TooManyPointsOffered", "05", "6", "No more than 3 points are won in a match", 15, "1    ", "05 "},
+  };
+  for (const auto& c : cases) {
+    league::TeamRecord team = Posted("01");
+    team.NextOpponent = c.thisOpponent;  // this match's opponent once the figures move on
+    team.PointsWon = c.pointsWon;
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", kKtbConfig);
+    WriteTeams(sc, {team});
+    sc.Type("5E").Press(keys::PgDn).Type("09\r");
+    sc.Check([&] { EXPECT_TRUE(ShowsCentered(sc, 22, c.told)) << c.name; });
+    sc.Type("x");
+    sc.Check([&] { EXPECT_EQ(sc.console().CursorRow(), c.row) << c.name; });
+    sc.Type(c.row == 14 ? "05\r" : "1\r").Press(keys::PgDn).Type("\rS");
+    EXPECT_FALSE(sc.Run(birdteam::Run)) << c.name;
+    const league::TeamRecord saved = ReadTeams(sc)[0];
+    EXPECT_EQ(saved.ThisOpponent, c.opponent) << c.name;
+    EXPECT_EQ(saved.PointsWon, c.points) << c.name;
+    EXPECT_EQ(saved.NextOpponent, "09 ") << c.name;
+  }
+}
+
 TEST(BirdteamMatchPosting, PrintingTheShownTeamPrintsItsAdvancedFigures) {
   console::ScriptedConsole sc;
   WriteTeams(sc, {Posted("01")});
@@ -231,4 +264,30 @@ TEST(BirdteamMatchPosting, PrintingTheShownTeamPrintsItsAdvancedFigures) {
                            "    Number of this Match: 4  \r\n", "         New Point Total: 16   \r\n",
                            "       Next Match Number: 5  \r\n"})
     EXPECT_NE(printed.find(line), std::string::npos) << line;
+}
+
+// The standings printed from the posting screen bring back the team that
+// was shown, so that the next E posts it and not a team posted already.
+TEST(BirdteamMatchPosting, PrintingTheStandingsKeepsTheTeamShown) {
+  console::ScriptedConsole sc;
+  sc.WriteFile("Configur.Dat", kKtbConfig);
+  WriteTeams(sc, {Team("01", "Eagles", "9"), Team("02", "Hawks", "12"), Team("03", "Owls", "4")});
+  sc.Type("5").Press(keys::PgDn).Type("Sx\r");
+  EXPECT_FALSE(sc.Run(birdteam::Run));
+  EXPECT_NE(sc.PrinterBytes().find("STANDINGS AND SCHEDULES OF"), std::string::npos);
+  EXPECT_TRUE(ShowsAt(sc, 4, 7, "    Record Number: 2 of 3"));
+  EXPECT_TRUE(ShowsAt(sc, 5, 3, "       T E A M   N A M E: Hawks"));
+}
+
+// A league configuration cut short sets no limit on the points: the
+// matches are posted as they were before the limit was checked.
+TEST(BirdteamMatchPosting, AConfigurationThatCannotBeReadLimitsNoPoints) {
+  for (const char* config : {"", "\"KTB Men's League\"\r\n"}) {
+    console::ScriptedConsole sc;
+    sc.WriteFile("Configur.Dat", config);
+    WriteTeams(sc, {Posted("01")});
+    sc.Type("5E\r\r6\r").Press(keys::PgDn).Type("\rS");
+    EXPECT_FALSE(sc.Run(birdteam::Run)) << config;
+    EXPECT_EQ(ReadTeams(sc)[0].PointsWon, "6    ") << config;
+  }
 }
