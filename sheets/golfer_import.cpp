@@ -554,17 +554,19 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
   if (!before) throw console::Failure("cannot read " + golferFile.string());
   league::HistoryKeeping history(files, *plan.method);
-  ImportPlan worked = plan;
+  // The plan with the indexes the history works out, when there is one.
+  std::optional<ImportPlan> worked;
   std::vector<league::GolferRecord> stored;
   std::vector<league::HistoryKeeping::Change> changes;
   const std::size_t whole = before->size() / league::kGolferRecordLength;
   if (history.Keeps()) {
+    worked = plan;
     for (std::size_t i = 0; i < std::min(whole, plan.golfers.size()); ++i)
       stored.push_back(league::GolferRecord::Decode(
           std::string_view(*before).substr(i * league::kGolferRecordLength, league::kGolferRecordLength)));
     for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
       if (!plan.changed[i]) continue;
-      league::GolferRecord& golfer = worked.golfers[i];
+      league::GolferRecord& golfer = worked->golfers[i];
       const league::GolferRecord* was = i < stored.size() ? &stored[i] : nullptr;
       golfer.HandicapIndex = history.Work(was, golfer.ScoreCountValue(), golfer.Slots, plan.today).index;
       changes.push_back({was, &golfer});
@@ -572,7 +574,7 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   }
   auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
   history.Write(changes, league::history_reason::Import, plan.today, [&] {
-    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked), files.system());
+    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked ? *worked : plan), files.system());
   });
   return backup;
 }
