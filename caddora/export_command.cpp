@@ -35,14 +35,17 @@ int RunExport(Context& context) {
 
   try {
     const console::Files files(context.league, context.system);
-    const sheets::SheetText sheet =
-        sheets::CsvOfSheet(*kind, league::ReadLeagueContents(files), {league::Today(), true}, style);
+    const league::LeagueContents league = league::ReadLeagueContents(files);
+    const auto sheet = [&](const console::ByteSink& write) {
+      return sheets::WriteCsvSheet(*kind, league, {league::Today(), true}, style, write);
+    };
     if (output.empty()) {
-      context.out << sheet.text;
+      sheet([&](std::string_view text) { context.out.write(text.data(), std::streamsize(text.size())); });
       return 0;
     }
-    console::WriteFileAtomically(output, sheet.text, context.system);
-    context.out << output.string() << ": " << sheet.rows << " " << sheets::SheetName(*kind) << " rows\n";
+    long rows = 0;
+    console::WriteFileAtomically(output, [&](const console::ByteSink& write) { rows = sheet(write); }, context.system);
+    context.out << output.string() << ": " << rows << " " << sheets::SheetName(*kind) << " rows\n";
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
   } catch (const console::Failure& failure) {

@@ -64,12 +64,10 @@ int RunImport(Context& context) {
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     const console::Files files(context.league, context.system);
-    const auto planned = [&] {
-      return sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files),
-                                {league::Today(), existingHandicap});
-    };
+    const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    sheets::ImportPlan plan = planned();
+    league::LeagueContents planned = league::ReadLeagueContents(files);
+    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, planned, options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)
@@ -78,13 +76,16 @@ int RunImport(Context& context) {
     }
     std::optional<console::FolderLock> lock;
     if (!dryRun) {
-      // Planned again under the lock, from the files as they are once no one else writes them.
       lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
       if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
       // A write cut short is put back first, as a program's opening does.
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
-      plan = planned();
-      if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
+      // Planned again, from the league as it is once no one else writes it,
+      // unless it is still the league planned from.
+      if (const league::LeagueContents locked = league::ReadLeagueContents(files); locked != planned) {
+        plan = sheets::PlanImport(*kind, *text, locked, options);
+        if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
+      }
     }
     if (dryRun || !plan.ChangesAnything()) {
       Summarise(plan, dryRun, context.out);

@@ -83,7 +83,19 @@ void AppendUtf8(char32_t ch, std::string& out) {
   }
 }
 
+namespace {
+
+// Printable ASCII, the same in both: most texts are nothing else.
+bool IsPlainAscii(std::string_view text) {
+  for (char c : text)
+    if (c < 32 || c > 126) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string Cp437TextToUtf8(std::string_view text) {
+  if (IsPlainAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (char c : text) AppendUtf8(Cp437ToUnicode(std::uint8_t(c)), out);
@@ -110,6 +122,7 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::optional<std::string> Utf8ToCp437Text(std::string_view text, char32_t* unheld) {
+  if (IsPlainAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

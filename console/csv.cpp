@@ -1,6 +1,7 @@
 #include "console/csv.h"
 
 #include <algorithm>
+#include <array>
 
 namespace console {
 
@@ -18,23 +19,158 @@ char SeparatorOf(std::string_view text) {
   return best;
 }
 
-bool IsBlank(const CsvRow& fields) { return fields.size() == 1 && fields[0].empty(); }
+// The one rule: a field is quoted when it holds a quote, a line end or the
+// separator, its quotes doubled. Written at `at`, which has room for
+// 2 * text.size() + 2 bytes; gives the end.
+char* WriteCsvField(std::string_view text, char separator, char* at) {
+  char* const start = at;
+  for (const char c : text) {
+    if (c == '"' || c == '\r' || c == '\n' || c == separator) {
+      at = start;
+      *at++ = '"';
+      for (const char q : text) {
+        if (q == '"') *at++ = '"';
+        *at++ = q;
+      }
+      *at++ = '"';
+      return at;
+    }
+    *at++ = c;
+  }
+  return at;
+}
+
+std::size_t RoomFor(std::string_view text) { return 2 * text.size() + 2; }
+
+// Reads a file's records one after another. A record without a quote, as
+// most are, is cut at its separators in place; one with quotes goes through
+// every character, and a field the file writes in pieces (a doubled quote,
+// a quote amid it) is joined apart.
+class RecordReader {
+ public:
+  RecordReader(std::string_view text, char separator, const std::function<void(const CsvFields&)>& reader)
+      : text_(text), separator_(separator), reader_(reader) {
+    for (char c : {separator, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
+  }
+
+  void ReadAll() {
+    while (at_ < text_.size())
+      if (!PlainRecord()) QuotedRecord();
+  }
+
+ private:
+  // The end of the run of plain characters from i.
+  std::size_t RunEnd(std::size_t i) const {
+    while (i < text_.size() && !special_[static_cast<unsigned char>(text_[i])]) ++i;
+    return i;
+  }
+
+  // The record from at_ if it has no quote; false, and nothing read, if it has.
+  bool PlainRecord() {
+    fields_.clear();
+    std::size_t start = at_;
+    for (;;) {
+      const std::size_t end = RunEnd(start);
+      if (end < text_.size() && text_[end] == '"') return false;
+      fields_.push_back(text_.substr(start, end - start));
+      if (end < text_.size() && text_[end] == separator_) {
+        start = end + 1;
+        continue;
+      }
+      EndRecord(end, 0);
+      return true;
+    }
+  }
+
+  // The record from at_, quotes and all.
+  void QuotedRecord() {
+    fields_.assign(1, {});
+    joined_.assign(1, false);
+    int lineEnds = 0;  // within quotes
+    bool quoted = false;
+    std::size_t i = at_;
+    while (i < text_.size()) {
+      if (quoted) {
+        // Everything up to the next quote, line ends included.
+        const std::size_t quote = std::min(text_.find('"', i), text_.size());
+        lineEnds += int(std::count(text_.begin() + long(i), text_.begin() + long(quote), '\n'));
+        Add(i, quote);
+        if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
+          Add(quote, quote + 1);
+          i = quote + 2;
+        } else {
+          quoted = false;
+          i = std::min(quote + 1, text_.size());
+        }
+        continue;
+      }
+      const std::size_t end = RunEnd(i);
+      Add(i, end);
+      if (end == text_.size() || text_[end] == '\r' || text_[end] == '\n') {
+        i = end;
+        break;
+      }
+      i = end + 1;
+      if (text_[end] == '"') {
+        quoted = true;
+      } else {
+        fields_.emplace_back();
+        joined_.push_back(false);
+      }
+    }
+    for (std::size_t f = 0; f < fields_.size(); ++f)
+      if (joined_[f]) fields_[f] = pieces_[f];
+    EndRecord(i, lineEnds);
+  }
+
+  // text_[begin, end) added to the last field.
+  void Add(std::size_t begin, std::size_t end) {
+    if (begin == end) return;
+    const std::size_t f = fields_.size() - 1;
+    std::string_view& field = fields_[f];
+    const std::string_view piece = text_.substr(begin, end - begin);
+    if (pieces_.size() <= f) pieces_.resize(f + 1);
+    if (joined_[f]) {
+      pieces_[f].append(piece);
+    } else if (field.empty()) {
+      field = piece;
+    } else if (field.data() + field.size() == piece.data()) {
+      field = {field.data(), field.size() + piece.size()};
+    } else {
+      pieces_[f].assign(field).append(piece);
+      joined_[f] = true;
+    }
+  }
+
+  // Hands the record read to the reader unless it is a blank line; the
+  // next starts past the line end at end.
+  void EndRecord(std::size_t end, int lineEnds) {
+    if (fields_.size() > 1 || !fields_[0].empty()) reader_({line_, fields_});
+    line_ += lineEnds;
+    at_ = end;
+    if (at_ == text_.size()) return;
+    if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
+    ++at_;
+    ++line_;
+  }
+
+  std::string_view text_;
+  char separator_;
+  const std::function<void(const CsvFields&)>& reader_;
+  std::array<bool, 256> special_{};
+  std::size_t at_ = 0;  // where the next record starts
+  int line_ = 1;        // the line it starts on
+  std::vector<std::string_view> fields_;
+  std::vector<std::string> pieces_;
+  std::vector<char> joined_;
+};
 
 }  // namespace
 
 void AppendCsvField(std::string_view text, char separator, std::string& out) {
-  const bool quoted = std::any_of(text.begin(), text.end(),
-                                  [&](char c) { return c == '"' || c == '\r' || c == '\n' || c == separator; });
-  if (!quoted) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  const std::size_t start = out.size();
+  out.resize(start + RoomFor(text));
+  out.resize(std::size_t(WriteCsvField(text, separator, out.data() + start) - out.data()));
 }
 
 std::string CsvField(std::string_view text, char separator) {
@@ -44,11 +180,19 @@ std::string CsvField(std::string_view text, char separator) {
 }
 
 void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
+  // The whole line written in place at once.
+  std::size_t room = 2;
+  for (const std::string& field : fields) room += RoomFor(field) + 1;
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* at = out.data() + start;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += separator;
-    AppendCsvField(fields[i], separator, out);
+    if (i > 0) *at++ = separator;
+    at = WriteCsvField(fields[i], separator, at);
   }
-  out += "\r\n";
+  *at++ = '\r';
+  *at++ = '\n';
+  out.resize(std::size_t(at - out.data()));
 }
 
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {
@@ -58,55 +202,18 @@ std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvSt
   return out;
 }
 
-char ReadCsv(std::string_view text, const std::function<void(const CsvRecord&)>& reader) {
+char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>& reader) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const char separator = SeparatorOf(text);
-  CsvRecord record{1, {std::string()}};
-  std::size_t used = 1;  // fields of record in use; the rest keep their room for the next
-  int line = 1;
-  bool quoted = false;
-  const auto endRecord = [&] {
-    record.fields.resize(used);
-    if (!IsBlank(record.fields)) reader(record);
-    record.line = line;
-    for (std::string& field : record.fields) field.clear();
-    used = 1;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        record.fields[used - 1] += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        if (c == '\n') ++line;
-        record.fields[used - 1] += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == separator) {
-      if (++used > record.fields.size()) record.fields.emplace_back();
-    } else if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      ++line;
-      endRecord();
-    } else {
-      // The run of plain characters up to the next that means something, at once.
-      std::size_t end = i + 1;
-      while (end < text.size() && text[end] != separator && text[end] != '"' && text[end] != '\r' && text[end] != '\n') ++end;
-      record.fields[used - 1].append(text.substr(i, end - i));
-      i = end - 1;
-    }
-  }
-  endRecord();
+  RecordReader(text, separator, reader).ReadAll();
   return separator;
 }
 
 CsvFile ParseCsv(std::string_view text) {
   CsvFile file;
-  file.separator = ReadCsv(text, [&](const CsvRecord& record) { file.records.push_back(record); });
+  file.separator = ReadCsv(text, [&](const CsvFields& record) {
+    file.records.push_back({record.line, CsvRow(record.fields.begin(), record.fields.end())});
+  });
   return file;
 }
 

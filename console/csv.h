@@ -3,6 +3,7 @@
 // separated by one character, CRLF line ends, a field quoted when it holds
 // the separator, a quote or a line end, its quotes doubled (RFC 4180).
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,17 @@ struct CsvFile {
   std::vector<CsvRecord> records;  // the header first; blank lines left out
 };
 
+// A record as it is read: its fields valid for the reader's call only.
+struct CsvFields {
+  int line = 0;
+  std::span<const std::string_view> fields;
+};
+
 // Reads a CSV file with or without a UTF-8 byte-order mark, separated by the
 // comma, semicolon or tab its header line uses most. A quote left open at
-// the end closes there. Each record goes to the reader as it is read (its
-// fields valid for that call); gives the separator.
-char ReadCsv(std::string_view text, const std::function<void(const CsvRecord&)>& reader);
+// the end closes there. Each record goes to the reader as it is read;
+// gives the separator.
+char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>& reader);
 // The whole file at once.
 CsvFile ParseCsv(std::string_view text);
 

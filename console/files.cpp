@@ -220,9 +220,9 @@ int CreateNewCopy(FileSystem& system, const fs::path& target, fs::path& temp) {
 }
 
 // Writes everything and makes it durable; a failure removes the file.
-void FillNewFile(FileSystem& system, int fd, const fs::path& path, std::string_view bytes) {
+void FillNewFile(FileSystem& system, int fd, const fs::path& path, const FileFill& fill) {
   try {
-    WriteAll(system, fd, bytes);
+    fill([&](std::string_view bytes) { WriteAll(system, fd, bytes); });
     SyncFd(system, fd);
   } catch (...) {
     system.Unlink(path.c_str());
@@ -261,7 +261,7 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, FileSystem& syst
     const int error = errno;
     FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
   }
-  FillNewFile(system, fd, path, bytes);
+  FillNewFile(system, fd, path, [&](const ByteSink& write) { write(bytes); });
 }
 
 void MakeOwnFolder(const fs::path& path, const std::string& shown, FileSystem& system) {
@@ -304,10 +304,14 @@ void RemoveTree(const fs::path& path, FileSystem& system) {
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSystem& system) {
+  WriteFileAtomically(target, [&](const ByteSink& write) { write(bytes); }, system);
+}
+
+void WriteFileAtomically(const fs::path& target, const FileFill& fill, FileSystem& system) {
   // Written beside the old file, made durable, then put in its place.
   if (IsLink(target)) throw LinkRefused(target.filename().string());
   fs::path temp;
-  FillNewFile(system, CreateNewCopy(system, target, temp), temp, bytes);
+  FillNewFile(system, CreateNewCopy(system, target, temp), temp, fill);
   KeepModeAndGroup(target, temp);
   if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;

@@ -4,6 +4,7 @@
 // programs quote; any case on disk, and a drive letter such as "B:", name the
 // same file in the league folder.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,6 +198,12 @@ std::string ReadWholeFile(const std::filesystem::path& path, Links links = Links
 // its own, never through a link, then takes the file's name; a link in the
 // file's place is refused. Fails as the other file operations do.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileSystem& system = SystemFileSystem());
+// The same for a file made as it is written, too large to hold whole: fill
+// hands its bytes to the ByteSink it is given, piece by piece.
+using ByteSink = std::function<void(std::string_view)>;
+using FileFill = std::function<void(const ByteSink&)>;
+void WriteFileAtomically(const std::filesystem::path& target, const FileFill& fill,
                          FileSystem& system = SystemFileSystem());
 // A file that must not exist yet, created with these bytes and made durable;
 // a failure removes it again.

@@ -29,7 +29,16 @@ int ScoreCountOfText(std::string_view text) {
 }
 }  // namespace
 
-std::string ScoreCountText(int count) { return Fit(console::NumberToText(count), golfer_width::ScoreCount); }
+std::string ScoreCountText(int count) {
+  // The counts a golfer can have worked out once: every posted score sets one.
+  static const auto kTexts = [] {
+    std::array<std::string, kScoreSlots + 1> texts;
+    for (int n = 0; n <= kScoreSlots; ++n) texts[std::size_t(n)] = Fit(console::NumberToText(n), golfer_width::ScoreCount);
+    return texts;
+  }();
+  if (count >= 0 && count <= kScoreSlots) return kTexts[std::size_t(count)];
+  return Fit(console::NumberToText(count), golfer_width::ScoreCount);
+}
 
 std::string WithHandicapIndex(std::string_view recordBytes, float handicapIndex) {
   RecordBytes r{std::string(recordBytes)};

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <span>
 
 #include "console/csv.h"
 #include "console/failure.h"
@@ -107,7 +108,7 @@ console::CsvRow RowOf(const HistoryEvent& event) {
 }
 
 // Nothing for a line this history does not write.
-std::optional<HistoryEvent> EventOf(const console::CsvRow& row) {
+std::optional<HistoryEvent> EventOf(std::span<const std::string_view> row) {
   if (row.size() != kColumns || row[kKey].empty()) return std::nullopt;
   const auto date = DateFrom(row[kDate]);
   if (!date) return std::nullopt;
@@ -119,7 +120,7 @@ std::optional<HistoryEvent> EventOf(const console::CsvRow& row) {
   };
   bool sound = true;
   if (row[kEvent] == kIndexEvent) {
-    IndexEvent event{*date, row[kKey]};
+    IndexEvent event{*date, std::string(row[kKey])};
     const auto index = SingleOf(row[kIndex]);
     const auto scores = WholeOf(row[kScores]);
     if (!index || !scores) return std::nullopt;
@@ -135,7 +136,7 @@ std::optional<HistoryEvent> EventOf(const console::CsvRow& row) {
     return event;
   }
   if (row[kEvent] == kScoreEvent) {
-    ScoreEvent event{*date, row[kKey]};
+    ScoreEvent event{*date, std::string(row[kKey])};
     const auto differential = TenthsOf(row[kDifferential]);
     const auto scoreDate = WholeOf(row[kScoreDate]), score = WholeOf(row[kScore]);
     const auto rating = SingleOf(row[kRating]), slope = SingleOf(row[kSlope]);
@@ -210,7 +211,7 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
   if (text.empty()) return history;
-  console::ReadCsv(text, [&](const console::CsvRecord& record) {
+  console::ReadCsv(text, [&](const console::CsvFields& record) {
     if (const auto event = EventOf(record.fields)) history.Add(*event);
   });
   return history;

@@ -25,6 +25,7 @@ struct LeagueContents {
   std::vector<AwayCourseRecord> AwayCourses;  // in file order
   std::vector<TeamRecord> Teams;              // in file order
   std::optional<LeagueConfig> Config;
+  bool operator==(const LeagueContents&) const = default;
 };
 
 LeagueContents ReadLeagueContents(const console::Files& files);

@@ -42,7 +42,9 @@ class RecordBytes {
 
   std::string Text(int offset, int width) const { return bytes_.substr(std::size_t(offset), std::size_t(width)); }
   void SetText(int offset, int width, std::string_view text) {
-    bytes_.replace(std::size_t(offset), std::size_t(width), Fit(text, width));
+    const std::size_t length = std::min(text.size(), std::size_t(width));
+    std::copy_n(text.begin(), length, bytes_.begin() + offset);
+    std::fill_n(bytes_.begin() + offset + long(length), std::size_t(width) - length, ' ');
   }
 
   std::int16_t Whole(int offset) const {

@@ -30,6 +30,12 @@ std::optional<CalendarDate> ScoreDateAsOf(int scoreDate, CalendarDate notAfter) 
 }
 
 std::string IsoDate(const CalendarDate& date) {
+  if (date.year >= 0 && date.year <= 9999 && date.month >= 0 && date.month <= 99 && date.day >= 0 && date.day <= 99) {
+    // Digit by digit: an export writes one a score.
+    const auto digit = [](int n) { return char('0' + n % 10); };
+    return {digit(date.year / 1000), digit(date.year / 100), digit(date.year / 10), digit(date.year), '-',
+            digit(date.month / 10), digit(date.month), '-', digit(date.day / 10), digit(date.day)};
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;

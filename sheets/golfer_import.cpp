@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <map>
+#include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -74,14 +75,21 @@ std::optional<Field> FieldNamed(std::string_view header, ImportKind kind) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // A plain decimal number, as a spreadsheet writes one: a sign, digits, a point.
 std::optional<double> DecimalOf(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  // A score is digits only: read as a whole number, the same value sooner.
+  if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int whole = 0;
+    std::from_chars(text.data(), text.data() + text.size(), whole);
+    return whole;
+  }
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -110,11 +118,21 @@ std::string NameOf(std::string_view last, std::string_view first) {
   return console::UpperText(console::TrimRight(last)) + '\n' + console::UpperText(console::TrimRight(first));
 }
 
+// The last text of each column read as a number, and its value: a league's
+// scores repeat their ratings row after row.
+struct NumberMemo {
+  std::string text;
+  std::optional<double> value;
+  bool held = false;
+};
+using NumberMemos = std::array<NumberMemo, kFields>;
+
 // One record of the file read by the header's columns.
 class Row {
  public:
-  Row(const console::CsvRecord& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals)
-      : record_(record), at_(at), refusals_(refusals) {}
+  Row(const console::CsvFields& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals,
+      NumberMemos& numbers)
+      : record_(record), at_(at), refusals_(refusals), numbers_(numbers) {}
 
   int line() const { return record_.line; }
   bool Has(Field field) const { return !Raw(field).empty(); }
@@ -138,35 +156,40 @@ class Row {
   }
 
   std::optional<double> Number(Field field) {
-    const std::optional<double> value = DecimalOf(Raw(field));
-    if (!value) Refuse(field, Quoted(field) + " is not a number");
-    return value;
+    NumberMemo& memo = numbers_[int(field)];
+    if (const std::string_view raw = Raw(field); !memo.held || memo.text != raw) memo = {std::string(raw), DecimalOf(raw), true};
+    if (!memo.value) Refuse(field, Quoted(field) + " is not a number");
+    return memo.value;
   }
 
  private:
-  const console::CsvRecord& record_;
+  const console::CsvFields& record_;
   const std::array<int, kFields>& at_;
   std::vector<Refusal>& refusals_;
+  NumberMemos& numbers_;
 };
 
 class Planner {
  public:
   Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
-      : kind_(kind), league_(league), options_(options) {
+      : kind_(kind), league_(league), options_(options), entryDate_(EntryDateToday(options.today)) {
     plan_.golfers = league.Golfers;
     plan_.changed.assign(plan_.golfers.size(), false);
+    changeOf_.assign(plan_.golfers.size(), kNone);
+    lineOf_.assign(plan_.golfers.size(), 0);
+    byKey_.reserve(plan_.golfers.size() + plan_.golfers.size() / 4);
     for (std::size_t i = 0; i < plan_.golfers.size(); ++i) Remember(i);
   }
 
   ImportPlan Run(std::string_view text) {
     bool header = true, wanted = true;
-    console::ReadCsv(text, [&](const console::CsvRecord& record) {
+    console::ReadCsv(text, [&](const console::CsvFields& record) {
       if (std::exchange(header, false)) {
         wanted = Columns(record.fields);
         return;
       }
       if (!wanted) return;
-      Row row(record, at_, plan_.refusals);
+      Row row(record, at_, plan_.refusals, numbers_);
       if (kind_ == ImportKind::Golfers) GolferRow(row);
       else ScoreRow(row);
     });
@@ -177,7 +200,7 @@ class Planner {
 
  private:
   // The header's columns; false when the file lacks one it needs.
-  bool Columns(const console::CsvRow& header) {
+  bool Columns(std::span<const std::string_view> header) {
     at_.fill(-1);
     for (std::size_t c = 0; c < header.size(); ++c) {
       const std::optional<Field> field = FieldNamed(header[c], kind_);
@@ -197,29 +220,48 @@ class Planner {
     return plan_.refusals.empty();
   }
 
+  // A golfer is known by its KeyName, and by the name it has when it is
+  // first known: a new golfer has none yet.
   void Remember(std::size_t i) {
     const GolferRecord& golfer = plan_.golfers[i];
     byKey_[KeyOf(golfer)] = i;
-    byName_[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
+    if (byName_) (*byName_)[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
+    lastFound_.reset();
+  }
+
+  // The golfers by name, worked out when a row first needs them.
+  const std::unordered_map<std::string, std::vector<std::size_t>>& ByName() {
+    if (!byName_) {
+      byName_.emplace();
+      for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
+        const bool stored = i < league_.Golfers.size();
+        (*byName_)[stored ? NameOf(league_.Golfers[i].LastName, league_.Golfers[i].FirstName) : NameOf("", "")].push_back(i);
+      }
+    }
+    return *byName_;
   }
 
   // The golfer a row names: by KeyName, else the one golfer of that name.
   // Nothing (and no refusal) when there is none; -1 after a refusal.
   std::optional<std::ptrdiff_t> Find(Row& row, std::string& key) {
     if (row.Has(Field::KeyName)) {
+      // A golfer's rows mostly follow one another.
+      const std::string_view raw = row.Raw(Field::KeyName);
+      if (lastFound_ && lastFound_->raw == raw) return key = lastFound_->key, lastFound_->found;
       const auto text = row.Text(Field::KeyName, w::KeyName);
       if (!text) return -1;
       if ((*text)[0] == ' ') return row.Refuse(Field::KeyName, "a KeyName cannot start with a blank"), -1;
       key = console::UpperText(*text);
       const auto found = byKey_.find(key);
-      if (found == byKey_.end()) return std::nullopt;
-      return std::ptrdiff_t(found->second);
+      lastFound_ = LastFound{std::string(raw), key, std::nullopt};
+      if (found != byKey_.end()) lastFound_->found = std::ptrdiff_t(found->second);
+      return lastFound_->found;
     }
     const auto last = row.Text(Field::LastName, w::LastName);
     const auto first = row.Text(Field::FirstName, w::FirstName);
     if (!last || !first) return -1;
-    const auto named = byName_.find(NameOf(*last, *first));
-    if (named == byName_.end()) return std::nullopt;
+    const auto named = ByName().find(NameOf(*last, *first));
+    if (named == ByName().end()) return std::nullopt;
     if (named->second.size() > 1) {
       row.Refuse(Field::KeyName, "more than one golfer is named " + std::string(row.Raw(Field::FirstName)) + " " +
                                      std::string(row.Raw(Field::LastName)) + "; give the KeyName");
@@ -229,8 +271,7 @@ class Planner {
   }
 
   GolferChange& ChangeOf(std::size_t i, bool added) {
-    const auto found = changeOf_.find(i);
-    if (found != changeOf_.end()) return plan_.changes[found->second];
+    if (changeOf_[i] != kNone) return plan_.changes[changeOf_[i]];
     changeOf_[i] = plan_.changes.size();
     plan_.changes.push_back({Shown(plan_.golfers[i].KeyName), added, {}, 0, 0});
     return plan_.changes.back();
@@ -280,19 +321,20 @@ class Planner {
         if (!made) return;
         key = *made;
       }
-      GolferRecord golfer;
+      GolferRecord& golfer = plan_.golfers.emplace_back();
       golfer.KeyName = key;
-      golfer.EntryDate = EntryDateToday(options_.today);
+      golfer.EntryDate = entryDate_;
       golfer.TeeType = "W";
       golfer.ScoreCount = std::string(w::ScoreCount, ' ');
-      plan_.golfers.push_back(golfer);
       plan_.changed.push_back(true);
+      changeOf_.push_back(kNone);
+      lineOf_.push_back(0);
       i = plan_.golfers.size() - 1;
       Remember(i);
       added = true;
     }
-    if (const auto seen = lineOf_.find(i); seen != lineOf_.end()) {
-      row.Refuse(Field::KeyName, "the same golfer as line " + std::to_string(seen->second));
+    if (lineOf_[i] != 0) {
+      row.Refuse(Field::KeyName, "the same golfer as line " + std::to_string(lineOf_[i]));
       return;
     }
     lineOf_[i] = row.line();
@@ -314,14 +356,14 @@ class Planner {
       if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
       const auto text = row.Text(t.field, t.width);
       if (!text || console::TrimRight(updated.*t.member) == console::TrimRight(*text)) continue;
-      fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
+      if (!added) fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
       updated.*t.member = *text;
     }
     if (row.Has(Field::TeeType)) {
       const std::string tee = console::UpperText(row.Raw(Field::TeeType));
       if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
       else if (console::TrimRight(updated.TeeType) != tee) {
-        fields.push_back({"TeeType", Shown(updated.TeeType), tee});
+        if (!added) fields.push_back({"TeeType", Shown(updated.TeeType), tee});
         updated.TeeType = tee;
       }
     }
@@ -335,12 +377,12 @@ class Planner {
         for (int k = 1; k <= league::kScoreSlots; ++k) updated.Slot(k) = k <= league::kExistingHandicapScores ? slot : league::ScoreSlot{};
         updated.SetScoreCount(league::kExistingHandicapScores);
         league::RecomputeIndex(updated, *league_.Method);
-        fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
+        if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
     if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
     if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
-    plan_.golfers[i] = updated;
+    plan_.golfers[i] = std::move(updated);
     plan_.changed[i] = true;
     ChangeOf(i, added).fields = std::move(fields);
   }
@@ -405,23 +447,35 @@ class Planner {
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
     if (!score || !date || !rating || !slope) return;
-    newScores_[i].push_back({*date, *score, *rating, *slope});
+    newScores_.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
   }
 
   // Dated scores in the order they were played, after the undated ones.
   void PostScores() {
-    for (auto& [i, scores] : newScores_) {
+    // The new scores golfer by golfer, each golfer's in file order.
+    std::vector<std::size_t> first(plan_.golfers.size() + 1, 0);
+    for (const auto& [i, score] : newScores_) ++first[i + 1];
+    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) first[i + 1] += first[i];
+    std::vector<league::ScoreSlot> grouped(newScores_.size());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (const auto& [i, score] : newScores_) grouped[next[i]++] = score;
+
+    std::vector<league::ScoreSlot> stored, toPost;
+    std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
+    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
+      if (first[i] == first[i + 1]) continue;
+      const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
       GolferRecord& golfer = plan_.golfers[i];
-      std::vector<league::ScoreSlot> stored(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
-      std::vector<league::ScoreSlot> toPost;
+      stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
+      toPost.clear();
+      // The file lists them oldest first, the slots newest first: looked for from the end.
       for (const league::ScoreSlot& score : scores) {
-        const auto same = std::find(stored.begin(), stored.end(), score);
-        if (same != stored.end()) stored.erase(same);
+        const auto same = std::find(stored.rbegin(), stored.rend(), score);
+        if (same != stored.rend()) stored.erase(std::next(same).base());
         else toPost.push_back(score);
       }
       // Sorted by the day each was played, worked out once a score.
-      std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
-      played.reserve(toPost.size());
+      played.clear();
       for (const league::ScoreSlot& score : toPost)
         played.push_back({league::ScoreDateAsOf(score.ScoreDate, options_.today).value_or(league::CalendarDate{}), score});
       std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -443,11 +497,21 @@ class Planner {
   ImportOptions options_;
   ImportPlan plan_;
   std::array<int, kFields> at_{};
+  const std::string entryDate_;  // a new golfer's
+  NumberMemos numbers_;
   std::unordered_map<std::string, std::size_t> byKey_;
-  std::unordered_map<std::string, std::vector<std::size_t>> byName_;
-  std::map<std::size_t, std::size_t> changeOf_;
-  std::map<std::size_t, int> lineOf_;
-  std::map<std::size_t, std::vector<league::ScoreSlot>> newScores_;
+  std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
+  // The KeyName text of the last row found by one, and what it found.
+  struct LastFound {
+    std::string raw, key;
+    std::optional<std::ptrdiff_t> found;
+  };
+  std::optional<LastFound> lastFound_;
+  // One a golfer: its place in plan_.changes, the line of the file that changed it.
+  static constexpr std::size_t kNone = std::size_t(-1);
+  std::vector<std::size_t> changeOf_;
+  std::vector<int> lineOf_;
+  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores_;  // in file order
 };
 
 }  // namespace
@@ -490,17 +554,19 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
   if (!before) throw console::Failure("cannot read " + golferFile.string());
   league::HistoryKeeping history(files, *plan.method);
-  ImportPlan worked = plan;
+  // The plan with the indexes the history works out, when there is one.
+  std::optional<ImportPlan> worked;
   std::vector<league::GolferRecord> stored;
   std::vector<league::HistoryKeeping::Change> changes;
   const std::size_t whole = before->size() / league::kGolferRecordLength;
   if (history.Keeps()) {
+    worked = plan;
     for (std::size_t i = 0; i < std::min(whole, plan.golfers.size()); ++i)
       stored.push_back(league::GolferRecord::Decode(
           std::string_view(*before).substr(i * league::kGolferRecordLength, league::kGolferRecordLength)));
     for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
       if (!plan.changed[i]) continue;
-      league::GolferRecord& golfer = worked.golfers[i];
+      league::GolferRecord& golfer = worked->golfers[i];
       const league::GolferRecord* was = i < stored.size() ? &stored[i] : nullptr;
       golfer.HandicapIndex = history.Work(was, golfer.ScoreCountValue(), golfer.Slots, plan.today).index;
       changes.push_back({was, &golfer});
@@ -508,7 +574,7 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   }
   auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
   history.Write(changes, league::history_reason::Import, plan.today, [&] {
-    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked), files.system());
+    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked ? *worked : plan), files.system());
   });
   return backup;
 }

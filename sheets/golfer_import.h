@@ -37,7 +37,7 @@ struct FieldChange {
 struct GolferChange {
   std::string keyName;  // UTF-8
   bool added = false;
-  std::vector<FieldChange> fields;
+  std::vector<FieldChange> fields;  // a golfer added has its KeyName only
   int scoresAdded = 0, scoresStored = 0;
 };
 

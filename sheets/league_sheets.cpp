@@ -1,6 +1,7 @@
 #include "sheets/league_sheets.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -32,8 +33,13 @@ std::string Whole(long value) { return std::to_string(value); }
 // One decimal, rounded half away from zero as the screens round.
 std::string Tenths(double value) {
   const long tenths = std::lround(std::fabs(value) * 10);
-  std::string text = value < 0 && tenths != 0 ? "-" : "";
-  return text + std::to_string(tenths / 10) + '.' + char('0' + tenths % 10);
+  char text[32];
+  char* end = text;
+  if (value < 0 && tenths != 0) *end++ = '-';
+  end = std::to_chars(end, text + sizeof text - 2, tenths / 10).ptr;
+  *end++ = '.';
+  *end++ = char('0' + tenths % 10);
+  return std::string(text, end);
 }
 
 // A stored single in the number form of the files; the same few ratings
@@ -150,21 +156,31 @@ class KeptSheet final : public SheetSink {
   Sheet sheet;
 };
 
+// The lines gathered a piece at a time: small enough to stay in the
+// processor's cache, large enough for few writes.
 class CsvSheet final : public SheetSink {
  public:
-  CsvSheet(console::CsvStyle style) : style_(style) {
-    if (style.byteOrderMark) text = console::kByteOrderMark;
+  CsvSheet(console::CsvStyle style, const console::ByteSink& write) : style_(style), write_(write) {
+    text_.reserve(kPiece + 4096);
+    if (style.byteOrderMark) text_ = console::kByteOrderMark;
   }
   void Header(const CsvRow& header) override { Row(header); }
   void Row(const CsvRow& row) override {
-    console::AppendCsvLine(row, style_.separator, text);
+    console::AppendCsvLine(row, style_.separator, text_);
     ++lines;
+    if (text_.size() >= kPiece) Flush();
   }
-  std::string text;
+  void Flush() {
+    if (!text_.empty()) write_(text_);
+    text_.clear();
+  }
   long lines = 0;
 
  private:
+  static constexpr std::size_t kPiece = 256 * 1024;
   console::CsvStyle style_;
+  const console::ByteSink& write_;
+  std::string text_;
 };
 
 }  // namespace
@@ -193,11 +209,12 @@ Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& 
   return std::move(kept.sheet);
 }
 
-SheetText CsvOfSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
-                     console::CsvStyle style) {
-  CsvSheet csv(style);
+long WriteCsvSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
+                   console::CsvStyle style, const console::ByteSink& write) {
+  CsvSheet csv(style, write);
   LayOutSheet(kind, league, options, csv);
-  return {std::move(csv.text), csv.lines - 1};
+  csv.Flush();
+  return csv.lines - 1;
 }
 
 }  // namespace sheets

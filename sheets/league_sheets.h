@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/csv.h"
+#include "console/files.h"
 #include "league/league_contents.h"
 #include "league/score_date.h"
 
@@ -41,12 +42,9 @@ void LayOutSheet(SheetKind kind, const league::LeagueContents& league, const She
 // The sheet kept whole.
 Sheet SheetOf(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options);
 
-// The sheet as the text of a CSV file, and how many rows it has below its header.
-struct SheetText {
-  std::string text;
-  long rows = 0;
-};
-SheetText CsvOfSheet(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options,
-                     console::CsvStyle style);
+// The sheet as the text of a CSV file, handed to write piece by piece as it
+// is laid out; gives how many rows it has below its header.
+long WriteCsvSheet(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options,
+                   console::CsvStyle style, const console::ByteSink& write);
 
 }  // namespace sheets

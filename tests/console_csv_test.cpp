@@ -54,6 +54,23 @@ TEST(ParseCsv, BlankLinesLfEndsAndAnOpenQuoteAtTheEnd) {
   EXPECT_EQ(file.records[2].fields, (console::CsvRow{"open,3"}));
 }
 
+TEST(ParseCsv, AFieldQuotedInPartsIsJoinedAsASpreadsheetReadsIt) {
+  const struct {
+    const char* text;
+    console::CsvRow fields;
+  } cases[] = {
+      {"k\r\nab\"c,d\"e,f", {"abc,de", "f"}},
+      {"k\r\n\"a\"\"b\"c,\"\"", {"a\"bc", ""}},
+      {"k\r\nx,\"two\nlines\"\"\"\r\ny", {"x", "two\nlines\""}},
+  };
+  for (const auto& c : cases) {
+    const auto file = ParseCsv(c.text);
+    ASSERT_GE(file.records.size(), 2u) << c.text;
+    EXPECT_EQ(file.records[1].fields, c.fields) << c.text;
+  }
+  EXPECT_EQ(ParseCsv("k\r\nx,\"two\nlines\"\r\ny").records[2].line, 4);
+}
+
 TEST(Cp437Text, ToUtf8AndBack) {
   const std::string cp437 = "M\x9aLLER \xC9\xCD\xBB \xA4";  // MÜLLER, box corners, ñ
   const std::string utf8 = console::Cp437TextToUtf8(cp437);
