@@ -65,7 +65,8 @@ std::optional<int> TenthsOf(std::string_view text) {
   if (point == std::string_view::npos || point + 2 != text.size()) return std::nullopt;
   const auto whole = WholeOf(text.substr(0, point));
   const auto tenth = WholeOf(text.substr(point + 1));
-  if (!whole || !tenth || *whole < 0 || *tenth < 0) return std::nullopt;
+  // An index is a few tens; a larger figure is no index of this file.
+  if (!whole || !tenth || *whole < 0 || *whole > 9999 || *tenth < 0) return std::nullopt;
   return (minus ? -1 : 1) * (*whole * 10 + *tenth);
 }
 
