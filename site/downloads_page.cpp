@@ -49,8 +49,11 @@ void LeagueSite(const SiteInput& input, const std::function<void(SiteFile&&)>& s
   for (std::size_t record = 0; record < input.league.Golfers.size(); ++record)
     sink({data.pageOfRecord[record], GolferPage(data, data.RowOfRecord(int(record + 1)))});
   const sheets::SheetOptions options{input.dataDay, input.options.contacts};
-  for (const sheets::SheetKind kind : kDownloads)
-    sink({CsvName(kind), sheets::CsvOfSheet(kind, input.league, options, {}).text});
+  for (const sheets::SheetKind kind : kDownloads) {
+    std::string text;
+    sheets::WriteCsvSheet(kind, input.league, options, {}, [&](std::string_view piece) { text += piece; });
+    sink({CsvName(kind), std::move(text)});
+  }
   if (calendar) sink({kCalendarName, ScheduleCalendar(data, weeks)});
 }
 
