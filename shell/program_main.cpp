@@ -15,8 +15,8 @@
 #include "console/folder_lock.h"
 #include "console/step_notice.h"
 #include "console/terminal.h"
-#include "print/league_printouts.h"
 #include "shell/command_line.h"
+#include "shell/module_printouts.h"
 #include "shell/suite_programs.h"
 
 namespace shell {
@@ -80,7 +80,7 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
     files.AddReadOnlyFolder(CADDORA_SOURCE_DATA_DIR);
 #endif
     auto printer = console::MakeSpoolPrinter(files);
-    print::LeaguePrintouts printouts(files.folder());
+    ModulePrintouts printouts(files.folder());
     console::TerminalFrontend terminal;
     Console console(terminal, files, *printer);
     console.SetPrintoutDelivery(&printouts);
