@@ -12,6 +12,7 @@
 #include "league/golfer_file.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
+#include "league/history_keeping.h"
 
 namespace birdmain {
 
@@ -24,6 +25,8 @@ struct Birdmain {
   const league::HandicapMethod& handicaps = league::LeagueHandicapMethod(kit.con.files().folder());
   // Screens name the method only for a league that chose one.
   const bool handicapMethodChosen = league::LeagueChoseHandicapMethod(kit.con.files().folder());
+  // Under the World Handicap System, the golfers' handicap history.
+  league::HistoryKeeping history{kit.con.files(), handicaps};
 
   // The working copy of a golfer's score slots while scores are entered,
   // corrected or rated, slot 1 the newest.
@@ -59,8 +62,13 @@ std::optional<console::Ending> HomeCourseMenu(Birdmain& program);
 void EnterHomeCourse(Birdmain& program);
 void ViewHomeCourse(Birdmain& program);
 
-// The index from the working slots into the buffer, then the golfer screen.
-void ComputeHandicap(Birdmain& program);
+// The index from the working slots into the buffer, then the golfer screen;
+// stored is the golfer as the file has it, none for a new golfer.
+void ComputeHandicap(Birdmain& program, const league::GolferRecord* stored);
+// The golfer found last as the file stores it.
+league::GolferRecord StoredGolfer(const Birdmain& program);
+// The buffer written over the golfer found last, the history told.
+void SaveBrowsedGolfer(Birdmain& program, std::string_view reason);
 void ShowHandicapScreen(Birdmain& program);
 
 // The personal form: a new golfer, or the browsed one's personal data.

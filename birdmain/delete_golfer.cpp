@@ -86,7 +86,7 @@ void DeleteGolfer(Birdmain& program) {
   if (UpperText(kit::AskInPlace(kit, 11, 3, " Y or N ", console::AskKind::Text).TextOr("")) != "Y")
     return;  // Esc: no
 
-  league::TakeBackup(con, league::backup_reason::GolferPacking);
+  league::TakeBackup(con.files(), con, league::backup_reason::GolferPacking);
   PackGolferFile(program, golfers.index.RecordAt(golfers.FoundEntry));
   league::IndexGolfers(con.files(), golfers, kit::IndexReport(kit));
   kit.CenterText(23, "Press any key to continue...");

@@ -224,7 +224,8 @@ void ConfirmAndAppend(Birdmain& program) {
   kit.CenterText(23, "Is this correct and ready to put in file?  (Y/N)");
   if (kit.WaitKeyShowClock() == "N") return;
   league::GolferFile& golfers = program.golfers;
-  golfers.Append();
+  program.history.Write(nullptr, golfers.record, league::history_reason::NewGolfer, league::DateOf(con),
+                        [&] { golfers.Append(); });
   golfers.SortKeyIndex();
   league::ClearScoreSlots(golfers.record);
   BlanksAt(con, 23, 1, 80);
@@ -332,7 +333,7 @@ void EnterExistingHandicap(Birdmain& program) {
   }
   program.SlotsToRecord();
   golfer.SetScoreCount(league::kExistingHandicapScores);
-  ComputeHandicap(program);
+  ComputeHandicap(program, nullptr);
   ConfirmAndAppend(program);
 }
 
@@ -427,7 +428,7 @@ void EnterInitialScores(Birdmain& program) {
   golfer.TeeType = tee.substr(0, 1);
   program.SlotsToRecord();
   golfer.SetScoreCount(count);
-  ComputeHandicap(program);
+  ComputeHandicap(program, nullptr);
   ConfirmAndAppend(program);
 }
 

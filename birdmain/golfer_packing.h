@@ -5,11 +5,12 @@
 // they were or both packed, and the next start finishes or undoes a step cut
 // short.
 #include "birdmain/birdmain.h"
+#include "league/leftovers.h"
 
 namespace birdmain {
 
 // Where earlier versions wrote the packed copy; cleared by the next packing.
-inline constexpr const char* kPackedFileName = "GolfDele.DAT";
+inline constexpr const char* kPackedFileName = league::kGolferPackedName;
 inline constexpr const char* kOldGolferFileName = "LeagData.Bak";
 inline constexpr const char* kDeletedArchiveName = "DELETED.seq";
 

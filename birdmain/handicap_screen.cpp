@@ -27,14 +27,33 @@ void Birdmain::SlotsFromRecord() { WorkingSlots = golfers.record.Slots; }
 
 void Birdmain::SlotsToRecord() { golfers.record.Slots = WorkingSlots; }
 
-void ComputeHandicap(Birdmain& program) {
+void ComputeHandicap(Birdmain& program, const league::GolferRecord* stored) {
   league::GolferRecord& golfer = program.golfers.record;
-  league::HandicapComputation result =
-      program.handicaps.ComputeIndex(golfer.ScoreCountValue(), program.WorkingSlots);
-  golfer.HandicapIndex = result.HandicapIndex;
-  golfer.SetScoreCount(result.ScoresUsed);
+  if (program.history.Keeps()) {
+    const league::WorkedIndex worked = program.history.Work(stored, golfer.ScoreCountValue(), program.WorkingSlots,
+                                                            league::DateOf(program.kit.con));
+    golfer.HandicapIndex = worked.index;
+    golfer.SetScoreCount(worked.scores);
+  } else {
+    league::HandicapComputation result =
+        program.handicaps.ComputeIndex(golfer.ScoreCountValue(), program.WorkingSlots);
+    golfer.HandicapIndex = result.HandicapIndex;
+    golfer.SetScoreCount(result.ScoresUsed);
+  }
   program.kit.ClearWorkArea();
   ShowHandicapScreen(program);
+}
+
+league::GolferRecord StoredGolfer(const Birdmain& program) {
+  const league::GolferFile& golfers = program.golfers;
+  return league::GolferRecord::Decode(golfers.file.ReadRecord(golfers.index.RecordAt(golfers.FoundEntry)));
+}
+
+void SaveBrowsedGolfer(Birdmain& program, std::string_view reason) {
+  league::GolferFile& golfers = program.golfers;
+  const league::GolferRecord stored = StoredGolfer(program);
+  program.history.Write(&stored, golfers.record, reason, league::DateOf(program.kit.con),
+                        [&] { golfers.WriteEntry(golfers.FoundEntry); });
 }
 
 namespace {

@@ -137,7 +137,7 @@ void EnterHomeCourse(Birdmain& program) {
                  console::AskKind::Text)
           .TextOr(""));
   if (answer == "Y") {
-    league::TakeBackup(con, league::backup_reason::HomeCourse);
+    league::TakeBackup(con.files(), con, league::backup_reason::HomeCourse);
     league::WriteHomeCourse(con.files(), home);
     PutAt(con, 21, 3, "Any of the above information may be changed or edited by putting");
     PutAt(con, 22, 3, "the sequential file into a text editor and making desired changes.");

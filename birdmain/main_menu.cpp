@@ -56,6 +56,15 @@ bool CourseFilesReady(kit::Kit& kit) {
   return false;
 }
 
+// A change cut short between the golfer file and the history is finished in
+// the history; a folder that cannot take it now is left for the next start.
+void BringHistoryLevel(Birdmain& program) {
+  try {
+    program.history.AgreeWith(program.golfers, league::DateOf(program.kit.con));
+  } catch (const console::Failure&) {
+  }
+}
+
 }  // namespace
 
 bool FolderTakesWrites(Birdmain& program) {
@@ -99,7 +108,11 @@ Ending Run(console::Console& console) {
   kit::Kit& kit = program.kit;
   return kit::StartProgram(kit, {
       .welcome = "Welcome to Caddora",
-      .openFiles = [&] { league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit)); },
+      .openFiles =
+          [&] {
+            league::IndexGolfers(console.files(), program.golfers, kit::IndexReport(kit));
+            BringHistoryLevel(program);
+          },
       .leagueStart = league::StartOfProgram,
       .pauseSeconds = 1,
       .menu = [&] { return MainMenu(program); },

@@ -22,11 +22,6 @@ using console::kStayOnLine;
 
 namespace {
 
-void SaveBrowsedGolfer(Birdmain& program) {
-  league::GolferFile& golfers = program.golfers;
-  golfers.WriteEntry(golfers.FoundEntry);
-}
-
 void BlankMessageRows(kit::Kit& kit) { kit.BlankRows(21, 23, 1, 80); }
 
 }  // namespace
@@ -111,7 +106,8 @@ void AddScores(Birdmain& program) {
 
     const int count = std::min(golfer.ScoreCountValue() + 1, league::kScoreSlots);
     golfer.SetScoreCount(count);
-    ComputeHandicap(program);
+    const league::GolferRecord stored = StoredGolfer(program);
+    ComputeHandicap(program, &stored);
     golfer.SetScoreCount(count);
     golfer.TeeType = tee.substr(0, 1);  // a score from another tee changes the golfer's tee
     program.SlotsToRecord();
@@ -126,7 +122,7 @@ void AddScores(Birdmain& program) {
       kit.ShowTitle(kAddScoresEndTitle);
       return;
     }
-    if (save == "S") SaveBrowsedGolfer(program);
+    if (save == "S") SaveBrowsedGolfer(program, league::history_reason::ScoreAdded);
 
     kit.ClearWorkArea();
     ShowHandicapScreen(program);
@@ -218,7 +214,9 @@ void CorrectUntilDone(Birdmain& program) {
                        [&](int k, double v) {
                          const char* refused =
                              single(program.WorkingSlot(k).Slope, v, league::IsSlopeRating, league::kSlopeRange);
-                         if (!refused) ComputeHandicap(program);
+                         if (refused) return refused;
+                         const league::GolferRecord stored = StoredGolfer(program);
+                         ComputeHandicap(program, &stored);
                          return refused;
                        }))
       return;
@@ -235,8 +233,9 @@ void CorrectUntilDone(Birdmain& program) {
     kit.BlankRows(21, 23, 1, 80);
     if (key == console::keys::Esc) return;
     if (key == "S") {
-      ComputeHandicap(program);
-      SaveBrowsedGolfer(program);
+      const league::GolferRecord stored = StoredGolfer(program);
+      ComputeHandicap(program, &stored);
+      SaveBrowsedGolfer(program, league::history_reason::ScoresCorrected);
       return;
     }
   }
@@ -270,7 +269,7 @@ void SetTeeType(Birdmain& program) {
   // The answer is written at once, with no question after it: Esc keeps the tee.
   if (!answer.Escaped()) {
     program.golfers.record.TeeType = TeeAnswer(answer.TextOr(kDefaultTee)).substr(0, 1);
-    SaveBrowsedGolfer(program);
+    SaveBrowsedGolfer(program, league::history_reason::AsFound);
   }
   con.ClearScreen();
   kit.DrawMainFrame();

@@ -113,7 +113,7 @@ void SetupLeague(Birdteam& program) {
   if (std::optional<std::string> name = AskLeagueName(kit)) {
     config.LeagueName = *name;
     if (AskLeagueSize(kit, config)) {
-      league::TakeBackup(kit.con, league::backup_reason::LeagueConfiguration);
+      league::TakeBackup(kit.con.files(), kit.con, league::backup_reason::LeagueConfiguration);
       league::WriteLeagueConfig(kit.con.files(), config);
     }
   }

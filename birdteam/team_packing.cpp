@@ -6,6 +6,7 @@
 #include "birdteam/texts.h"
 #include "console/keys.h"
 #include "league/backups.h"
+#include "league/leftovers.h"
 #include "league/packing.h"
 
 namespace birdteam {
@@ -16,7 +17,7 @@ using console::kStayOnLine;
 namespace {
 
 // Names earlier versions used during the swap; never left behind.
-constexpr const char* kPackedFileName = "TeamFILT.DAT";
+constexpr const char* kPackedFileName = league::kTeamPackedName;
 constexpr const char* kOldFileName = "TeamBOOK.BAK";
 
 void ShowRemoved(console::Console& con, int removed) {
@@ -44,7 +45,7 @@ void DeleteMarkedTeams(Birdteam& program) {
     if (key == console::keys::Esc) return;
     if (key == console::keys::Enter) break;
   }
-  league::TakeBackup(con, league::backup_reason::TeamRemoval);
+  league::TakeBackup(con.files(), con, league::backup_reason::TeamRemoval);
   kit.ClearWorkArea();
   con.MoveCursor(8, 20);
   con.PutText("Putting 0 records in ", kStayOnLine);

@@ -3,12 +3,16 @@
 #include <ostream>
 
 #include "caddora/command.h"
+#include "console/failure.h"
+#include "console/files.h"
 #include "league/backups.h"
 
 namespace caddora {
 
 int RunBackups(Context& context) {
   if (!context.args.empty()) return UsageError(context, "backups takes no arguments");
+  if (console::IsLink(context.league / league::kBackupsFolderName))
+    return Fail(context, console::LinkRefused(league::kBackupsFolderName, true).what());
   const std::vector<league::BackupInfo> backups = league::ListBackups(context.league);
   if (backups.empty()) {
     context.out << "no backups in " << (context.league / league::kBackupsFolderName).string() << "\n";

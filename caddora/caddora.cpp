@@ -6,6 +6,7 @@
 #include "console/failure.h"
 #include "console/folder_lock.h"
 #include "console/step_journal.h"
+#include "league/leftovers.h"
 #include "league/league_folder.h"
 
 namespace caddora {
@@ -30,9 +31,18 @@ bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 void FinishCutShortStep(Context& context) {
   if (!console::StepLeftUnfinished(context.league)) return;
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora");
-  if (lock.state() == console::FolderLock::State::InUse) return;
+  if (lock.Refuses()) return;  // the command itself says why
   if (auto outcome = console::FinishInterruptedStep(console::Files(context.league, context.system)))
     context.err << "caddora: " << console::StepOutcomeText(*outcome) << "\n";
+}
+
+// What a command or program killed part-way left behind is cleared, under
+// the lock, before the command runs.
+void ClearLeftovers(Context& context) {
+  const console::Files files(context.league, context.system);
+  if (!league::HasLeftovers(files)) return;
+  const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora");
+  if (lock.state() == console::FolderLock::State::Held) league::ClearLeftovers(files);
 }
 
 }  // namespace
@@ -96,6 +106,7 @@ int Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostrea
   }
   try {
     FinishCutShortStep(context);
+    ClearLeftovers(context);
     return command->run(context);
   } catch (const console::Failure& failure) {
     return Fail(context, failure.what());

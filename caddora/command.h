@@ -55,5 +55,8 @@ int RunPrint(Context& context);
 int RunWhere(Context& context);
 int RunGuide(Context& context);
 int RunDemo(Context& context);
+int RunExport(Context& context);
+int RunImport(Context& context);
+int RunHistory(Context& context);
 
 }  // namespace caddora

@@ -105,6 +105,46 @@ const std::vector<Command>& Commands() {
        "NAME is a backup as caddora backups lists it, for example\n"
        "\"2026-12-23 231507 daily\". Not while the suite runs on the folder.\n",
        RunRestore},
+      {"export", "write one list of the league as a CSV file for a spreadsheet",
+       "usage: caddora export golfers|scores|teams|standings|courses [--output FILE]\n"
+       "                      [--excel] [--separator ';'|tab]\n"
+       "Writes the list to standard output, or to FILE: a header row, then one row\n"
+       "a golfer, a stored score, a team, a place in the standings or a tee of a\n"
+       "course; comma separated, CRLF line ends, UTF-8, numbers with a point.\n"
+       "--excel starts the file with the byte-order mark a spreadsheet on Windows\n"
+       "needs to read UTF-8; --separator ';' suits spreadsheets whose decimal mark\n"
+       "is the comma. A score's date is given as stored (mmddy) and as YYYY-MM-DD,\n"
+       "its year the latest ending in that digit that does not put it after today.\n",
+       RunExport},
+      {"import", "bring golfers or their scores in from a CSV file",
+       "usage: caddora import golfers|scores FILE [--dry-run] [--existing-handicap]\n"
+       "Reads a CSV file such as 'caddora export' writes or a spreadsheet saves:\n"
+       "comma, semicolon or tab separated, UTF-8 with or without a byte-order\n"
+       "mark. Columns are found by name in any case, blanks and underscores\n"
+       "aside (KeyName or Key, LastName or Surname, FirstName, StreetAddress or\n"
+       "Address, CityStateZip or City, Phone, Tee; for scores ScoreDate or Date,\n"
+       "Score, Rating, Slope); other columns are named and left out.\n"
+       "A golfer is found by KeyName, else by last and first name; a new one\n"
+       "without a KeyName gets one made from the last name. Empty cells change\n"
+       "nothing, and nothing is ever removed. Scores already stored are skipped;\n"
+       "the others are added in the order they were played, as the score screen\n"
+       "adds them, and the index worked out again by the league's method.\n"
+       "Every row is checked first; if any is refused, each is named with its\n"
+       "line and column and nothing is written. Otherwise the league's files are\n"
+       "backed up and the golfer file replaced in one step. --dry-run says what\n"
+       "would change and writes nothing. --existing-handicap gives a golfer who\n"
+       "has no scores the file's handicap index as an existing handicap.\n"
+       "Not while the suite runs on the folder.\n",
+       RunImport},
+      {"history", "a golfer's handicap index over time",
+       "usage: caddora history KEYNAME\n"
+       "Prints the golfer's handicap history (History.Csv in the league folder):\n"
+       "each index with the day it took effect, the number of scores it came\n"
+       "from, the method and why it was worked out, and under the World Handicap\n"
+       "System, in words, where a soft or hard cap held it or an exceptional\n"
+       "score lowered it; then a small chart of the index over time. The\n"
+       "history starts with the first change under the World Handicap System.\n",
+       RunHistory},
   };
   return commands;
 }

@@ -7,10 +7,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "caddora/command.h"
 #include "caddora/demo_league.h"
 #include "console/ending.h"
+#include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
 #include "league/handicap_method.h"
@@ -30,6 +32,20 @@ int StartBirdmain(Context& context, const fs::path& folder) {
   context.out.flush();
   if (::chdir(folder.c_str()) == 0) shell::StartSuiteProgram(birdmain);
   return Fail(context, "could not start " + birdmain.string() + ": " + std::strerror(errno));
+}
+
+// The new and old leagues of runs cut short, "<mark><pid>.new" and
+// "<mark><pid>.old" beside the folder.
+void ClearEarlierRuns(const fs::path& parent, const std::string& mark, console::FileSystem& system) {
+  std::vector<fs::path> earlier;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(parent, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(mark) || !(name.ends_with(".new") || name.ends_with(".old"))) continue;
+    const std::string pid = name.substr(mark.size(), name.size() - mark.size() - 4);
+    if (!pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos) earlier.push_back(entry.path());
+  }
+  for (const fs::path& path : earlier) console::RemoveTree(path, system);
 }
 
 }  // namespace
@@ -77,36 +93,49 @@ int RunDemo(Context& context) {
     std::optional<console::FolderLock> lock;
     if (exists) {
       lock.emplace(console::FolderLock::Take(folder, "caddora demo"));
-      if (lock->state() == console::FolderLock::State::InUse)
-        return Fail(context, lock->InUseText(folder));
+      if (lock->Refuses()) return Fail(context, lock->RefusalText(folder));
     }
     // Made beside it and put in its place at once, so the folder always holds
     // one whole demo league.
+    console::FileSystem& system = context.system;
     const fs::path parent = folder.parent_path();
-    fs::create_directories(parent);
-    const std::string mark = "." + folder.filename().string() + "." + std::to_string(::getpid());
-    const fs::path fresh = parent / (mark + ".new"), old = parent / (mark + ".old");
+    console::MakeFolders(parent, system);
+    const std::string mark = "." + folder.filename().string() + ".";
+    const fs::path fresh = parent / (mark + std::to_string(::getpid()) + ".new");
+    const fs::path old = parent / (mark + std::to_string(::getpid()) + ".old");
+    ClearEarlierRuns(parent, mark, system);
     if (exists && fs::equivalent(folder, fs::current_path(), error)) {
       // The shell stands in it: a folder swapped in would leave it in the old
       // one, taken away, so the demo is made again where it is.
+      std::vector<fs::path> entries;
       for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename() != console::kLockFileName) fs::remove_all(entry.path());
-      WriteDemoLeague(folder, *method);
-      console::SyncFolder(folder);
+        if (entry.path().filename() != console::kLockFileName) entries.push_back(entry.path());
+      for (const fs::path& entry : entries) console::RemoveTree(entry, system);
+      WriteDemoLeague(folder, *method, system);
+      console::SyncFolder(folder, system);
     } else {
-      fs::remove_all(fresh);
-      fs::create_directory(fresh);
+      console::RemoveTree(fresh, system);
+      if (system.MakeFolder(fresh.c_str(), 0777) != 0) console::FailToWrite(errno);
       try {
-        WriteDemoLeague(fresh, *method);
-        console::SyncFolder(fresh);
-        if (exists) fs::rename(folder, old);
-        fs::rename(fresh, folder);
+        WriteDemoLeague(fresh, *method, system);
+        console::SyncFolder(fresh, system);
+        if (exists && system.Rename(folder.c_str(), old.c_str()) != 0) console::FailToWrite(errno);
+        if (system.Rename(fresh.c_str(), folder.c_str()) != 0) {
+          const int failure = errno;
+          // The old league back in its place: the folder is never without one.
+          if (exists) system.Rename(old.c_str(), folder.c_str());
+          console::FailToWrite(failure);
+        }
       } catch (...) {
-        fs::remove_all(fresh);
+        try {
+          console::RemoveTree(fresh, system);
+        } catch (const console::Failure&) {
+          // Cleared by the next run.
+        }
         throw;
       }
-      fs::remove_all(old);
-      console::SyncFolder(parent);
+      console::SyncFolder(parent, system);
+      console::RemoveTree(old, system);
     }
   }
   context.out << "Made the demo league in " << folder.string() << "\n";

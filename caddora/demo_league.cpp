@@ -184,8 +184,8 @@ league::TeamRecord MakeTeam(int team) {
 
 }  // namespace
 
-void WriteDemoLeague(const fs::path& folder, const league::HandicapMethod& method) {
-  console::Files files(folder);
+void WriteDemoLeague(const fs::path& folder, const league::HandicapMethod& method, console::FileSystem& system) {
+  console::Files files(folder, system);
   Draw draw(kSeed);
 
   league::WriteHomeCourse(files, kHomeCourse);
@@ -224,11 +224,12 @@ void WriteDemoLeague(const fs::path& folder, const league::HandicapMethod& metho
   teams.Close();
 
   if (method.Name() != league::ClassicHandicapMethod().Name())
-    league::Settings(folder).Set(league::settings::HandicapMethod, method.Name());
+    league::Settings(folder, system).Set(league::settings::HandicapMethod, method.Name());
   console::WriteFileAtomically(
       folder / kDemoNoteName,
       "This folder is the Caddora demo league, made by 'caddora demo'.\n"
-      "That command makes it afresh each time: keep no real league here.\n");
+      "That command makes it afresh each time: keep no real league here.\n",
+      system);
 }
 
 }  // namespace caddora

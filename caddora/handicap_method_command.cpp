@@ -10,22 +10,13 @@
 #include "console/step_journal.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
+#include "league/history_keeping.h"
 #include "league/recompute_handicaps.h"
 #include "league/settings.h"
 
 namespace caddora {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadWhole(const fs::path& path) {
-  std::optional<std::string> bytes = console::ReadFileBytes(path);
-  if (!bytes) throw console::Failure("cannot read " + path.string());
-  return std::move(*bytes);
-}
-
-}  // namespace
 
 int RunHandicapMethod(Context& context) {
   if (context.args.size() > 1) return UsageError(context, "handicap-method takes one method: classic or whs");
@@ -41,9 +32,16 @@ int RunHandicapMethod(Context& context) {
   // Not under a program that has the league open: it would go on writing to
   // the golfer file this replaces.
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora handicap-method");
-  if (lock.state() == console::FolderLock::State::InUse) return Fail(context, lock.InUseText(context.league));
+  if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
 
   const console::Files files(context.league, context.system);
+  const league::HandicapMethod& before = league::LeagueHandicapMethod(context.league);
+  // The history starts with a change to the World Handicap System and
+  // records the change back.
+  const bool keepHistory = method == &league::WorldHandicapMethod() || files.Exists(league::kHistoryFileName);
+  league::HandicapHistory history = keepHistory ? league::HandicapHistory::Read(files) : league::HandicapHistory();
+  std::vector<league::HistoryEvent> events;
+  const league::CalendarDate today = league::Today();
   // The indexes and the method that worked them out change in one step.
   console::FileStep step(files, "Changing the handicap method to " + std::string(method->Name()));
   league::RecomputeCounts counts;
@@ -52,12 +50,31 @@ int RunHandicapMethod(Context& context) {
     // else the journal left beside the new file would undo its record later.
     files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
     const fs::path golferFile = files.Resolve(league::kGolferFileName);
-    std::string bytes = ReadWhole(golferFile);
+    std::string bytes = console::ReadWholeFile(golferFile);
     // The league's files as they were, golfer file included, in Backups/.
     if (const auto backup = league::TakeBackup(files, BackupStampNow(), league::backup_reason::HandicapMethod))
       context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
-    counts = league::RecomputeHandicapIndexes(bytes, *method);
+    if (keepHistory) {
+      // The golfers as the file has them first, then each new index worked
+      // out with the history, in the same step as the file.
+      events = league::LevelEvents(before, history, bytes, today, league::history_reason::AsFound);
+      counts = league::RecomputeHandicapIndexes(bytes, [&](const league::GolferRecord& golfer) {
+        return league::WorkOutIndex(*method, history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots,
+                                    today)
+            .index;
+      });
+      const auto changed = league::LevelEvents(*method, history, bytes, today, league::history_reason::HandicapMethod);
+      events.insert(events.end(), changed.begin(), changed.end());
+    } else {
+      counts = league::RecomputeHandicapIndexes(bytes, *method);
+    }
     if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
+    if (!events.empty())
+      step.Replace(league::kHistoryFileName,
+                   league::HistoryTextWith(
+                       files.Exists(league::kHistoryFileName) ? console::ReadWholeFile(files.Resolve(league::kHistoryFileName))
+                                                              : std::string(),
+                       events));
   }
   step.Replace(league::kLeagueSettingsName,
                league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));

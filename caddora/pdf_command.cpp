@@ -44,7 +44,7 @@ int RunPdf(Context& context) {
   const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
   std::vector<print::Form> forms = print::LayOutForms(print::ReadSpoolFile(input));
   try {
-    console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()));
+    console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()), context.system);
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
   } catch (const console::Failure& failure) {

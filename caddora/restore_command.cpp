@@ -42,13 +42,13 @@ int RunRestore(Context& context) {
   if (!known) return Fail(context, "no backup named '" + name + "' (see caddora backups)");
 
   const console::FolderLock lock = console::FolderLock::Take(context.league, "caddora restore");
-  if (lock.state() == console::FolderLock::State::InUse) return Fail(context, lock.InUseText(context.league));
+  if (lock.Refuses()) return Fail(context, lock.RefusalText(context.league));
 
   const console::Files files(context.league, context.system);
   const console::Files saved(backup);
   std::vector<Change> changes;
   for (const char* file : league::kBackedUpFiles) {
-    Change change{file, console::ReadFileBytes(files.Resolve(file)), console::ReadFileBytes(saved.Resolve(file))};
+    Change change{file, console::ReadFileBytes(files.Resolve(file)), console::ReadFileBytes(saved.Resolve(file), console::Links::Refuse)};
     if (change.now != change.restored) changes.push_back(change);
   }
   if (changes.empty()) {

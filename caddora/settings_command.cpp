@@ -46,9 +46,9 @@ int Change(Context& context) {
   std::optional<console::FolderLock> lock;
   if (setting->scope == league::Scope::League) {
     lock.emplace(console::FolderLock::Take(context.league, "caddora settings"));
-    if (lock->state() == console::FolderLock::State::InUse) return Fail(context, lock->InUseText(context.league));
+    if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
   }
-  league::Settings(context.league).Set(*setting, value);
+  league::Settings(context.league, context.system).Set(*setting, value);
   context.out << name << " = " << value << "\n";
   return 0;
 }

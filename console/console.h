@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/clock.h"
 #include "console/files.h"
 #include "console/frontend.h"
 #include "console/line_end.h"
@@ -68,7 +69,7 @@ class Answer {
   int refusals_ = 0;
 };
 
-class Console {
+class Console : public Clock {
  public:
   Console(Frontend& frontend, Files& files, PrinterPort& printer);
 
@@ -111,8 +112,8 @@ class Console {
   bool IsMonochrome() const;
 
   // Clock
-  std::string TodayText();
-  std::string ClockText();
+  std::string TodayText() override;
+  std::string ClockText() override;
   float SecondsSinceMidnight();
 
   // Printer

@@ -35,4 +35,9 @@ void FailToWrite(int error) {
   FailWithErrno(error);
 }
 
+void FailToWrite(int error, const std::string& name) {
+  if (error == ELOOP) throw LinkRefused(name);
+  FailToWrite(error);
+}
+
 }  // namespace console

@@ -30,6 +30,21 @@ struct ReadOnlyFolder : Failure {
   ReadOnlyFolder() : Failure("The league folder is read-only") {}
 };
 
+// A link where the suite keeps a file or folder of its own: anyone who may
+// write the folder could lead a write through it to a file elsewhere, so
+// nothing is written there. The name is as the user knows it ("Backups",
+// "Caddora.ini").
+struct LinkRefused : Failure {
+  explicit LinkRefused(const std::string& name, bool folder = false)
+      : Failure("\"" + name + "\" is a link, not Caddora's own " + (folder ? "folder" : "file") + ": left as it is") {}
+};
+
+// Anything but a folder where the suite keeps a folder of its own.
+struct NotAFolder : Failure {
+  explicit NotAFolder(const std::string& name)
+      : Failure("\"" + name + "\" in the league folder is a file, not a folder") {}
+};
+
 // The console's text for a system error number.
 const char* FailureTextFor(int error);
 
@@ -37,5 +52,8 @@ const char* FailureTextFor(int error);
 // The same for a call that writes: a folder without write access is a
 // read-only folder.
 [[noreturn]] void FailToWrite(int error);
+// The same for a file the suite opens or creates: a link in its place
+// (ELOOP under O_NOFOLLOW) is refused with the file's name.
+[[noreturn]] void FailToWrite(int error, const std::string& name);
 
 }  // namespace console

@@ -1,6 +1,7 @@
 #include "console/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,8 @@ class SystemCalls final : public FileSystem {
   int Truncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
   int Rename(const char* from, const char* to) override { return ::rename(from, to); }
   int Unlink(const char* path) override { return ::unlink(path); }
+  int MakeFolder(const char* path, mode_t mode) override { return ::mkdir(path, mode); }
+  int RemoveFolder(const char* path) override { return ::rmdir(path); }
   int Lock(int fd) override {
     struct flock whole {};
     whole.l_type = F_WRLCK;

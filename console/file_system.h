@@ -18,6 +18,8 @@ class FileSystem {
   virtual int Truncate(int fd, off_t length) = 0;
   virtual int Rename(const char* from, const char* to) = 0;
   virtual int Unlink(const char* path) = 0;
+  virtual int MakeFolder(const char* path, mode_t mode) = 0;  // mkdir
+  virtual int RemoveFolder(const char* path) = 0;             // rmdir
   // An exclusive advisory lock on the whole file, without waiting.
   virtual int Lock(int fd) = 0;
 };

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "console/failure.h"
 #include "console/numbers.h"
@@ -19,14 +17,6 @@ namespace console {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailWithErrno(errno);
@@ -61,6 +51,14 @@ std::string ItemText(const Item& item) {
 }
 
 }  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
 
 void WriteAll(FileSystem& system, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -169,8 +167,8 @@ namespace {
 // Writes the bytes to the file and makes them durable. A failure leaves the
 // file as it was before: a new file is removed, an appended one cut back.
 void WriteDurably(FileSystem& system, const fs::path& path, int flags, std::string_view bytes) {
-  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | flags, kNewFileMode);
-  if (fd < 0) FailToWrite(errno);
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, kNewFileMode);
+  if (fd < 0) FailToWrite(errno, path.filename().string());
   off_t before = ::lseek(fd, 0, SEEK_END);
   try {
     WriteAll(system, fd, bytes);
@@ -201,11 +199,115 @@ void SeqWriter::Close() {
   SyncFolder(target_.parent_path(), *system_);
 }
 
+namespace {
+
+constexpr std::string_view kNewCopyEnd = ".new";
+
+// A name beside the target that no other file has: hidden, with this
+// process's number and a count, so neither a link planted under a fixed
+// name nor a copy of another run is ever written through.
+int CreateNewCopy(FileSystem& system, const fs::path& target, fs::path& temp) {
+  static unsigned count = 0;
+  for (int tries = 0;; ++tries) {
+    temp = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                   std::to_string(++count) + std::string(kNewCopyEnd));
+    int fd = system.Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (fd >= 0 || errno != EEXIST || tries == 100) {
+      if (fd < 0) FailToWrite(errno);
+      return fd;
+    }
+  }
+}
+
+// Writes everything and makes it durable; a failure removes the file.
+void FillNewFile(FileSystem& system, int fd, const fs::path& path, std::string_view bytes) {
+  try {
+    WriteAll(system, fd, bytes);
+    SyncFd(system, fd);
+  } catch (...) {
+    system.Unlink(path.c_str());
+    system.Close(fd);
+    throw;
+  }
+  system.Close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> NewCopyTarget(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.' || !name.ends_with(kNewCopyEnd)) return std::nullopt;
+  name.remove_prefix(1);
+  name.remove_suffix(kNewCopyEnd.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  const std::string_view mark = name.substr(dot + 1);
+  const std::size_t dash = mark.find('-');
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dash == std::string_view::npos || !digits(mark.substr(0, dash)) || !digits(mark.substr(dash + 1)))
+    return std::nullopt;
+  return std::string(name.substr(0, dot));
+}
+
+bool IsLink(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+void WriteNewFile(const fs::path& path, std::string_view bytes, FileSystem& system) {
+  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) {
+    const int error = errno;
+    FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
+  }
+  FillNewFile(system, fd, path, bytes);
+}
+
+void MakeOwnFolder(const fs::path& path, const std::string& shown, FileSystem& system) {
+  for (int tries = 0;; ++tries) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (S_ISLNK(st.st_mode)) throw LinkRefused(shown, true);
+      if (!S_ISDIR(st.st_mode)) throw NotAFolder(shown);
+      return;
+    }
+    if (errno != ENOENT) FailWithErrno(errno);
+    if (system.MakeFolder(path.c_str(), 0777) == 0) return;
+    // Made by someone else meanwhile: looked at again.
+    if (errno != EEXIST || tries > 0) FailToWrite(errno);
+  }
+}
+
+void MakeFolders(const fs::path& path, FileSystem& system) {
+  std::error_code error;
+  if (path.empty() || fs::is_directory(path, error)) return;
+  if (path.has_parent_path() && path.parent_path() != path) MakeFolders(path.parent_path(), system);
+  if (system.MakeFolder(path.c_str(), 0777) != 0 && errno != EEXIST) FailToWrite(errno);
+}
+
+void RemoveTree(const fs::path& path, FileSystem& system) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return;
+    FailWithErrno(errno);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path, error)) entries.push_back(entry.path());
+    for (const fs::path& entry : entries) RemoveTree(entry, system);
+    if (system.RemoveFolder(path.c_str()) != 0 && errno != ENOENT) FailToWrite(errno);
+  } else if (system.Unlink(path.c_str()) != 0 && errno != ENOENT) {
+    FailToWrite(errno);
+  }
+}
+
 void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSystem& system) {
   // Written beside the old file, made durable, then put in its place.
-  fs::path temp = target;
-  temp += ".new";
-  WriteDurably(system, temp, O_TRUNC, bytes);
+  if (IsLink(target)) throw LinkRefused(target.filename().string());
+  fs::path temp;
+  FillNewFile(system, CreateNewCopy(system, target, temp), temp, bytes);
   KeepModeAndGroup(target, temp);
   if (system.Rename(temp.c_str(), target.c_str()) != 0) {
     int error = errno;
@@ -219,7 +321,8 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
 
 RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
-  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT, kNewFileMode);
+  fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (fd_ < 0 && errno == ELOOP) FailToWrite(errno, path.filename().string());
   if (fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
     // A read-only folder is still read; a file it lacks reads as empty.
     readOnly_ = true;
@@ -417,7 +520,7 @@ fs::path Files::Resolve(std::string_view name) const {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {
     std::string existing = entry.path().filename().string();
-    if (SameName(existing, name)) return entry.path();
+    if (SameFileName(existing, name)) return entry.path();
   }
   return folder_ / std::string(name);
 }
@@ -437,17 +540,39 @@ SeqReader Files::OpenInput(std::string_view name) const {
     path = Files(shipped, *system_).Resolve(name);
   }
   if (!fs::exists(path, ec)) path = Resolve(name);
-  std::optional<std::string> content = ReadFileBytes(path);
-  if (!content) FailWithErrno(errno ? errno : ENOENT);
-  return SeqReader(std::move(*content));
+  return SeqReader(ReadWholeFile(path));
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
+    FailWithErrno(errno);
+  }
+  std::string bytes;
+  struct stat st {};
+  int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error == 0 && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+  char buffer[64 * 1024];
+  while (error == 0) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    bytes.append(buffer, std::size_t(got));
+  }
+  ::close(fd);
+  if (error != 0) FailWithErrno(error);
+  return bytes;
+}
+
+std::string ReadWholeFile(const fs::path& path, Links links) {
+  std::optional<std::string> bytes = ReadFileBytes(path, links);
+  if (!bytes) throw Failure(failures::FileNotFound);
+  return std::move(*bytes);
 }
 
 SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(*system_, Resolve(name), false); }

@@ -14,6 +14,10 @@
 
 namespace console {
 
+// Whether two file names are the same name in any case, as the programs
+// quote them.
+bool SameFileName(std::string_view a, std::string_view b);
+
 // All of the bytes to the file, however many writes it takes; a failure
 // ends the program as a write failure.
 void WriteAll(FileSystem& system, int fd, std::string_view bytes);
@@ -178,12 +182,39 @@ class Files {
 // Makes the folder's entries (renames, new files) durable.
 void SyncFolder(const std::filesystem::path& folder, FileSystem& system = SystemFileSystem());
 
-// Replaces the file with these bytes: at every instant the old or the new
-// file is whole on disk. Fails as the other file operations do.
-// The whole file's bytes; nothing when it cannot be opened (errno says why).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// Whether a file read may be a link to one elsewhere.
+enum class Links { Follow, Refuse };
 
+// The whole file's bytes, or nothing when there is no such file. Any other
+// failure (a folder, no permission, a link refused) fails as the other file
+// operations do.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
+// The same for a file that must be there: a missing one is "File not found".
+std::string ReadWholeFile(const std::filesystem::path& path, Links links = Links::Follow);
+
+// Replaces the file with these bytes: at every instant the old or the new
+// file is whole on disk. The new file is created beside it under a name of
+// its own, never through a link, then takes the file's name; a link in the
+// file's place is refused. Fails as the other file operations do.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          FileSystem& system = SystemFileSystem());
+// A file that must not exist yet, created with these bytes and made durable;
+// a failure removes it again.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& system = SystemFileSystem());
+
+// The name of the file a name beside it is the unfinished new copy of, when
+// it is one WriteFileAtomically makes: what a kill may leave behind.
+std::optional<std::string> NewCopyTarget(std::string_view name);
+
+// A folder the suite keeps its own files in, made when missing; a link or a
+// file in its place is refused with its name as shown.
+void MakeOwnFolder(const std::filesystem::path& path, const std::string& shown, FileSystem& system = SystemFileSystem());
+// A folder and those above it, made when missing, as mkdir -p.
+void MakeFolders(const std::filesystem::path& path, FileSystem& system = SystemFileSystem());
+// Removes the file, or the folder and everything in it; a link is removed,
+// never followed. Nothing there is no failure.
+void RemoveTree(const std::filesystem::path& path, FileSystem& system = SystemFileSystem());
+// True when the path is a link (and not what it points to).
+bool IsLink(const std::filesystem::path& path);
 
 }  // namespace console

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 
@@ -63,6 +64,61 @@ int HandedOver(const fs::path& lockPath) {
   return int(fd);
 }
 
+// The lock file, made when missing with the folder's permissions (its write
+// bits give who may write it) and group; never through a link. -1 with errno
+// set (ELOOP for a link, EISDIR for a folder, ENODEV for anything else that
+// is not a file of its own) when it cannot be used.
+int OpenLockFile(FileSystem& system, const fs::path& folder, const fs::path& path) {
+  int fd = system.Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    struct stat home {};
+    if (::stat(folder.c_str(), &home) == 0) {
+      if (::fchown(fd, uid_t(-1), home.st_gid) != 0) {
+        // Not a member of the folder's group: the file keeps the process's.
+      }
+      ::fchmod(fd, home.st_mode & 0666);
+    }
+    return fd;
+  }
+  if (errno != EEXIST) return -1;
+  fd = system.Open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (fd < 0) {
+    struct stat st {};
+    if (errno == EACCES && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) errno = EISDIR;
+    return -1;
+  }
+  struct stat st {};
+  // A second name of another file (a hard link) is no lock file either.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    system.Close(fd);
+    errno = ENODEV;
+    return -1;
+  }
+  return fd;
+}
+
+// The folder as the user would type it: whole, without a trailing slash.
+std::string Shown(const fs::path& folder) {
+  fs::path shown = fs::absolute(folder).lexically_normal();
+  if (shown.filename().empty()) shown = shown.parent_path();
+  return shown.string();
+}
+
+std::string RefusalFor(int error) {
+  const std::string name = kLockFileName;
+  const std::string remove = " Remove it; Caddora makes its own.";
+  switch (error) {
+    case ELOOP: return name + " there is a link." + remove;
+    case EISDIR: return name + " there is a folder." + remove;
+    case ENODEV: return name + " there is not a file." + remove;
+    case EACCES:
+    case EPERM:
+      return name + " there may not be written by you. Ask its owner to let everyone who uses the folder "
+                    "write it, or to remove it.";
+    default: return name + " there cannot be opened (" + std::strerror(error) + ").";
+  }
+}
+
 }  // namespace
 
 std::string LockHolderText(const LockHolder& holder) {
@@ -105,10 +161,22 @@ FolderLock FolderLock::Take(const fs::path& folder, std::string_view program, Fi
     fd = -1;
   }
   const bool handedOver = fd >= 0;
-  if (!handedOver) fd = system.Open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    lock.state_ = (errno == EROFS || errno == EACCES || errno == EPERM) ? State::ReadOnly : State::Unsupported;
-    return lock;
+  if (!handedOver) {
+    fd = OpenLockFile(system, folder, path);
+    if (fd < 0) {
+      const int error = errno;
+      // Nothing can be written there by this user: none needs the lock.
+      if (error == EROFS || ((error == EACCES || error == EPERM) && ::access(folder.c_str(), W_OK) != 0)) {
+        lock.state_ = State::ReadOnly;
+      } else if (error == ENOENT || error == ENOTDIR) {
+        // No folder yet: no one else can be in it.
+        lock.state_ = State::Unsupported;
+      } else {
+        lock.state_ = State::Refused;
+        lock.refusal_ = RefusalFor(error);
+      }
+      return lock;
+    }
   }
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   lock.fd_ = fd;
@@ -138,13 +206,16 @@ FolderLock FolderLock::Take(const fs::path& folder, std::string_view program, Fi
 }
 
 std::string FolderLock::InUseText(const fs::path& folder) const {
-  fs::path shown = fs::absolute(folder).lexically_normal();
-  if (shown.filename().empty()) shown = shown.parent_path();
-  std::string text = "The league folder " + shown.string() + " is in use by ";
+  std::string text = "The league folder " + Shown(folder) + " is in use by ";
   text += holder_.program.empty() ? std::string("another copy of Caddora") : holder_.program;
   if (holder_.pid > 0) text += " (process " + std::to_string(holder_.pid) + " on " + holder_.host + ")";
   if (!holder_.since.empty()) text += " since " + holder_.since;
   return text + ".";
+}
+
+std::string FolderLock::RefusalText(const fs::path& folder) const {
+  if (state_ == State::InUse) return InUseText(folder);
+  return "The league folder " + Shown(folder) + " cannot be locked against a second copy: " + refusal_;
 }
 
 void FolderLock::HandOver() {

@@ -34,8 +34,8 @@ class SpoolPrinter : public PrinterPort {
   }
   void Send(std::string_view bytes) override {
     if (fd_ < 0) {
-      fd_ = files_.system().Open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-      if (fd_ < 0) FailToWrite(errno);
+      fd_ = files_.system().Open(files_.Resolve(kPrinterSpoolName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd_ < 0) FailToWrite(errno, kPrinterSpoolName);
     }
     pending_ += bytes;
     if (pending_.size() >= kSpoolBatchBytes) Flush();

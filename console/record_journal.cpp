@@ -32,22 +32,6 @@ std::uint64_t GetNumber(std::string_view in, std::size_t at, int width) {
   return value;
 }
 
-bool ReadWhole(const fs::path& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return false;
-    }
-    bytes.append(buffer, std::size_t(got));
-  }
-  ::close(fd);
-  return true;
-}
-
 bool WriteAllAt(FileSystem& system, int fd, std::string_view bytes, off_t at) {
   while (!bytes.empty()) {
     ssize_t put = system.WriteAt(fd, bytes.data(), bytes.size(), at);
@@ -76,8 +60,15 @@ void KeepJournal(FileSystem& system, const fs::path& journal, off_t at, off_t le
   PutNumber(text, oldBytes.size(), 8);
   text += oldBytes;
   PutNumber(text, Checksum(text), 4);
-  int fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) FailToWrite(errno);
+  // Made new each time, never through a link: one left from a write that
+  // succeeded but was not removed goes first.
+  int fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST && !IsLink(journal) && system.Unlink(journal.c_str()) == 0)
+    fd = system.Open(journal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    FailToWrite(error == EEXIST && IsLink(journal) ? ELOOP : error, journal.filename().string());
+  }
   if (!WriteAllAt(system, fd, text, 0) || system.Sync(fd) != 0) {
     int error = errno;
     system.Close(fd);
@@ -90,8 +81,10 @@ void KeepJournal(FileSystem& system, const fs::path& journal, off_t at, off_t le
 }
 
 bool RollBack(FileSystem& system, int fd, const fs::path& journal) {
-  std::string text;
-  if (!ReadWhole(journal, text)) return false;
+  // A link in the journal's place is refused, not read.
+  std::optional<std::string> kept = ReadFileBytes(journal, Links::Refuse);
+  if (!kept) return false;
+  const std::string& text = *kept;
   const std::size_t head = kMagic.size() + 24;
   bool whole = text.size() >= head + 4 && text.compare(0, kMagic.size(), kMagic) == 0;
   std::size_t count = whole ? std::size_t(GetNumber(text, kMagic.size() + 16, 8)) : 0;

@@ -143,20 +143,6 @@ void SyncFd(FileSystem& system, int fd) {
   if (system.Sync(fd) != 0 && errno != EINVAL) FailToWrite(errno);
 }
 
-// A new version written whole under its own name, never through a link.
-void WriteNewVersion(FileSystem& system, const fs::path& path, std::string_view bytes) {
-  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) FailToWrite(errno);
-  try {
-    WriteAll(system, fd, bytes);
-    SyncFd(system, fd);
-  } catch (...) {
-    system.Close(fd);
-    throw;
-  }
-  if (system.Close(fd) != 0) FailToWrite(errno);
-}
-
 // The new versions take their places and the removed files go; a change
 // already made (its new version gone from beside it) is passed over.
 void PutInPlace(const Files& files, const std::vector<Record::Entry>& entries) {
@@ -192,6 +178,8 @@ FileStep::FileStep(const Files& files, std::string what) : files_(files), what_(
 
 void FileStep::Replace(std::string_view name, std::string bytes) {
   const std::string onDisk = files_.Resolve(name).filename().string();
+  // A link in the file's place is not the suite's file to replace.
+  if (IsLink(files_.folder() / onDisk)) throw LinkRefused(onDisk);
   changes_.push_back({onDisk, onDisk + "." + UniqueDigits() + std::string(kStagedEnd), std::move(bytes)});
 }
 
@@ -221,7 +209,7 @@ void FileStep::Done() {
     SyncFd(system, fd);
     SyncFolder(folder, system);
     for (const Change& change : changes_)
-      if (!change.staged.empty()) WriteNewVersion(system, folder / change.staged, change.bytes);
+      if (!change.staged.empty()) WriteNewFile(folder / change.staged, change.bytes, system);
     SyncFolder(folder, system);
     marking = true;
     WriteAll(system, fd, complete);
@@ -254,27 +242,11 @@ bool StepLeftUnfinished(const fs::path& folder) {
 
 std::optional<StepOutcome> FinishInterruptedStep(const Files& files) {
   const fs::path path = files.folder() / kStepJournalName;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    if (errno == ELOOP)
-      throw Failure(std::string(kStepJournalName) + " in the league folder is a link; remove it and start again");
-    FailWithErrno(errno);
-  }
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      FailWithErrno(error);
-    }
-    text.append(buffer, std::size_t(got));
-  }
-  ::close(fd);
+  // A link in the record's place is refused, not read.
+  const std::optional<std::string> text = ReadFileBytes(path, Links::Refuse);
+  if (!text) return std::nullopt;
 
-  const Record record = ParseRecord(text);
+  const Record record = ParseRecord(*text);
   StepOutcome outcome;
   outcome.what = record.what.empty() ? "A change of several files" : record.what;
   if (record.complete) {

@@ -1,8 +1,15 @@
 #include "kit/program_start.h"
 
+#include <algorithm>
+
 #include "console/failure.h"
 
 namespace kit {
+
+namespace {
+constexpr int kNoticeRow = 16;  // below the banner box, above the index messages
+constexpr double kNoticeSeconds = 2;
+}  // namespace
 
 console::Ending StartProgram(Kit& kit, const ProgramStart& start) {
   console::Console& con = kit.con;
@@ -13,8 +20,14 @@ console::Ending StartProgram(Kit& kit, const ProgramStart& start) {
     kit.CenterText(12, start.welcome);
   }
   if (start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
-  start.leagueStart(con, start.openFiles);
-  if (!start.pauseFirst) con.PauseSeconds(start.pauseSeconds);
+  const std::optional<std::string> notice = start.leagueStart(con, start.openFiles);
+  if (notice) {
+    // Long enough to be read, even where the start has no pause of its own.
+    kit.CenterText(kNoticeRow, *notice);
+    con.PauseSeconds(std::max(start.pauseFirst ? 0.0 : start.pauseSeconds, kNoticeSeconds));
+  } else if (!start.pauseFirst) {
+    con.PauseSeconds(start.pauseSeconds);
+  }
   for (;;) {
     try {
       return start.menu();

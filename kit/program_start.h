@@ -4,6 +4,8 @@
 // the league's work at every start, the pause that lets the banner be read,
 // and its menu until the program ends.
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -17,8 +19,9 @@ struct ProgramStart {
   std::string_view welcome = {};
   std::function<void()> openFiles;
   // The league's own work at every start, around the opening of those files
-  // (league::StartOfProgram: the kit sees no league, so the program names it).
-  std::function<void(console::Console&, const std::function<void()>& openFiles)> leagueStart;
+  // (league::StartOfProgram: the kit sees no league, so the program names it);
+  // what it gives is shown below the banner while the start pauses.
+  std::function<std::optional<std::string>(console::Console&, const std::function<void()>& openFiles)> leagueStart;
   double pauseSeconds = 0;
   // Birdaway pauses on its banner before it opens its files.
   bool pauseFirst = false;

@@ -1,8 +1,5 @@
 #include "league/backups.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +8,7 @@
 #include "console/files.h"
 #include "league/away_course.h"
 #include "league/golfer_record.h"
+#include "league/record_index.h"
 #include "league/settings.h"
 #include "league/team_record.h"
 
@@ -20,54 +18,89 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path) {
-  std::optional<std::string> bytes = console::ReadFileBytes(path);
-  if (!bytes) console::FailWithErrno(errno ? errno : ENOENT);
-  return std::move(*bytes);
-}
-
-void WriteNewFile(console::FileSystem& system, const fs::path& path, std::string_view bytes) {
-  int fd = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) console::FailWithErrno(errno);
-  while (!bytes.empty()) {
-    ssize_t put = system.Write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      system.Close(fd);
-      console::FailWithErrno(error);
-    }
-    bytes.remove_prefix(std::size_t(put));
-  }
-  if (system.Sync(fd) != 0) {
-    int error = errno;
-    system.Close(fd);
-    console::FailWithErrno(error);
-  }
-  system.Close(fd);
-}
-
 int WholeRecords(const fs::path& file, int length) {
   std::error_code error;
   auto size = fs::file_size(file, error);
   return error ? 0 : int(size / std::uintmax_t(length));
 }
 
+bool IsLinkOrMissing(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  return error || fs::is_symlink(status) || !fs::exists(status);
+}
+
+// Anything of that name, a link included.
+bool Taken(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
 // A backup's own folder: a name that starts with the stamp's date.
-bool IsBackupName(const std::string& name) {
+bool IsBackupName(std::string_view name) {
   return name.size() > 18 && name[0] != '.' && name[4] == '-' && name[7] == '-' && name[10] == ' ';
 }
 
-void Prune(const fs::path& league) {
-  std::vector<BackupInfo> backups = ListBackups(league);
-  const std::size_t keep = std::size_t(BackupsKept(league));
+// The hidden folder a backup is written in until it is whole.
+std::string PartialName(const std::string& name) { return "." + name + ".partial"; }
+
+// The backup a partial folder's name was to become, if it is one.
+std::optional<std::string> PartialOf(std::string_view entry) {
+  constexpr std::string_view end = ".partial";
+  if (entry.size() <= end.size() + 1 || entry[0] != '.' || !entry.ends_with(end)) return std::nullopt;
+  entry.remove_prefix(1);
+  entry.remove_suffix(end.size());
+  if (!IsBackupName(entry)) return std::nullopt;
+  return std::string(entry);
+}
+
+// The random files, whose record counts the suite limits.
+constexpr std::pair<const char*, int> kRandomFiles[] = {
+    {kGolferFileName, kGolferRecordLength}, {kTeamFileName, kTeamRecordLength},
+    {kAwayCourseFileName, kAwayCourseRecordLength}};
+
+// Why the suite would refuse the file, if it would.
+std::optional<std::string> Refusal(const char* name, const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (fs::is_symlink(status)) return console::LinkRefused(name).what();
+  for (const auto& [file, length] : kRandomFiles) {
+    if (std::string_view(file) != name) continue;
+    const auto size = fs::file_size(path, error);
+    if (!error && size / std::uintmax_t(length) > std::uintmax_t(kMostRecords)) return std::string(kTooManyRecords);
+  }
+  return std::nullopt;
+}
+
+void Prune(const console::Files& files) {
+  std::vector<BackupInfo> backups = ListBackups(files.folder());
+  const std::size_t keep = std::size_t(BackupsKept(files.folder()));
   for (std::size_t i = 0; i + keep < backups.size(); ++i) {
-    std::error_code error;
-    fs::remove_all(backups[i].folder, error);
+    try {
+      console::RemoveTree(backups[i].folder, files.system());
+    } catch (const console::Failure&) {
+      // Tried again after the next backup.
+    }
   }
 }
 
+std::vector<fs::path> PartialBackups(const console::Files& files) {
+  const fs::path backups = files.folder() / kBackupsFolderName;
+  std::vector<fs::path> partials;
+  if (IsLinkOrMissing(backups)) return partials;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(backups, error))
+    if (PartialOf(entry.path().filename().string())) partials.push_back(entry.path());
+  return partials;
+}
+
 }  // namespace
+
+bool HasPartialBackups(const console::Files& files) { return !PartialBackups(files).empty(); }
+
+void ClearPartialBackups(const console::Files& files) {
+  for (const fs::path& partial : PartialBackups(files)) console::RemoveTree(partial, files.system());
+}
 
 std::string BackupStamp(std::string_view today, std::string_view clock) {
   // mm-dd-yyyy and hh:mm:ss
@@ -83,17 +116,23 @@ std::string BackupStamp(std::string_view today, std::string_view clock) {
   return stamp;
 }
 
-std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason) {
-  // A record write cut short is put back first, as a program's opening does:
-  // the copy holds whole records, and no journal outlives a restore.
-  for (const auto& [file, length] : {std::pair{kGolferFileName, kGolferRecordLength},
-                                     {kTeamFileName, kTeamRecordLength}, {kAwayCourseFileName, kAwayCourseRecordLength}})
-    if (files.Exists(file)) files.OpenRandom(file, length);
+std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason,
+                                   std::vector<std::string>* leftOut) {
   std::vector<std::pair<std::string, fs::path>> sources;
   for (const char* name : kBackedUpFiles) {
-    fs::path path = files.Resolve(name);
+    const fs::path path = files.Resolve(name);
     std::error_code error;
-    if (fs::is_regular_file(path, error)) sources.emplace_back(name, path);
+    if (!fs::exists(fs::symlink_status(path, error))) continue;
+    if (std::optional<std::string> refusal = Refusal(name, path)) {
+      if (leftOut) leftOut->push_back(std::string(name) + " left out: " + *refusal);
+      continue;
+    }
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) continue;
+    // A record write cut short is put back first, as a program's opening
+    // does: the copy holds whole records, and no journal outlives a restore.
+    for (const auto& [file, length] : kRandomFiles)
+      if (std::string_view(file) == name) files.OpenRandom(file, length);
+    sources.emplace_back(name, path);
   }
   // Nothing to keep yet in a new league's empty files.
   const bool allEmpty = std::all_of(sources.begin(), sources.end(), [](const auto& source) {
@@ -104,59 +143,62 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
 
   console::FileSystem& system = files.system();
   const fs::path backups = files.folder() / kBackupsFolderName;
+  console::MakeOwnFolder(backups, kBackupsFolderName, system);
   std::string name = std::string(stamp) + " " + std::string(reason);
-  std::error_code error;
-  for (int n = 2; fs::exists(backups / name, error); ++n)
+  for (int n = 2; Taken(backups / name) || Taken(backups / PartialName(name)); ++n)
     name = std::string(stamp) + " " + std::string(reason) + " " + std::to_string(n);
-  // The system would only say "Path not found".
-  if (fs::exists(backups, error) && !fs::is_directory(backups, error))
-    throw console::Failure("\"" + std::string(kBackupsFolderName) + "\" in the league folder is a file, not a folder");
-  const fs::path partial = backups / ("." + name + ".partial");
+  const fs::path partial = backups / PartialName(name);
+  if (system.MakeFolder(partial.c_str(), 0777) != 0) console::FailToWrite(errno);
   try {
-    fs::create_directories(partial);
-  } catch (const fs::filesystem_error& failure) {
-    console::FailWithErrno(failure.code().value());
-  }
-  try {
-    for (const auto& [file, path] : sources) WriteNewFile(system, partial / file, ReadBytes(path));
+    for (const auto& [file, path] : sources)
+      console::WriteNewFile(partial / file, console::ReadWholeFile(path, console::Links::Refuse), system);
     console::SyncFolder(partial, system);
-    if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailWithErrno(errno);
+    if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailToWrite(errno);
     console::SyncFolder(backups, system);
   } catch (...) {
-    fs::remove_all(partial, error);
+    try {
+      console::RemoveTree(partial, system);
+    } catch (const console::Failure&) {
+      // Cleared at the next start.
+    }
     throw;
   }
   // Partial folders of backups cut short earlier go too.
-  for (const auto& entry : fs::directory_iterator(backups, error)) {
-    const std::string entryName = entry.path().filename().string();
-    if (entryName.size() > 8 && entryName[0] == '.' && entryName.ends_with(".partial"))
-      fs::remove_all(entry.path(), error);
+  try {
+    ClearPartialBackups(files);
+  } catch (const console::Failure&) {
   }
-  Prune(files.folder());
+  Prune(files);
   return backups / name;
 }
 
-std::optional<fs::path> TakeBackup(console::Console& con, std::string_view reason) {
-  return TakeBackup(con.files(), BackupStamp(con.TodayText(), con.ClockText()), reason);
+std::optional<fs::path> TakeBackup(const console::Files& files, console::Clock& clock, std::string_view reason) {
+  return TakeBackup(files, BackupStamp(clock.TodayText(), clock.ClockText()), reason);
 }
 
-void TakeDailyBackup(console::Console& con) {
-  const std::string stamp = BackupStamp(con.TodayText(), con.ClockText());
+std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock) {
+  const std::string stamp = BackupStamp(clock.TodayText(), clock.ClockText());
   const std::string today = stamp.substr(0, 10);
-  for (const BackupInfo& backup : ListBackups(con.files().folder()))
-    if (backup.name.compare(0, today.size(), today) == 0) return;
+  for (const BackupInfo& backup : ListBackups(files.folder()))
+    if (backup.name.compare(0, today.size(), today) == 0) return std::nullopt;
   try {
-    TakeBackup(con.files(), stamp, backup_reason::Daily);
-  } catch (const console::Failure&) {
+    TakeBackup(files, stamp, backup_reason::Daily);
+  } catch (const console::ReadOnlyFolder&) {
+    // Nothing can change in the folder, so nothing is lost.
+  } catch (const console::Failure& failure) {
+    return std::string("No backup today: ") + failure.what();
   }
+  return std::nullopt;
 }
 
 std::vector<BackupInfo> ListBackups(const fs::path& league) {
   std::vector<BackupInfo> backups;
+  const fs::path folder = league / kBackupsFolderName;
+  if (IsLinkOrMissing(folder)) return backups;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(league / kBackupsFolderName, error)) {
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
     std::string name = entry.path().filename().string();
-    if (!entry.is_directory(error) || !IsBackupName(name)) continue;
+    if (!IsBackupName(name) || !fs::is_directory(entry.symlink_status(error))) continue;
     const console::Files files(entry.path());
     backups.push_back({name, entry.path(), WholeRecords(files.Resolve(kGolferFileName), kGolferRecordLength),
                        WholeRecords(files.Resolve(kTeamFileName), kTeamRecordLength)});

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "console/clock.h"
 #include "console/files.h"
 
 namespace league {
@@ -21,7 +21,7 @@ inline constexpr const char* kBackupsFolderName = "Backups";
 // the folder has.
 inline constexpr const char* kBackedUpFiles[] = {
     "LeagData.Ran", "HoCseDat.Seq", "AwCseDat.Ran", "AwCseDat.Seq", "Configur.Dat",
-    "TeamData.Ran", "DELETED.seq",  "Inactivt.seq", "Caddora.ini"};
+    "TeamData.Ran", "DELETED.seq",  "Inactivt.seq", "Caddora.ini",  "History.Csv"};
 
 // Why a backup was taken.
 namespace backup_reason {
@@ -33,6 +33,7 @@ inline constexpr const char* HomeCourse = "home course";
 inline constexpr const char* ByHand = "by hand";
 inline constexpr const char* BeforeRestore = "before restore";
 inline constexpr const char* HandicapMethod = "handicap method";
+inline constexpr const char* Import = "import";
 }  // namespace backup_reason
 
 struct BackupInfo {
@@ -46,18 +47,29 @@ struct BackupInfo {
 std::string BackupStamp(std::string_view today, std::string_view clock);
 
 // Takes a backup of the folder's data files now and prunes the oldest.
-// Gives its folder, or nothing when the folder holds no data yet.
+// Gives its folder, or nothing when the folder holds no data yet. A data
+// file the suite would refuse (a link, a random file of more records than
+// it can index) is left out, read no further, with a line in leftOut.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std::string_view stamp,
+                                                std::string_view reason,
+                                                std::vector<std::string>* leftOut = nullptr);
+// The same, stamped by the clock.
+std::optional<std::filesystem::path> TakeBackup(const console::Files& files, console::Clock& clock,
                                                 std::string_view reason);
-// The same, stamped by the console's clock.
-std::optional<std::filesystem::path> TakeBackup(console::Console& con, std::string_view reason);
 
 // A program's start: the day's backup unless one was taken that day. A
-// failure (a read-only folder, a full disk) leaves no backup and is not an
-// ending: the day's work goes on.
-void TakeDailyBackup(console::Console& con);
+// failure leaves no backup and is not an ending: the day's work goes on.
+// Gives what to tell the secretary when the backup could not be taken for
+// a reason other than a read-only folder (a full disk, say).
+std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock);
 
-// The league's backups, oldest first.
+// The hidden folders of backups cut short (by a kill, say): whether there
+// are any, and their removal.
+bool HasPartialBackups(const console::Files& files);
+void ClearPartialBackups(const console::Files& files);
+
+// The league's backups, oldest first: only real folders in Backups/ (a
+// link there is no backup, and a Backups that is a link holds none).
 std::vector<BackupInfo> ListBackups(const std::filesystem::path& league);
 
 // A number of backups to keep as the setting is typed: a whole number from 1

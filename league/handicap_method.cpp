@@ -49,6 +49,9 @@ class Classic final : public HandicapMethod {
   int CourseHandicap(float handicapIndex, const TeeRatings& tee) const override {
     return league::CourseHandicap(handicapIndex, tee.Slope);
   }
+  float ScoreDifferential(const ScoreSlot& slot) const override {
+    return SlopedDifferential(Differential(slot.Score, slot.Rating), slot.Slope);
+  }
   ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const override {
     return {0, ScoreForExistingHandicap(typed, homeTee.Rating), homeTee.Rating, homeTee.Slope};
   }
@@ -69,6 +72,9 @@ class World final : public HandicapMethod {
   bool HasIndex(int scoresPosted) const override { return scoresPosted >= whs::kFewestScores; }
   int CourseHandicap(float handicapIndex, const TeeRatings& tee) const override {
     return whs::CourseHandicap(handicapIndex, tee.Slope, tee.Rating, tee.Par);
+  }
+  float ScoreDifferential(const ScoreSlot& slot) const override {
+    return float(whs::DifferentialTenths(slot.Score, slot.Rating, slot.Slope) / 10.0);
   }
   // The typed figure is an index: rounds at the standard slope whose
   // differential is exactly that index, the score the nearest whole one to

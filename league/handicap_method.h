@@ -48,6 +48,8 @@ class HandicapMethod {
   // False when the golfer has no index yet and is shown as "NH".
   virtual bool HasIndex(int scoresPosted) const = 0;
   virtual int CourseHandicap(float handicapIndex, const TeeRatings& tee) const = 0;
+  // One score's differential as the index counts it.
+  virtual float ScoreDifferential(const ScoreSlot& slot) const = 0;
   // The score slot, repeated kExistingHandicapScores times, that brings in
   // a handicap typed for a new golfer at the home tee.
   virtual ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const = 0;

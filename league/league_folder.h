@@ -11,6 +11,9 @@ std::filesystem::path UserDataFolder();
 std::filesystem::path DefaultLeagueFolder();  // the data folder's league/
 std::filesystem::path DefaultDemoFolder();    // demo/ beside it
 
+// The folder in a league folder that keeps the printouts' PDFs.
+inline constexpr const char* kPrintoutsFolderName = "Printouts";
+
 // True when the folder holds any of the suite's data files, in any case.
 bool HoldsLeague(const std::filesystem::path& folder);
 

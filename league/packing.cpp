@@ -11,9 +11,9 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
                     int count, const PackedFile& packing, const PackSteps& steps) {
   // A packed copy an earlier version's interrupted run left behind goes.
   if (files.Exists(packing.packedName)) files.Delete(packing.packedName);
-  std::optional<std::string> archive = console::ReadFileBytes(files.Resolve(packing.archiveName));
-  if (!archive && errno != ENOENT) console::FailWithErrno(errno);
-  std::string archived = archive.value_or("");
+  // Never another's file read in through a link: its lines would go on.
+  std::string archived =
+      console::ReadFileBytes(files.Resolve(packing.archiveName), console::Links::Refuse).value_or("");
   // Every record read once, all in one read; the copy goes in index order.
   const std::size_t length = std::size_t(packing.recordLength);
   std::string all;

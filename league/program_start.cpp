@@ -1,12 +1,14 @@
 #include "league/program_start.h"
 
 #include "league/backups.h"
+#include "league/leftovers.h"
 
 namespace league {
 
-void StartOfProgram(console::Console& con, const std::function<void()>& openFiles) {
+std::optional<std::string> StartOfProgram(console::Console& con, const std::function<void()>& openFiles) {
+  ClearLeftovers(con.files());
   openFiles();
-  TakeDailyBackup(con);
+  return TakeDailyBackup(con.files(), con);
 }
 
 }  // namespace league

@@ -5,12 +5,18 @@
 namespace league {
 
 RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes, const HandicapMethod& method) {
+  return RecomputeHandicapIndexes(golferFileBytes,
+                                  [&](const GolferRecord& golfer) { return method.ComputeIndex(golfer).HandicapIndex; });
+}
+
+RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
+                                         const std::function<float(const GolferRecord&)>& indexOf) {
   RecomputeCounts counts;
   const std::size_t length = kGolferRecordLength;
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
     const std::string_view bytes(golferFileBytes.data() + at, length);
     const GolferRecord golfer = GolferRecord::Decode(bytes);
-    const float index = method.ComputeIndex(golfer).HandicapIndex;
+    const float index = indexOf(golfer);
     ++counts.Golfers;
     // Compared bit for bit: a stored figure that merely prints the same
     // is still a change to the file.

@@ -1,6 +1,7 @@
 #pragma once
 // Every golfer's stored index worked out again under a handicap method,
 // as when a league changes its method.
+#include <functional>
 #include <string>
 
 #include "league/handicap_method.h"
@@ -15,5 +16,8 @@ struct RecomputeCounts {
 // The whole of LeagData.Ran: each whole record gets the index of its own
 // stored scores; every other byte, a torn last record included, stays.
 RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes, const HandicapMethod& method);
+// The same with each record's index as indexOf works it out.
+RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
+                                         const std::function<float(const GolferRecord&)>& indexOf);
 
 }  // namespace league

@@ -118,7 +118,8 @@ fs::path UserSettingsPath() {
   return base / "caddora" / "caddora.ini";
 }
 
-Settings::Settings(fs::path leagueFolder) : leagueFolder_(std::move(leagueFolder)) {}
+Settings::Settings(fs::path leagueFolder, console::FileSystem& system)
+    : leagueFolder_(std::move(leagueFolder)), system_(&system) {}
 
 fs::path Settings::PathFor(const Setting& setting) const {
   return setting.scope == Scope::League ? LeagueSettingsPath(leagueFolder_) : UserSettingsPath();
@@ -145,8 +146,8 @@ std::string Settings::TextWith(const Setting& setting, std::string_view value) c
 void Settings::Set(const Setting& setting, std::string_view value) {
   fs::path path = PathFor(setting);
   const std::string text = TextWith(setting, value);
-  fs::create_directories(path.parent_path());
-  console::WriteFileAtomically(path, text);
+  console::MakeFolders(path.parent_path(), *system_);
+  console::WriteFileAtomically(path, text, *system_);
 }
 
 }  // namespace league

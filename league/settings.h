@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_system.h"
+
 namespace league {
 
 // An ini text: [section] headers and key = value lines. Comments, blank
@@ -55,7 +57,7 @@ std::filesystem::path UserSettingsPath();
 
 class Settings {
  public:
-  explicit Settings(std::filesystem::path leagueFolder);
+  explicit Settings(std::filesystem::path leagueFolder, console::FileSystem& system = console::SystemFileSystem());
 
   // The value in effect: the environment's override, else the stored value,
   // else the fallback.
@@ -70,6 +72,7 @@ class Settings {
  private:
   std::filesystem::path PathFor(const Setting& setting) const;
   std::filesystem::path leagueFolder_;
+  console::FileSystem* system_;
 };
 
 }  // namespace league

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/failure.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "league/settings.h"
@@ -20,7 +21,8 @@ namespace {
 std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& title,
                                const console::LocalTime& when) {
   std::filesystem::path path = folder / PrintoutFileName(title, when);
-  for (int n = 2; std::filesystem::exists(path); ++n)
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, error)); ++n)
     path = folder / PrintoutFileName(title + " " + std::to_string(n), when);
   return path;
 }
@@ -33,16 +35,18 @@ struct Outcome {
   std::string unsent;   // why no job, when a printer was asked for
 };
 
-void Save(const std::filesystem::path& league, const std::string& title, const console::LocalTime& when,
-          const std::string& pdf, Outcome& outcome) {
+void Save(console::FileSystem& system, const std::filesystem::path& league, const std::string& title,
+          const console::LocalTime& when, const std::string& pdf, Outcome& outcome) {
   try {
     const std::filesystem::path folder = league / kPrintoutsFolder;
-    std::filesystem::create_directories(folder);
+    console::MakeOwnFolder(folder, kPrintoutsFolder, system);
     const std::filesystem::path path = FreeName(folder, title, when);
-    console::WriteFileAtomically(path, pdf);
+    console::WriteFileAtomically(path, pdf, system);
     outcome.saved = std::string(kPrintoutsFolder) + "/" + path.filename().string();
-  } catch (const std::filesystem::filesystem_error& error) {
-    outcome.unsaved = error.code().message();
+  } catch (const console::NotAFolder&) {
+    outcome.unsaved = std::string(kPrintoutsFolder) + " is a file";
+  } catch (const console::LinkRefused&) {
+    outcome.unsaved = std::string(kPrintoutsFolder) + " is a link";
   } catch (const std::exception& error) {
     outcome.unsaved = error.what();
   }
@@ -99,7 +103,7 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
                         "No PDF could be made. The printout is in LPT1.PRN."});
     }
     Outcome outcome;
-    Save(folder_, title, printout.began, pdf, outcome);
+    Save(*system_, folder_, title, printout.began, pdf, outcome);
     Send(settings.Get(league::settings::Printer), title, pdf, paper, outcome);
     return NoticeOf(outcome);
   } catch (...) {

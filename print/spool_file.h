@@ -5,7 +5,7 @@
 
 namespace print {
 
-// Throws std::runtime_error with a plain reason when it cannot be read.
+// Fails (console::Failure) naming the file and why when it cannot be read.
 std::string ReadSpoolFile(const std::filesystem::path& path);
 
 }  // namespace print

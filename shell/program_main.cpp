@@ -64,8 +64,8 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
   Ending ending;
   // Taken before anything else, so a second copy touches no file.
   FolderLock lock = FolderLock::Take(".", program);
-  if (lock.state() == FolderLock::State::InUse) {
-    std::fprintf(stderr, "%s\n", lock.InUseText(".").c_str());
+  if (lock.Refuses()) {
+    std::fprintf(stderr, "%s\n", lock.RefusalText(".").c_str());
     return 1;
   }
   try {

@@ -4,8 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +122,102 @@ TEST_F(FolderLockTest, WithoutLocksTheProgramGoesOnAndSaysSoOnlyOnce) {
   FolderLock next = FolderLock::Take(folder, "Birdprnt", noLocks);
   EXPECT_EQ(next.state(), FolderLock::State::Unsupported);
   EXPECT_TRUE(next.UnsupportedSaidBefore());
+}
+
+// Takes the folder in a child process run as another user (nobody), as a
+// second secretary on a shared folder would; gives the state and the text
+// the program would say.
+std::pair<FolderLock::State, std::string> TakenByAnotherUser(const fs::path& folder) {
+  int answer[2];
+  EXPECT_EQ(::pipe(answer), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(answer[0]);
+    if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) ::_exit(2);
+    FolderLock lock = FolderLock::Take(folder, "Birdteam");
+    std::string said = char('0' + int(lock.state())) + lock.RefusalText(folder);
+    (void)!::write(answer[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(answer[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(got));
+  ::close(answer[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_FALSE(said.empty()) << "the child could not become another user";
+  if (said.empty()) return {FolderLock::State::Held, ""};
+  return {FolderLock::State(said[0] - '0'), said.substr(1)};
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(FolderLockTest, ALockFileThatCannotBeUsedRefusesTheProgramAndSaysWhatToDo) {
+  const fs::path lock = folder / kLockFileName;
+  const fs::path victim = folder.string() + "-victim";
+  struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* said;
+  } cases[] = {
+      {"a link to another's file", [&] { fs::create_symlink(victim, lock); }, "Caddora.lock there is a link. Remove it"},
+      {"a dangling link", [&] { fs::create_symlink(folder / "nowhere", lock); }, "Caddora.lock there is a link."},
+      {"a folder", [&] { fs::create_directory(lock); }, "Caddora.lock there is a folder. Remove it"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }, "Caddora.lock there is not a file."},
+      {"a second name of another's file", [&] { fs::create_hard_link(victim, lock); },
+       "Caddora.lock there is not a file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(victim) << "someone else's file\n";
+    c.plant();
+    FolderLock taken = FolderLock::Take(folder, "Birdmain");
+    EXPECT_EQ(taken.state(), FolderLock::State::Refused);
+    EXPECT_TRUE(taken.Refuses());
+    EXPECT_NE(taken.RefusalText(folder).find(c.said), std::string::npos) << taken.RefusalText(folder);
+    EXPECT_EQ(taken.RefusalText(folder).rfind("The league folder " + folder.string() + " cannot be locked", 0), 0u);
+    EXPECT_EQ(Bytes(victim), "someone else's file\n");
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    fs::remove_all(lock);
+    fs::remove(victim);
+  }
+}
+
+TEST_F(FolderLockTest, EveryoneWhoMayWriteTheFolderMayLockItAndAnUnwritableLockRefusesTheSecond) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user is played by root only";
+  const mode_t umaskBefore = ::umask(022);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  {
+    // The lock file is made as writable as the folder, whatever the umask.
+    FolderLock first = FolderLock::Take(folder, "Birdmain");
+    ASSERT_EQ(first.state(), FolderLock::State::Held);
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / kLockFileName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    EXPECT_EQ(TakenByAnotherUser(folder).first, FolderLock::State::InUse);
+  }
+  EXPECT_EQ(TakenByAnotherUser(folder).first, FolderLock::State::Held);
+
+  // A lock file left writable by its owner only (as earlier versions made
+  // it): the second copy, of another user, is refused and told what to do.
+  ASSERT_EQ(::chmod((folder / kLockFileName).c_str(), 0644), 0);
+  FolderLock first = FolderLock::Take(folder, "Birdmain");
+  ASSERT_EQ(first.state(), FolderLock::State::Held);
+  const auto [state, said] = TakenByAnotherUser(folder);
+  EXPECT_EQ(state, FolderLock::State::Refused);
+  EXPECT_NE(said.find("Caddora.lock there may not be written by you. Ask its owner"), std::string::npos) << said;
+
+  // A folder only its owner may write: nothing can change there for the
+  // other user, who reads without the lock.
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_EQ(TakenByAnotherUser(folder).first, FolderLock::State::ReadOnly);
+  ::umask(umaskBefore);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Commands killed half-way through a step over several files, with the real
 # programs: strace has the kernel kill the command at a chosen rename, between
-# the golfer file and Caddora.ini, and the next start of Birdmain, or of the
-# command, finishes the step and says so.
+# the golfer file, the handicap history and Caddora.ini, and the next start of
+# Birdmain, or of the command, finishes the step and says so.
 . "$(dirname "$0")/tmux_session.sh"
 if ! strace -o /dev/null true 2>/dev/null; then
   echo "skipped: strace cannot trace a program here"
@@ -26,7 +26,7 @@ cmp -s "$league/Caddora.ini" "$saved/Caddora.ini" && fail "killed after Caddora.
 tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
   "cd '$league' && '$bin/birdmain'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
 expect "Restoring backup $name was cut short"
-expect "been finished (LeagData.Ran, Caddora.ini)."
+expect "been finished (LeagData.Ran, Caddora.ini, History.Csv)."
 tmux send-keys -t "$session" Enter
 expect "8 - <X>it Program."
 tmux send-keys -t "$session" Escape
@@ -40,7 +40,7 @@ cmp -s "$league/Caddora.ini" "$saved/Caddora.ini" || fail "Caddora.ini is not th
 (strace -o /dev/null -e inject=rename:signal=KILL:when=3 \
   "$bin/caddora" -C "$league" handicap-method whs || true) >/dev/null 2>&1
 said=$("$bin/caddora" -C "$league" handicap-method 2>&1)
-echo "$said" | grep -qxF "caddora: Changing the handicap method to whs was cut short last time and has now been finished (LeagData.Ran, Caddora.ini)." \
+echo "$said" | grep -qxF "caddora: Changing the handicap method to whs was cut short last time and has now been finished (LeagData.Ran, History.Csv, Caddora.ini)." \
   || fail "the next command said: $said"
 echo "$said" | grep -qxF "whs (World Handicap System)" || fail "the next command said: $said"
 ls "$league" | grep -q '\.step$' && fail "a new version is left: $(ls "$league")"

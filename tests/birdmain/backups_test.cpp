@@ -1,10 +1,14 @@
 // Backups Birdmain takes: at the first start of each day, and before a
 // packing or a new home course, each holding the files as they were.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "league/backups.h"
 #include "tests/birdmain/birdmain_fixture.h"
+#include "tests/faults/faulty_file_system.h"
+#include "tests/faults/folder_snapshot.h"
+#include "tests/support/scratch_folder.h"
 
 namespace birdmain::testing {
 namespace {
@@ -92,6 +96,71 @@ TEST_F(BirdmainBackupsTest, AFileNamedBackupsIsNamedAndNothingChanges) {
   EXPECT_EQ(RunBirdmain(), console::Ending::Failed("\"Backups\" in the league folder is a file, not a folder")) << sc.ScreenText();
   EXPECT_EQ(sc.ReadFile(league::kGolferFileName), golfers);
   EXPECT_EQ(sc.ReadFile(league::kBackupsFolderName), "notes");
+}
+
+// What the start shows while it pauses, before the menu.
+std::string StartNotice(console::ScriptedConsole& sc) {
+  std::string notice;
+  sc.Check([&] { notice = sc.Row(16); }).Press(keys::Esc);
+  return notice;
+}
+
+TEST_F(BirdmainBackupsTest, TheDaysBackupOnAFullDiskIsSaidAndLeavesNothingHalfWritten) {
+  const faults::FolderSnapshot before = faults::Snapshot(sc.folder());
+  faults::FaultyFileSystem disk;
+  sc.UseFileSystem(disk);
+  // Full at once, within the first file, within a later one.
+  for (long room : {0L, 100L, 800L}) {
+    SCOPED_TRACE(room);
+    disk.Heal();
+    disk.DiskFullAfter(room);
+    const std::string notice = StartNotice(sc);
+    EXPECT_TRUE(RunBirdmain());
+    EXPECT_NE(notice.find("No backup today: Disk full"), std::string::npos) << notice;
+    EXPECT_EQ(faults::Snapshot(sc.folder()), before);
+    EXPECT_TRUE(std::filesystem::is_empty(sc.folder() / league::kBackupsFolderName));
+  }
+  // Room again: taken, and nothing is said.
+  disk.Heal();
+  EXPECT_EQ(StartNotice(sc).find("backup"), std::string::npos);
+  EXPECT_TRUE(RunBirdmain());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1992-07-04 103000 daily"}));
+}
+
+TEST_F(BirdmainBackupsTest, ABackupsLinkIsNamedAtTheStartAndNothingGoesThrough) {
+  support::ScratchFolder outside("outside");
+  std::filesystem::create_symlink(outside.path(), sc.folder() / league::kBackupsFolderName);
+  const std::string notice = StartNotice(sc);
+  EXPECT_TRUE(RunBirdmain());
+  EXPECT_NE(notice.find("No backup today: \"Backups\" is a link, not Caddora's own folder"), std::string::npos)
+      << notice;
+  EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+}
+
+TEST_F(BirdmainBackupsTest, TheStartClearsWhatAKilledStepLeftAndNothingElse) {
+  namespace fs = std::filesystem;
+  const fs::path backups = sc.folder() / league::kBackupsFolderName;
+  fs::create_directories(backups / ".1992-07-03 090000 daily.partial");
+  fs::create_directories(backups / ".notes.partial");
+  fs::create_directories(sc.folder() / "Printouts");
+  struct {
+    std::string name;
+    bool cleared;
+  } files[] = {
+      {".LeagData.Ran.4242-1.new", true},  {".Caddora.ini.77-3.new", true},  {"LeagData.Ran.new", true},
+      {"GolfDele.DAT", true},              {"TeamFILT.DAT", true},
+      {"Backups/.1992-07-03 090000 daily.partial/LeagData.Ran", true},
+      {"Printouts/.1992-07-03 0900 Standings.pdf.12-1.new", true},
+      // The secretary's own files, however alike.
+      {"notes.new", false},                {".notes.txt.12-1.new", false},     {".LeagData.Ran.new", false},
+      {".LeagData.Ran.x-1.new", false},    {"Backups/.notes.partial/keep", false},
+      {"Printouts/1992-07-03 0900 Standings.pdf", false},
+  };
+  for (const auto& file : files) std::ofstream(sc.folder() / file.name) << "left";
+  sc.Press(keys::Esc);
+  EXPECT_TRUE(RunBirdmain());
+  for (const auto& file : files) EXPECT_EQ(fs::exists(sc.folder() / file.name), !file.cleared) << file.name;
+  EXPECT_FALSE(fs::exists(backups / ".1992-07-03 090000 daily.partial"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "league/team_record.h"
 #include "tests/caddora/run_caddora.h"
 #include "tests/faults/faulty_file_system.h"
+#include "tests/faults/folder_snapshot.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -175,6 +176,61 @@ TEST_F(BackupsCommand, ABackupIsCompleteOrAbsentWheneverThePowerGoes) {
     }
   }
   std::printf("backup: the power cut at each of %d calls\n", step - 1);
+}
+
+TEST_F(BackupsCommand, AFullDiskLeavesTheFilesAsTheyWereAndNoHalfBackup) {
+  Write("LeagData.Ran", Golfers(3));
+  Write("TeamData.Ran", std::string(league::kTeamRecordLength * 2, 't'));
+  Write("HoCseDat.Seq", "\"Sunny Hills\"\r\n");
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  faults::FaultyFileSystem disk;
+  // Full at once, within the golfer file, within a later file.
+  for (long room : {0L, 500L, 1300L}) {
+    SCOPED_TRACE(room);
+    disk.Heal();
+    disk.DiskFullAfter(room);
+    const CaddoraResult taken = RunCaddora({"--league", folder_.string(), "backup"}, "", disk);
+    EXPECT_EQ(taken.status, 1);
+    EXPECT_EQ(taken.err, "caddora: no backup taken: Disk full\n");
+    auto after = faults::Snapshot(folder_);
+    after.erase("Caddora.lock");  // the command's own lock
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(fs::is_empty(folder_ / "Backups"));
+  }
+}
+
+TEST_F(BackupsCommand, AFileTheSuiteWouldRefuseIsLeftOutUnreadAndSaid) {
+  // A golfer file of over 32767 records, all holes: no program opens it.
+  Write("LeagData.Ran", "");
+  fs::resize_file(folder_ / "LeagData.Ran", std::uintmax_t(2) << 30);
+  support::ScratchFolder outside("outside");
+  Write("HoCseDat.Seq", "\"Sunny Hills\"\r\n");
+  std::ofstream(outside.path() / "teams") << std::string(league::kTeamRecordLength, 't');
+  fs::create_symlink(outside.path() / "teams", folder_ / "TeamData.Ran");
+  CaddoraResult taken = Run({"backup"});
+  ASSERT_EQ(taken.status, 0) << taken.err;
+  EXPECT_EQ(taken.err,
+            "caddora: LeagData.Ran left out: Too many records: the file holds more than 32767\n"
+            "caddora: TeamData.Ran left out: \"TeamData.Ran\" is a link, not Caddora's own file: left as it is\n");
+  const std::vector<league::BackupInfo> backups = league::ListBackups(folder_);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_FALSE(fs::exists(backups[0].folder / "LeagData.Ran"));
+  EXPECT_FALSE(fs::exists(backups[0].folder / "TeamData.Ran"));
+  EXPECT_EQ(Read(backups[0].folder / "HoCseDat.Seq"), "\"Sunny Hills\"\r\n");
+}
+
+TEST_F(BackupsCommand, WhatAKilledCommandLeftIsClearedByTheNextOneAndNothingElse) {
+  Write("LeagData.Ran", Golfers(1));
+  fs::create_directories(folder_ / "Backups" / ".2026-12-24 080000 by hand.partial");
+  Write("Backups/.2026-12-24 080000 by hand.partial/LeagData.Ran", Golfers(1));
+  for (const char* left : {".LeagData.Ran.4242-1.new", ".Caddora.ini.4242-2.new", "Caddora.ini.new"}) Write(left, "left");
+  Write(".notes.4242-1.new", "mine");
+  ASSERT_EQ(Run({"backups"}).status, 0);
+  for (const char* left : {".LeagData.Ran.4242-1.new", ".Caddora.ini.4242-2.new", "Caddora.ini.new",
+                           "Backups/.2026-12-24 080000 by hand.partial"})
+    EXPECT_FALSE(fs::exists(folder_ / left)) << left;
+  EXPECT_EQ(Read(folder_ / ".notes.4242-1.new"), "mine");
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), Golfers(1));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "league/record_bytes.h"
 #include "league/team_record.h"
 #include "tests/caddora/run_caddora.h"
+#include "tests/faults/faulty_file_system.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -84,6 +85,42 @@ class DemoLeague : public ::testing::Test {
   support::ScratchFolder scratch_{"demo"};
   fs::path root_;
 };
+
+TEST_F(DemoLeague, MadeAfreshOnAFailingDiskTheFolderHoldsOneWholeLeague) {
+  const fs::path demo = root_ / "demo";
+  ASSERT_EQ(RunCaddora({"demo", demo.string()}).status, 0);
+  const auto fresh = FolderFiles(demo);
+  std::ofstream(demo / "LPT1.PRN") << "printed";
+  const auto played = FolderFiles(demo);
+  // Each call that changes the disk fails in turn until a run meets none.
+  faults::FaultyFileSystem disk;
+  int step = 1;
+  for (;; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 200);
+    disk.Heal();
+    disk.FailAtStep(step);
+    const CaddoraResult made = RunCaddora({"demo", demo.string()}, "", disk);
+    auto now = FolderFiles(demo);
+    now.erase(console::kLockFileName);  // the command's own lock
+    EXPECT_TRUE(now == played || now == fresh) << "a mixed demo league: " << made.err;
+    if (!disk.FaultHappened()) {
+      EXPECT_EQ(made.status, 0) << made.err;
+      break;
+    }
+    if (now == played) {
+      EXPECT_EQ(made.status, 1);
+    }
+    std::ofstream(demo / "LPT1.PRN") << "printed";
+  }
+  auto made = FolderFiles(demo);
+  made.erase(console::kLockFileName);
+  EXPECT_EQ(made, fresh);
+  // Nothing a failed run left beside it outlives the next.
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".demo.")) << entry.path();
+  std::printf("demo league: each of %d file calls failed in turn\n", step - 1);
+}
 
 // Runs a program over the demo league until the keys run out, and gives
 // its screen then. A file it could not read would end it with a failure,

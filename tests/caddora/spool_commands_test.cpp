@@ -72,8 +72,8 @@ TEST_F(SpoolCommands, MistakesGetOneLineAndAStatus) {
     std::string err;
   } cases[] = {
       {{"pdf"}, 2, "caddora: pdf needs a file of printer bytes, such as LPT1.PRN\n"},
-      {{"pdf", "nowhere.prn"}, 1, "caddora: cannot read nowhere.prn: No such file or directory\n"},
-      {{"text", "nowhere.prn"}, 1, "caddora: cannot read nowhere.prn: No such file or directory\n"},
+      {{"pdf", "nowhere.prn"}, 1, "caddora: cannot read nowhere.prn: File not found\n"},
+      {{"text", "nowhere.prn"}, 1, "caddora: cannot read nowhere.prn: File not found\n"},
       {{"pdf", "a.pdf", "-o", "a.pdf"}, 2, "caddora: the PDF would replace a.pdf\n"},
       {{"paper", "legal"}, 2, "caddora: unknown paper 'legal'; choose letter, a4 or default\n"},
   };

@@ -122,6 +122,12 @@ int FaultyFileSystem::Rename(const char* from, const char* to) {
 
 int FaultyFileSystem::Unlink(const char* path) { return Step() ? system_.Unlink(path) : -1; }
 
+int FaultyFileSystem::MakeFolder(const char* path, mode_t mode) {
+  return Step() ? system_.MakeFolder(path, mode) : -1;
+}
+
+int FaultyFileSystem::RemoveFolder(const char* path) { return Step() ? system_.RemoveFolder(path) : -1; }
+
 int FaultyFileSystem::Lock(int fd) {
   if (lockError_ != 0) {
     errno = lockError_;

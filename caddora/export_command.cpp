@@ -1,0 +1,55 @@
+// caddora export: one list of the league as a CSV file for a spreadsheet.
+#include <ostream>
+
+#include "caddora/command.h"
+#include "console/failure.h"
+#include "console/files.h"
+#include "sheets/league_sheets.h"
+
+namespace caddora {
+
+int RunExport(Context& context) {
+  std::optional<sheets::SheetKind> kind;
+  std::filesystem::path output;
+  console::CsvStyle style;
+  for (std::size_t i = 0; i < context.args.size(); ++i) {
+    const std::string& arg = context.args[i];
+    const bool takesValue = arg == "-o" || arg == "--output" || arg == "--separator";
+    if (takesValue && ++i == context.args.size()) return UsageError(context, arg + " needs a value");
+    if (arg == "-o" || arg == "--output") {
+      output = context.args[i];
+    } else if (arg == "--separator") {
+      const std::string& value = context.args[i];
+      if (value == "tab" || value == "\t") style.separator = '\t';
+      else if (value == "," || value == ";") style.separator = value[0];
+      else return UsageError(context, "the separator is ',', ';' or tab");
+    } else if (arg == "--excel") {
+      style.byteOrderMark = true;
+    } else if (!kind && sheets::SheetNamed(arg)) {
+      kind = sheets::SheetNamed(arg);
+    } else {
+      return UsageError(context, "export takes one of " + std::string(sheets::kSheetNames) + "; see 'caddora export --help'");
+    }
+  }
+  if (!kind) return UsageError(context, "export needs one of " + std::string(sheets::kSheetNames));
+
+  try {
+    const console::Files files(context.league, context.system);
+    const sheets::SheetText sheet =
+        sheets::CsvOfSheet(*kind, league::ReadLeagueContents(files), {league::Today(), true}, style);
+    if (output.empty()) {
+      context.out << sheet.text;
+      return 0;
+    }
+    console::WriteFileAtomically(output, sheet.text, context.system);
+    context.out << output.string() << ": " << sheet.rows << " " << sheets::SheetName(*kind) << " rows\n";
+  } catch (const console::ReadOnlyFolder&) {
+    return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
+  } catch (const console::Failure& failure) {
+    return Fail(context, (output.empty() ? std::string("cannot export: ") : "cannot write " + output.string() + ": ") +
+                             failure.what());
+  }
+  return 0;
+}
+
+}  // namespace caddora

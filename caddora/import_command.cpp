@@ -1,0 +1,105 @@
+// caddora import: golfers or their scores from a CSV file a spreadsheet
+// saved, checked whole before anything is written.
+#include <ostream>
+
+#include "caddora/backup_clock.h"
+#include "caddora/command.h"
+#include "console/failure.h"
+#include "console/files.h"
+#include "console/folder_lock.h"
+#include "league/backups.h"
+#include "sheets/golfer_import.h"
+
+namespace caddora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Summarise(const sheets::ImportPlan& plan, bool dryRun, std::ostream& out) {
+  if (!plan.ignoredColumns.empty()) {
+    out << "columns not imported:";
+    for (std::size_t c = 0; c < plan.ignoredColumns.size(); ++c) out << (c ? ", " : " ") << plan.ignoredColumns[c];
+    out << "\n";
+  }
+  int added = 0, changed = 0;
+  for (const sheets::GolferChange& change : plan.changes)
+    if (!change.fields.empty()) ++(change.added ? added : changed);
+  const char* would = dryRun ? "would be " : "";
+  out << "golfers " << would << "added: " << added << "\n";
+  for (const auto& change : plan.changes)
+    if (change.added) out << "  " << change.keyName << "\n";
+  out << "golfers " << would << "changed: " << changed << "\n";
+  for (const auto& change : plan.changes) {
+    if (change.added || change.fields.empty()) continue;
+    out << "  " << change.keyName << ":";
+    for (const auto& field : change.fields) out << " " << field.field << " \"" << field.before << "\" -> \"" << field.after << "\"";
+    out << "\n";
+  }
+  out << "scores " << would << "added: " << plan.scoresAdded << "\n";
+  for (const auto& change : plan.changes)
+    if (change.scoresAdded > 0) out << "  " << change.keyName << ": " << change.scoresAdded << "\n";
+  out << "scores already stored (skipped): " << plan.scoresStored << "\n";
+}
+
+}  // namespace
+
+int RunImport(Context& context) {
+  std::optional<sheets::ImportKind> kind;
+  fs::path input;
+  bool dryRun = false, existingHandicap = false;
+  for (const std::string& arg : context.args) {
+    if (arg == "--dry-run") dryRun = true;
+    else if (arg == "--existing-handicap") existingHandicap = true;
+    else if (!kind && sheets::ImportNamed(arg)) kind = sheets::ImportNamed(arg);
+    else if (kind && input.empty() && !arg.starts_with("--")) input = arg;
+    else return UsageError(context, "import takes golfers or scores and a file; see 'caddora import --help'");
+  }
+  if (!kind || input.empty()) return UsageError(context, "import needs golfers or scores and a CSV file");
+  if (existingHandicap && *kind != sheets::ImportKind::Golfers)
+    return UsageError(context, "--existing-handicap goes with import golfers");
+  if (!fs::is_directory(context.league)) return Fail(context, "no league folder " + context.league.string());
+
+  const std::optional<std::string> text = console::ReadFileBytes(input);
+  if (!text) return Fail(context, "cannot read " + input.string());
+  try {
+    const console::Files files(context.league, context.system);
+    const auto planned = [&] {
+      return sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files),
+                                {league::Today(), existingHandicap});
+    };
+    // Checked first: a refused file leaves the folder as it was, lock file and all.
+    sheets::ImportPlan plan = planned();
+    if (!plan.refusals.empty()) {
+      for (const sheets::Refusal& refusal : plan.refusals)
+        context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)
+                    << ": " << refusal.what << "\n";
+      return Fail(context, "nothing imported: " + std::to_string(plan.refusals.size()) + " refused");
+    }
+    std::optional<console::FolderLock> lock;
+    if (!dryRun) {
+      // Planned again under the lock, from the files as they are once no one else writes them.
+      lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
+      if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
+      // A write cut short is put back first, as a program's opening does.
+      if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
+      plan = planned();
+      if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
+    }
+    if (dryRun || !plan.ChangesAnything()) {
+      Summarise(plan, dryRun, context.out);
+      if (!dryRun) context.out << "nothing to change; no file written\n";
+      return 0;
+    }
+    if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow()))
+      context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
+    Summarise(plan, false, context.out);
+  } catch (const console::ReadOnlyFolder&) {
+    return Fail(context, "nothing imported: the league folder is read-only");
+  } catch (const console::Failure& failure) {
+    return Fail(context, std::string("nothing imported: ") + failure.what());
+  }
+  return 0;
+}
+
+}  // namespace caddora

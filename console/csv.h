@@ -1,0 +1,52 @@
+#pragma once
+// CSV files as spreadsheets write and read them: a header row, fields
+// separated by one character, CRLF line ends, a field quoted when it holds
+// the separator, a quote or a line end, its quotes doubled (RFC 4180).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+using CsvRow = std::vector<std::string>;
+
+// What a spreadsheet on Windows needs at the start to read a file as UTF-8.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct CsvStyle {
+  char separator = ',';
+  bool byteOrderMark = false;  // for spreadsheets that take UTF-8 only with it
+};
+
+// The one way a text becomes a field of a CSV line.
+std::string CsvField(std::string_view text, char separator = ',');
+void AppendCsvField(std::string_view text, char separator, std::string& out);
+
+// One line of fields, CRLF included, added to out.
+void AppendCsvLine(const CsvRow& fields, char separator, std::string& out);
+
+// A whole file: the header, then the rows.
+std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style = {});
+
+// A file read back. Each record keeps the line of the file it starts on
+// (the header is line 1), so a refusal can name it.
+struct CsvRecord {
+  int line = 0;
+  CsvRow fields;
+};
+
+struct CsvFile {
+  char separator = ',';
+  std::vector<CsvRecord> records;  // the header first; blank lines left out
+};
+
+// Reads a CSV file with or without a UTF-8 byte-order mark, separated by the
+// comma, semicolon or tab its header line uses most. A quote left open at
+// the end closes there. Each record goes to the reader as it is read (its
+// fields valid for that call); gives the separator.
+char ReadCsv(std::string_view text, const std::function<void(const CsvRecord&)>& reader);
+// The whole file at once.
+CsvFile ParseCsv(std::string_view text);
+
+}  // namespace console

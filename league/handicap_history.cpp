@@ -1,0 +1,290 @@
+#include "league/handicap_history.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+
+#include "console/csv.h"
+#include "console/failure.h"
+#include "console/text.h"
+
+namespace league {
+
+namespace {
+
+// The columns of History.Csv. An index event leaves the score's columns
+// empty; a score event gives the index in effect when it was played under
+// Index and the reduction it brought under Reduced.
+enum Column {
+  kDate, kEvent, kKey, kIndex, kScores, kMethod, kComputed, kLow, kCap, kReduced,
+  kDifferential, kScoreDate, kScore, kRating, kSlope, kReason, kColumns
+};
+const char* const kColumnNames[kColumns] = {"Date",  "Event", "KeyName", "Index",        "Scores",    "Method",
+                                            "Computed", "Low", "Cap",     "Reduced",      "Differential",
+                                            "ScoreDate", "Score", "Rating", "Slope",       "Reason"};
+const char* const kIndexEvent = "index";
+const char* const kScoreEvent = "score";
+
+std::string TenthsText(int tenths) {
+  const int whole = (tenths < 0 ? -tenths : tenths);
+  return (tenths < 0 ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
+}
+
+std::string OptionalTenths(const std::optional<int>& tenths) { return tenths ? TenthsText(*tenths) : ""; }
+
+// The shortest text that reads back as the same single.
+std::string SingleText(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+std::optional<float> SingleOf(std::string_view text) {
+  float value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> WholeOf(std::string_view text) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "13.2" and "-2.3" as tenths; nothing for an empty or other text.
+std::optional<int> TenthsOf(std::string_view text) {
+  const bool minus = !text.empty() && text[0] == '-';
+  if (minus) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || point + 2 != text.size()) return std::nullopt;
+  const auto whole = WholeOf(text.substr(0, point));
+  const auto tenth = WholeOf(text.substr(point + 1));
+  if (!whole || !tenth || *whole < 0 || *tenth < 0) return std::nullopt;
+  return (minus ? -1 : 1) * (*whole * 10 + *tenth);
+}
+
+std::optional<CalendarDate> DateFrom(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = WholeOf(text.substr(0, 4)), month = WholeOf(text.substr(5, 2)), day = WholeOf(text.substr(8, 2));
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  return CalendarDate{*year, *month, *day};
+}
+
+console::CsvRow RowOf(const HistoryEvent& event) {
+  console::CsvRow row(kColumns);
+  if (const auto* index = std::get_if<IndexEvent>(&event)) {
+    row[kDate] = IsoDate(index->date);
+    row[kEvent] = kIndexEvent;
+    row[kKey] = index->key;
+    row[kIndex] = SingleText(index->index);
+    row[kScores] = std::to_string(index->scores);
+    row[kMethod] = index->method;
+    row[kComputed] = OptionalTenths(index->computedTenths);
+    row[kLow] = OptionalTenths(index->lowTenths);
+    row[kCap] = whs::CapName(index->cap);
+    row[kReduced] = index->reducedTenths ? TenthsText(index->reducedTenths) : "";
+    row[kReason] = index->reason;
+  } else {
+    const auto& score = std::get<ScoreEvent>(event);
+    row[kDate] = IsoDate(score.date);
+    row[kEvent] = kScoreEvent;
+    row[kKey] = score.key;
+    row[kIndex] = OptionalTenths(score.indexThenTenths);
+    row[kReduced] = score.reductionTenths ? TenthsText(score.reductionTenths) : "";
+    row[kDifferential] = TenthsText(score.differentialTenths);
+    row[kScoreDate] = std::to_string(score.slot.ScoreDate);
+    row[kScore] = std::to_string(score.slot.Score);
+    row[kRating] = SingleText(score.slot.Rating);
+    row[kSlope] = SingleText(score.slot.Slope);
+    row[kReason] = score.reason;
+  }
+  return row;
+}
+
+// Nothing for a line this history does not write.
+std::optional<HistoryEvent> EventOf(const console::CsvRow& row) {
+  if (row.size() != kColumns || row[kKey].empty()) return std::nullopt;
+  const auto date = DateFrom(row[kDate]);
+  if (!date) return std::nullopt;
+  auto optionalTenths = [&](Column column, bool& sound) -> std::optional<int> {
+    if (row[column].empty()) return std::nullopt;
+    const auto tenths = TenthsOf(row[column]);
+    sound = sound && tenths.has_value();
+    return tenths;
+  };
+  bool sound = true;
+  if (row[kEvent] == kIndexEvent) {
+    IndexEvent event{*date, row[kKey]};
+    const auto index = SingleOf(row[kIndex]);
+    const auto scores = WholeOf(row[kScores]);
+    if (!index || !scores) return std::nullopt;
+    event.index = *index;
+    event.scores = *scores;
+    event.method = row[kMethod];
+    event.computedTenths = optionalTenths(kComputed, sound);
+    event.lowTenths = optionalTenths(kLow, sound);
+    event.cap = whs::CapNamed(row[kCap]);
+    event.reducedTenths = optionalTenths(kReduced, sound).value_or(0);
+    event.reason = row[kReason];
+    if (!sound) return std::nullopt;
+    return event;
+  }
+  if (row[kEvent] == kScoreEvent) {
+    ScoreEvent event{*date, row[kKey]};
+    const auto differential = TenthsOf(row[kDifferential]);
+    const auto scoreDate = WholeOf(row[kScoreDate]), score = WholeOf(row[kScore]);
+    const auto rating = SingleOf(row[kRating]), slope = SingleOf(row[kSlope]);
+    if (!differential || !scoreDate || !score || !rating || !slope) return std::nullopt;
+    event.slot = {*scoreDate, *score, *rating, *slope};
+    event.differentialTenths = *differential;
+    event.indexThenTenths = optionalTenths(kIndex, sound);
+    event.reductionTenths = optionalTenths(kReduced, sound).value_or(0);
+    event.reason = row[kReason];
+    if (!sound) return std::nullopt;
+    return event;
+  }
+  return std::nullopt;
+}
+
+// The bytes up to the end of the last whole line: a line cut short by a
+// crash has no line end.
+std::size_t WholeLines(std::string_view text) {
+  const std::size_t end = text.rfind('\n');
+  return end == std::string_view::npos ? 0 : end + 1;
+}
+
+// What goes first after the whole lines kept: the header in a new file; a
+// quote to close one a hand or a cut left open, since the lines after it
+// would be read as the rest of its field (the record it ends is left out).
+std::string StartAfter(std::string_view kept) {
+  if (kept.empty()) return HistoryHeader();
+  return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
+}
+
+std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
+  std::string lines = StartAfter(kept);
+  for (const HistoryEvent& event : events) lines += HistoryLine(event);
+  return lines;
+}
+
+const std::string& KeyOfEvent(const HistoryEvent& event) {
+  return std::visit([](const auto& e) -> const std::string& { return e.key; }, event);
+}
+
+}  // namespace
+
+std::string HistoryKey(std::string_view keyName) { return console::TrimRight(keyName); }
+
+void GolferHistory::Add(const HistoryEvent& event) {
+  // A new golfer of an old key starts a history of its own.
+  const bool forNewGolfer =
+      std::visit([](const auto& e) { return e.reason == history_reason::NewGolfer; }, event);
+  if (forNewGolfer && !lastForNewGolfer_) *this = {};
+  lastForNewGolfer_ = forNewGolfer;
+  if (const auto* index = std::get_if<IndexEvent>(&event)) {
+    indexes.push_back(*index);
+  } else {
+    scores.push_back(std::get<ScoreEvent>(event));
+  }
+}
+
+const ScoreEvent* GolferHistory::ScoreOf(const ScoreSlot& slot) const {
+  for (auto it = scores.rbegin(); it != scores.rend(); ++it)
+    if (it->slot == slot) return &*it;
+  return nullptr;
+}
+
+HandicapHistory HandicapHistory::Read(const console::Files& files) {
+  if (!files.Exists(kHistoryFileName)) return {};
+  const auto bytes = console::ReadFileBytes(files.Resolve(kHistoryFileName), console::Links::Refuse);
+  if (!bytes) console::FailWithErrno(errno);
+  return Parse(*bytes);
+}
+
+HandicapHistory HandicapHistory::Parse(std::string_view text) {
+  HandicapHistory history;
+  text = text.substr(0, WholeLines(text));
+  if (text.empty()) return history;
+  console::ReadCsv(text, [&](const console::CsvRecord& record) {
+    if (const auto event = EventOf(record.fields)) history.Add(*event);
+  });
+  return history;
+}
+
+const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
+  static const GolferHistory kNone;
+  const auto found = golfers_.find(HistoryKey(keyName));
+  return found == golfers_.end() ? kNone : found->second;
+}
+
+const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
+  const std::string key = HistoryKey(console::Trim(typed));
+  if (const auto found = golfers_.find(key); found != golfers_.end()) return &found->second;
+  for (const auto& [name, golfer] : golfers_)
+    if (console::UpperText(name) == console::UpperText(key)) return &golfer;
+  return nullptr;
+}
+
+void HandicapHistory::Add(const HistoryEvent& event) { golfers_[KeyOfEvent(event)].Add(event); }
+
+void HandicapHistory::Append(const console::Files& files, const std::vector<HistoryEvent>& events) {
+  if (events.empty()) return;
+  console::FileSystem& system = files.system();
+  const std::filesystem::path path = files.Resolve(kHistoryFileName);
+  const std::optional<std::string> before = console::ReadFileBytes(path, console::Links::Refuse);
+  // A new file is made new, never through a link; an old one is opened
+  // without following one.
+  const int fd = before ? system.Open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0)
+                        : system.Open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                      0666);
+  if (fd < 0) console::FailToWrite(errno);
+  const off_t kept = off_t(before ? WholeLines(*before) : 0);
+  try {
+    if (before && std::size_t(kept) != before->size() && system.Truncate(fd, kept) != 0) console::FailToWrite(errno);
+    const std::string_view keptLines = before ? std::string_view(*before).substr(0, std::size_t(kept)) : "";
+    console::WriteAll(system, fd, LinesOf(events, keptLines));
+    if (system.Sync(fd) != 0) console::FailToWrite(errno);
+  } catch (...) {
+    // A line that did not reach the disk whole is taken back.
+    if (system.Truncate(fd, kept) == 0) system.Sync(fd);
+    system.Close(fd);
+    throw;
+  }
+  system.Close(fd);
+  if (!before) console::SyncFolder(files.folder(), system);
+  for (const HistoryEvent& event : events) Add(event);
+}
+
+std::string HistoryHeader() {
+  std::string line;
+  console::AppendCsvLine(console::CsvRow(std::begin(kColumnNames), std::end(kColumnNames)), ',', line);
+  return line;
+}
+
+std::string HistoryLine(const HistoryEvent& event) {
+  std::string line;
+  console::AppendCsvLine(RowOf(event), ',', line);
+  return line;
+}
+
+std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
+  const std::string_view kept = fileBytes.substr(0, WholeLines(fileBytes));
+  return std::string(kept) + LinesOf(events, kept);
+}
+
+CalendarDate DateOf(console::Console& con) {
+  // mm-dd-yyyy
+  const std::string text = con.TodayText();
+  auto number = [&](std::size_t at, std::size_t width) { return WholeOf(std::string_view(text).substr(at, width)); };
+  if (text.size() == 10)
+    if (const auto month = number(0, 2), day = number(3, 2), year = number(6, 4); month && day && year)
+      return {*year, *month, *day};
+  return Today();
+}
+
+}  // namespace league

@@ -1,0 +1,107 @@
+#pragma once
+// Every golfer's handicap history: each index the suite worked out (when it
+// took effect, the index, the scores it came from, the method, and what the
+// caps and reductions did to it) and, for each stored score, the reduction
+// it brought. One CSV line an event in History.Csv, appended and synced; a
+// torn last line is left out. A league folder without the file has no
+// history yet.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/console.h"
+#include "console/files.h"
+#include "league/golfer_record.h"
+#include "league/index_safeguards.h"
+#include "league/score_date.h"
+
+namespace league {
+
+inline constexpr const char* kHistoryFileName = "History.Csv";
+
+// Why an event was written.
+namespace history_reason {
+inline constexpr const char* AsFound = "as found";  // the golfer file as it was
+inline constexpr const char* NewGolfer = "new golfer";  // starts a key's history again
+inline constexpr const char* ScoreAdded = "score added";
+inline constexpr const char* ScoresCorrected = "scores corrected";
+inline constexpr const char* HandicapMethod = "handicap method";
+inline constexpr const char* Import = "import";
+}  // namespace history_reason
+
+struct IndexEvent {
+  CalendarDate date{};  // the day it took effect
+  std::string key{};    // KeyName without its padding
+  float index = 0;    // as the golfer file stores it
+  int scores = 0;
+  std::string method{};  // "classic", "whs"
+  // Under the World Handicap System: the index before the caps, the low
+  // index they held it to, which cap, and how much the reductions took off.
+  std::optional<int> computedTenths{}, lowTenths{};
+  whs::Cap cap = whs::Cap::None;
+  int reducedTenths = 0;
+  std::string reason{};
+};
+
+struct ScoreEvent {
+  CalendarDate date{};  // the day it was played, else the day it was entered
+  std::string key{};
+  ScoreSlot slot{};     // as stored: how the golfer's record tells it apart
+  int differentialTenths = 0;
+  std::optional<int> indexThenTenths{};  // the index in effect when played
+  int reductionTenths = 0;             // brought by an exceptional score
+  std::string reason{};
+};
+
+using HistoryEvent = std::variant<IndexEvent, ScoreEvent>;
+
+// One golfer's events in the order they were written.
+struct GolferHistory {
+  std::vector<IndexEvent> indexes;
+  std::vector<ScoreEvent> scores;
+  bool Empty() const { return indexes.empty() && scores.empty(); }
+  void Add(const HistoryEvent& event);
+  // The event a stored score was last written with, if any.
+  const ScoreEvent* ScoreOf(const ScoreSlot& slot) const;
+
+ private:
+  bool lastForNewGolfer_ = false;
+};
+
+// A KeyName as the history keys it: without trailing blanks.
+std::string HistoryKey(std::string_view keyName);
+
+class HandicapHistory {
+ public:
+  // The folder's history; empty without the file.
+  static HandicapHistory Read(const console::Files& files);
+  static HandicapHistory Parse(std::string_view text);
+
+  const GolferHistory& Of(std::string_view keyName) const;
+  // The golfer of a key as typed, else without regard to case; none when
+  // the history has no line of it.
+  const GolferHistory* Find(std::string_view typed) const;
+  void Add(const HistoryEvent& event);
+  // The events at the end of the folder's file (created with its header
+  // line when missing, a torn last line cut off first), on disk when this
+  // returns, then here.
+  void Append(const console::Files& files, const std::vector<HistoryEvent>& events);
+
+ private:
+  std::map<std::string, GolferHistory, std::less<>> golfers_;
+};
+
+// The file's header line and one event's line, CRLF included.
+std::string HistoryHeader();
+std::string HistoryLine(const HistoryEvent& event);
+// The file's bytes with the events after them, for a step that replaces
+// the file whole: a torn last line cut, the header first in a new file.
+std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events);
+
+// The console's date as a calendar date.
+CalendarDate DateOf(console::Console& con);
+
+}  // namespace league

@@ -1,0 +1,85 @@
+#include "league/history_keeping.h"
+
+#include <map>
+
+namespace league {
+
+HistoryKeeping::HistoryKeeping(const console::Files& files, const HandicapMethod& method)
+    : files_(files), method_(method), keeps_(method.Name() == WorldHandicapMethod().Name()) {
+  if (keeps_) history_ = HandicapHistory::Read(files);
+}
+
+WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
+                                 const std::array<ScoreSlot, kScoreSlots>& slots, CalendarDate today) const {
+  GolferHistory before;
+  if (stored) {
+    before = history_.Of(stored->KeyName);
+    for (const HistoryEvent& event : EventsToAgree(method_, before, *stored, today, history_reason::AsFound))
+      before.Add(event);
+  }
+  return WorkOutIndex(method_, before, scoreCount, slots, today);
+}
+
+namespace {
+
+// The events, each added to the golfer's history as it is made.
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
+  for (const HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
+    history.Add(event);
+    events.push_back(event);
+  }
+}
+
+}  // namespace
+
+std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,
+                                      std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
+  std::vector<HistoryEvent> events;
+  const std::size_t length = kGolferRecordLength;
+  // A key the history cannot tell apart (none, or two golfers of one key)
+  // is left out: it would never agree, and grow the file at every start.
+  std::map<std::string, int, std::less<>> golfersOf;
+  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
+    ++golfersOf[HistoryKey(golferFileBytes.substr(at, kKeyNameWidth))];
+  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
+    const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
+    const std::string key = HistoryKey(golfer.KeyName);
+    if (key.empty() || golfersOf[key] > 1) continue;
+    GolferHistory after = history.Of(golfer.KeyName);
+    const std::size_t from = events.size();
+    AddAgreement(method, after, golfer, today, reason, events);
+    for (std::size_t i = from; i < events.size(); ++i) history.Add(events[i]);
+  }
+  return events;
+}
+
+void HistoryKeeping::Write(const std::vector<Change>& changes, std::string_view reason, CalendarDate today,
+                           const std::function<void()>& write) {
+  if (!keeps_) return write();
+  // Only the changed golfers' histories are worked on.
+  std::map<std::string, GolferHistory, std::less<>> after;
+  auto historyOf = [&](const GolferRecord& golfer) -> GolferHistory& {
+    return after.try_emplace(HistoryKey(golfer.KeyName), history_.Of(golfer.KeyName)).first->second;
+  };
+  std::vector<HistoryEvent> before, changed;
+  for (const Change& change : changes)
+    if (change.stored)
+      AddAgreement(method_, historyOf(*change.stored), *change.stored, today, history_reason::AsFound, before);
+  history_.Append(files_, before);
+  write();
+  for (const Change& change : changes)
+    AddAgreement(method_, historyOf(*change.changed), *change.changed, today,
+                 change.stored ? reason : history_reason::NewGolfer, changed);
+  history_.Append(files_, changed);
+}
+
+void HistoryKeeping::AgreeWith(const GolferFile& golfers, CalendarDate today) {
+  if (!keeps_ || !files_.Exists(kHistoryFileName)) return;
+  std::string bytes;
+  golfers.file.ReadRecords(1, golfers.Count, bytes);
+  HandicapHistory after = history_;
+  history_.Append(files_, LevelEvents(method_, after, bytes, today, history_reason::AsFound));
+}
+
+}  // namespace league

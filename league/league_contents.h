@@ -1,0 +1,35 @@
+#pragma once
+// Everything the lists of a league read, read once from its folder and
+// left unchanged there: a file the folder lacks is simply absent.
+#include <optional>
+#include <vector>
+
+#include "league/away_course.h"
+#include "league/course_ratings.h"
+#include "league/golfer_record.h"
+#include "league/handicap_method.h"
+#include "league/league_config.h"
+#include "league/team_record.h"
+
+namespace console {
+class Files;
+}
+
+namespace league {
+
+struct LeagueContents {
+  std::vector<GolferRecord> Golfers;  // in file order: record n at [n - 1]
+  const HandicapMethod* Method = &ClassicHandicapMethod();
+  std::optional<CourseRatings> Home;
+  std::optional<CurrentAwayCourse> Away;
+  std::vector<AwayCourseRecord> AwayCourses;  // in file order
+  std::vector<TeamRecord> Teams;              // in file order
+  std::optional<LeagueConfig> Config;
+};
+
+LeagueContents ReadLeagueContents(const console::Files& files);
+
+// The golfers in KeyName order, as the programs' index sorts them.
+std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league);
+
+}  // namespace league

@@ -1,0 +1,516 @@
+#include "sheets/golfer_import.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "console/cp437.h"
+#include "console/numbers.h"
+#include "console/text.h"
+#include "console/failure.h"
+#include "league/backups.h"
+#include "league/history_keeping.h"
+#include "league/rating_limits.h"
+#include "league/score_posting.h"
+
+namespace sheets {
+
+namespace {
+
+using league::GolferRecord;
+namespace w = league::golfer_width;
+
+enum class Field {
+  KeyName, LastName, FirstName, EntryDate, StreetAddress, CityStateZip, Phone, TeeType, HandicapIndex,
+  ScoreDate, Date, Score, Rating, Slope,
+};
+constexpr int kFields = int(Field::Slope) + 1;
+
+struct Column {
+  Field field;
+  const char* name;  // as the export writes it
+  std::array<const char*, 5> aliases;  // written as they are matched: lower case, no blanks or underscores
+  bool golfers, scores;                 // which imports read it
+};
+
+constexpr Column kColumns[] = {
+    {Field::KeyName, "KeyName", {"key", "keyname"}, true, true},
+    {Field::LastName, "LastName", {"lastname", "surname", "last", "familyname"}, true, true},
+    {Field::FirstName, "FirstName", {"firstname", "first", "givenname", "forename"}, true, true},
+    {Field::EntryDate, "EntryDate", {"entrydate", "entered"}, true, false},
+    {Field::StreetAddress, "StreetAddress", {"streetaddress", "street", "address"}, true, false},
+    {Field::CityStateZip, "CityStateZip", {"citystatezip", "city", "citystate"}, true, false},
+    {Field::Phone, "Phone", {"phone", "telephone", "phonenumber", "tel"}, true, false},
+    {Field::TeeType, "TeeType", {"tee", "teetype", "tees"}, true, false},
+    {Field::HandicapIndex, "HandicapIndex", {"handicapindex", "index", "hi", "handicap"}, true, false},
+    {Field::ScoreDate, "ScoreDate", {"scoredate", "mmddy"}, false, true},
+    {Field::Date, "Date", {"date", "isodate", "datePlayed"}, false, true},
+    {Field::Score, "Score", {"score", "adjustedscore"}, false, true},
+    {Field::Rating, "Rating", {"rating", "courserating", "cr"}, false, true},
+    {Field::Slope, "Slope", {"slope", "sloperating", "sl"}, false, true},
+};
+
+const Column& ColumnOf(Field field) { return kColumns[int(field)]; }
+
+// A header as it is matched: lower case, without blanks and underscores.
+std::string MatchedName(std::string_view header) {
+  std::string name;
+  for (char c : header)
+    if (c != ' ' && c != '_') name += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return name;
+}
+
+std::optional<Field> FieldNamed(std::string_view header, ImportKind kind) {
+  const std::string name = MatchedName(header);
+  for (const Column& column : kColumns) {
+    if (!(kind == ImportKind::Golfers ? column.golfers : column.scores)) continue;
+    for (const char* alias : column.aliases)
+      if (alias && MatchedName(alias) == name) return column.field;
+  }
+  return std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A plain decimal number, as a spreadsheet writes one: a sign, digits, a point.
+std::optional<double> DecimalOf(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Two to four digits of a YYYY-MM-DD date.
+std::optional<int> DigitsOf(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(console::TrimRight(stored)); }
+
+std::string CharacterText(char32_t ch) {
+  if (ch == 0xFFFD) return "bytes that are not UTF-8";
+  std::string text = "the character '";
+  console::AppendUtf8(ch, text);
+  return text + "'";
+}
+
+std::string KeyOf(const GolferRecord& golfer) { return console::TrimRight(golfer.KeyName); }
+std::string NameOf(std::string_view last, std::string_view first) {
+  return console::UpperText(console::TrimRight(last)) + '\n' + console::UpperText(console::TrimRight(first));
+}
+
+// One record of the file read by the header's columns.
+class Row {
+ public:
+  Row(const console::CsvRecord& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals)
+      : record_(record), at_(at), refusals_(refusals) {}
+
+  int line() const { return record_.line; }
+  bool Has(Field field) const { return !Raw(field).empty(); }
+  std::string_view Raw(Field field) const {
+    const int at = at_[int(field)];
+    return at < 0 || std::size_t(at) >= record_.fields.size() ? std::string_view() : Trimmed(record_.fields[std::size_t(at)]);
+  }
+  std::string Quoted(Field field) const { return "\"" + std::string(Raw(field)) + "\""; }
+  void Refuse(Field field, std::string what) { refusals_.push_back({line(), ColumnOf(field).name, std::move(what)}); }
+
+  // The field as code page 437 text that fits its width: what a screen could take.
+  std::optional<std::string> Text(Field field, int width) {
+    const std::string_view raw = Raw(field);
+    char32_t unheld = 0;
+    std::optional<std::string> text = console::Utf8ToCp437Text(raw, &unheld);
+    if (!text) return Refuse(field, CharacterText(unheld) + " cannot be stored"), std::nullopt;
+    if (text->find('"') != std::string::npos) return Refuse(field, "a double quote cannot be stored"), std::nullopt;
+    if (int(text->size()) > width)
+      return Refuse(field, "longer than " + std::to_string(width) + " characters"), std::nullopt;
+    return text;
+  }
+
+  std::optional<double> Number(Field field) {
+    const std::optional<double> value = DecimalOf(Raw(field));
+    if (!value) Refuse(field, Quoted(field) + " is not a number");
+    return value;
+  }
+
+ private:
+  const console::CsvRecord& record_;
+  const std::array<int, kFields>& at_;
+  std::vector<Refusal>& refusals_;
+};
+
+class Planner {
+ public:
+  Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
+      : kind_(kind), league_(league), options_(options) {
+    plan_.golfers = league.Golfers;
+    plan_.changed.assign(plan_.golfers.size(), false);
+    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) Remember(i);
+  }
+
+  ImportPlan Run(std::string_view text) {
+    bool header = true, wanted = true;
+    console::ReadCsv(text, [&](const console::CsvRecord& record) {
+      if (std::exchange(header, false)) {
+        wanted = Columns(record.fields);
+        return;
+      }
+      if (!wanted) return;
+      Row row(record, at_, plan_.refusals);
+      if (kind_ == ImportKind::Golfers) GolferRow(row);
+      else ScoreRow(row);
+    });
+    if (header) plan_.refusals.push_back({1, "", "the file has no header line"});
+    if (kind_ == ImportKind::Scores) PostScores();
+    return std::move(plan_);
+  }
+
+ private:
+  // The header's columns; false when the file lacks one it needs.
+  bool Columns(const console::CsvRow& header) {
+    at_.fill(-1);
+    for (std::size_t c = 0; c < header.size(); ++c) {
+      const std::optional<Field> field = FieldNamed(header[c], kind_);
+      if (field && at_[int(*field)] < 0) at_[int(*field)] = int(c);
+      else if (!Trimmed(header[c]).empty()) plan_.ignoredColumns.emplace_back(Trimmed(header[c]));
+    }
+    return Required();
+  }
+
+  bool Has(Field field) const { return at_[int(field)] >= 0; }
+
+  bool Required() {
+    const bool named = Has(Field::KeyName) || Has(Field::LastName);
+    if (!named) plan_.refusals.push_back({1, "KeyName", "the file needs a KeyName or a LastName column"});
+    if (kind_ == ImportKind::Scores && !Has(Field::Score))
+      plan_.refusals.push_back({1, "Score", "the file needs a Score column"});
+    return plan_.refusals.empty();
+  }
+
+  void Remember(std::size_t i) {
+    const GolferRecord& golfer = plan_.golfers[i];
+    byKey_[KeyOf(golfer)] = i;
+    byName_[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
+  }
+
+  // The golfer a row names: by KeyName, else the one golfer of that name.
+  // Nothing (and no refusal) when there is none; -1 after a refusal.
+  std::optional<std::ptrdiff_t> Find(Row& row, std::string& key) {
+    if (row.Has(Field::KeyName)) {
+      const auto text = row.Text(Field::KeyName, w::KeyName);
+      if (!text) return -1;
+      if ((*text)[0] == ' ') return row.Refuse(Field::KeyName, "a KeyName cannot start with a blank"), -1;
+      key = console::UpperText(*text);
+      const auto found = byKey_.find(key);
+      if (found == byKey_.end()) return std::nullopt;
+      return std::ptrdiff_t(found->second);
+    }
+    const auto last = row.Text(Field::LastName, w::LastName);
+    const auto first = row.Text(Field::FirstName, w::FirstName);
+    if (!last || !first) return -1;
+    const auto named = byName_.find(NameOf(*last, *first));
+    if (named == byName_.end()) return std::nullopt;
+    if (named->second.size() > 1) {
+      row.Refuse(Field::KeyName, "more than one golfer is named " + std::string(row.Raw(Field::FirstName)) + " " +
+                                     std::string(row.Raw(Field::LastName)) + "; give the KeyName");
+      return -1;
+    }
+    return std::ptrdiff_t(named->second[0]);
+  }
+
+  GolferChange& ChangeOf(std::size_t i, bool added) {
+    const auto found = changeOf_.find(i);
+    if (found != changeOf_.end()) return plan_.changes[found->second];
+    changeOf_[i] = plan_.changes.size();
+    plan_.changes.push_back({Shown(plan_.golfers[i].KeyName), added, {}, 0, 0});
+    return plan_.changes.back();
+  }
+
+  // A KeyName made from the last name as a secretary would type it.
+  std::optional<std::string> NewKey(Row& row) {
+    const auto last = row.Text(Field::LastName, w::LastName);
+    const auto first = row.Has(Field::FirstName) ? row.Text(Field::FirstName, w::FirstName) : std::string();
+    if (!last || !first) return std::nullopt;
+    std::string base;
+    for (char c : console::UpperText(*last))
+      if (c != ' ' && c != '\'' && c != '-' && c != '.' && c != ',') base += c;
+    if (base.empty()) return row.Refuse(Field::LastName, "a new golfer needs a KeyName or a last name"), std::nullopt;
+    base = base.substr(0, w::KeyName);
+    const auto free = [&](const std::string& key) { return !byKey_.contains(key); };
+    std::string key = base;
+    for (char c : console::UpperText(console::Trim(*first))) {
+      if (free(key)) return key;
+      if (c != ' ') key = (key + c).substr(0, w::KeyName);
+    }
+    for (int n = 2; !free(key); ++n) {
+      const std::string number = std::to_string(n);
+      key = base.substr(0, w::KeyName - number.size()) + number;
+    }
+    return key;
+  }
+
+  static std::string EntryDateToday(const league::CalendarDate& today) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", today.month, today.day, today.year % 100);
+    return text;
+  }
+
+  void GolferRow(Row& row) {
+    const std::size_t refusedBefore = plan_.refusals.size();
+    std::string key;
+    const auto found = Find(row, key);
+    if (found && *found < 0) return;
+    bool added = false;
+    std::size_t i;
+    if (found) {
+      i = std::size_t(*found);
+    } else {
+      if (key.empty()) {
+        const auto made = NewKey(row);
+        if (!made) return;
+        key = *made;
+      }
+      GolferRecord golfer;
+      golfer.KeyName = key;
+      golfer.EntryDate = EntryDateToday(options_.today);
+      golfer.TeeType = "W";
+      golfer.ScoreCount = std::string(w::ScoreCount, ' ');
+      plan_.golfers.push_back(golfer);
+      plan_.changed.push_back(true);
+      i = plan_.golfers.size() - 1;
+      Remember(i);
+      added = true;
+    }
+    if (const auto seen = lineOf_.find(i); seen != lineOf_.end()) {
+      row.Refuse(Field::KeyName, "the same golfer as line " + std::to_string(seen->second));
+      return;
+    }
+    lineOf_[i] = row.line();
+
+    GolferRecord updated = plan_.golfers[i];
+    std::vector<FieldChange> fields;
+    const struct { Field field; std::string GolferRecord::*member; int width; } texts[] = {
+        {Field::LastName, &GolferRecord::LastName, w::LastName},
+        {Field::FirstName, &GolferRecord::FirstName, w::FirstName},
+        {Field::EntryDate, &GolferRecord::EntryDate, w::EntryDate},
+        {Field::StreetAddress, &GolferRecord::StreetAddress, w::StreetAddress},
+        {Field::CityStateZip, &GolferRecord::CityStateZip, w::CityStateZip},
+        {Field::Phone, &GolferRecord::Phone, w::Phone},
+    };
+    // A golfer found by name keeps the name as stored, whatever its case in the file.
+    const bool foundByName = found && !row.Has(Field::KeyName);
+    for (const auto& t : texts) {
+      if (!row.Has(t.field)) continue;
+      if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
+      const auto text = row.Text(t.field, t.width);
+      if (!text || console::TrimRight(updated.*t.member) == console::TrimRight(*text)) continue;
+      fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
+      updated.*t.member = *text;
+    }
+    if (row.Has(Field::TeeType)) {
+      const std::string tee = console::UpperText(row.Raw(Field::TeeType));
+      if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
+      else if (console::TrimRight(updated.TeeType) != tee) {
+        fields.push_back({"TeeType", Shown(updated.TeeType), tee});
+        updated.TeeType = tee;
+      }
+    }
+    if (options_.existingHandicap && row.Has(Field::HandicapIndex) && updated.ScoreCountValue() == 0) {
+      const auto index = row.Number(Field::HandicapIndex);
+      const auto tee = league::TeeOf(updated.TeeType);
+      if (index && (*index < -10 || *index > 54)) row.Refuse(Field::HandicapIndex, "an index is from +10.0 to 54.0");
+      else if (index && !league_.Home) row.Refuse(Field::HandicapIndex, "the home course is not set up yet");
+      else if (index && tee) {
+        const league::ScoreSlot slot = league_.Method->ExistingHandicapSlot(*index, league::TeeRatingsOf(*league_.Home, *tee));
+        for (int k = 1; k <= league::kScoreSlots; ++k) updated.Slot(k) = k <= league::kExistingHandicapScores ? slot : league::ScoreSlot{};
+        updated.SetScoreCount(league::kExistingHandicapScores);
+        league::RecomputeIndex(updated, *league_.Method);
+        fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
+      }
+    }
+    if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
+    if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
+    plan_.golfers[i] = updated;
+    plan_.changed[i] = true;
+    ChangeOf(i, added).fields = std::move(fields);
+  }
+
+  // The stored form of a score's date: mmddy, from itself or from YYYY-MM-DD.
+  std::optional<int> DateOf(Row& row) {
+    Field field = row.Has(Field::ScoreDate) ? Field::ScoreDate : Field::Date;
+    const std::string_view raw = row.Raw(field);
+    if (raw.empty()) return 0;
+    int stored = -1;
+    if (raw.size() == 10 && raw[4] == '-' && raw[7] == '-') {
+      const auto year = DigitsOf(raw.substr(0, 4)), month = DigitsOf(raw.substr(5, 2)), day = DigitsOf(raw.substr(8, 2));
+      if (year && month && day) stored = *month * 1000 + *day * 10 + *year % 10;
+    } else if (const auto number = DigitsOf(raw)) {
+      stored = *number;
+    }
+    if (stored == 0) return 0;
+    if (stored < 0 || !league::ScoreDateAsOf(stored, {9999, 12, 31}))
+      return row.Refuse(field, row.Quoted(field) + " is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
+    return stored;
+  }
+
+  // A score that may be stored; nothing after a refusal.
+  std::optional<int> ScoreOf(Row& row) {
+    if (!row.Has(Field::Score)) return row.Refuse(Field::Score, "no score"), std::nullopt;
+    const std::optional<double> score = row.Number(Field::Score);
+    if (!score) return std::nullopt;
+    if (auto problem = league::ScoreProblem(*score)) return row.Refuse(Field::Score, *problem), std::nullopt;
+    return int(*score);
+  }
+
+  // A rating as the score screen takes it: empty or 0 is the home course's for the golfer's tee.
+  std::optional<float> RatingOf(Row& row, Field field, const GolferRecord& golfer) {
+    const auto value = row.Has(field) ? row.Number(field) : std::optional<double>(0);
+    if (!value) return std::nullopt;
+    if (*value == 0) {
+      const auto tee = league::TeeOf(golfer.TeeType);
+      if (!league_.Home || !tee)
+        return row.Refuse(field, "empty, and there is no home course value for the golfer's tee"), std::nullopt;
+      const league::TeeRatings home = league::TeeRatingsOf(*league_.Home, *tee);
+      return field == Field::Rating ? home.Rating : home.Slope;
+    }
+    if (field == Field::Rating ? !league::IsCourseRating(*value) : !league::IsSlopeRating(*value))
+      return row.Refuse(field, field == Field::Rating ? league::kCourseRatingRange : league::kSlopeRange), std::nullopt;
+    return float(*value);
+  }
+
+  void ScoreRow(Row& row) {
+    std::string key;
+    const auto found = Find(row, key);
+    if (!found) {
+      row.Refuse(Field::KeyName, "no golfer " + (key.empty() ? std::string(row.Raw(Field::FirstName)) + " " +
+                                                                   std::string(row.Raw(Field::LastName))
+                                                             : console::Cp437TextToUtf8(key)));
+      return;
+    }
+    if (*found < 0) return;
+    const std::size_t i = std::size_t(*found);
+    const GolferRecord& golfer = plan_.golfers[i];
+    const std::optional<int> score = ScoreOf(row);
+    const auto date = DateOf(row);
+    const auto rating = RatingOf(row, Field::Rating, golfer);
+    const auto slope = RatingOf(row, Field::Slope, golfer);
+    if (!score || !date || !rating || !slope) return;
+    newScores_[i].push_back({*date, *score, *rating, *slope});
+  }
+
+  // Dated scores in the order they were played, after the undated ones.
+  void PostScores() {
+    for (auto& [i, scores] : newScores_) {
+      GolferRecord& golfer = plan_.golfers[i];
+      std::vector<league::ScoreSlot> stored(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
+      std::vector<league::ScoreSlot> toPost;
+      for (const league::ScoreSlot& score : scores) {
+        const auto same = std::find(stored.begin(), stored.end(), score);
+        if (same != stored.end()) stored.erase(same);
+        else toPost.push_back(score);
+      }
+      // Sorted by the day each was played, worked out once a score.
+      std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
+      played.reserve(toPost.size());
+      for (const league::ScoreSlot& score : toPost)
+        played.push_back({league::ScoreDateAsOf(score.ScoreDate, options_.today).value_or(league::CalendarDate{}), score});
+      std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
+      GolferChange& change = ChangeOf(i, false);
+      change.scoresStored = int(scores.size() - toPost.size());
+      change.scoresAdded = int(toPost.size());
+      plan_.scoresStored += change.scoresStored;
+      plan_.scoresAdded += change.scoresAdded;
+      if (toPost.empty()) continue;
+      league::PostScores(golfer, toPost);
+      league::RecomputeIndex(golfer, *league_.Method);
+      plan_.changed[i] = true;
+    }
+  }
+
+  ImportKind kind_;
+  const league::LeagueContents& league_;
+  ImportOptions options_;
+  ImportPlan plan_;
+  std::array<int, kFields> at_{};
+  std::unordered_map<std::string, std::size_t> byKey_;
+  std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+  std::map<std::size_t, std::size_t> changeOf_;
+  std::map<std::size_t, int> lineOf_;
+  std::map<std::size_t, std::vector<league::ScoreSlot>> newScores_;
+};
+
+}  // namespace
+
+std::optional<ImportKind> ImportNamed(std::string_view name) {
+  if (name == "golfers") return ImportKind::Golfers;
+  if (name == "scores") return ImportKind::Scores;
+  return std::nullopt;
+}
+
+bool ImportPlan::ChangesAnything() const { return std::find(changed.begin(), changed.end(), true) != changed.end(); }
+
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
+                      const ImportOptions& options) {
+  ImportPlan plan = Planner(kind, league, options).Run(csv);
+  plan.method = league.Method;
+  plan.today = options.today;
+  return plan;
+}
+
+std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {
+  const std::size_t length = league::kGolferRecordLength;
+  const std::size_t whole = before.size() / length;
+  std::string after(before);
+  if (plan.golfers.size() > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
+  for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
+    if (!plan.changed[i]) continue;
+    const std::string bytes = plan.golfers[i].Encode();
+    if (i < whole) after.replace(i * length, length, bytes);
+    else after += bytes;
+  }
+  return after;
+}
+
+std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
+                                                 const std::string& backupStamp) {
+  const bool existed = files.Exists(league::kGolferFileName);
+  const std::filesystem::path golferFile =
+      existed ? files.Resolve(league::kGolferFileName) : files.folder() / league::kGolferFileName;
+  std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
+  if (!before) throw console::Failure("cannot read " + golferFile.string());
+  league::HistoryKeeping history(files, *plan.method);
+  ImportPlan worked = plan;
+  std::vector<league::GolferRecord> stored;
+  std::vector<league::HistoryKeeping::Change> changes;
+  const std::size_t whole = before->size() / league::kGolferRecordLength;
+  if (history.Keeps()) {
+    for (std::size_t i = 0; i < std::min(whole, plan.golfers.size()); ++i)
+      stored.push_back(league::GolferRecord::Decode(
+          std::string_view(*before).substr(i * league::kGolferRecordLength, league::kGolferRecordLength)));
+    for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
+      if (!plan.changed[i]) continue;
+      league::GolferRecord& golfer = worked.golfers[i];
+      const league::GolferRecord* was = i < stored.size() ? &stored[i] : nullptr;
+      golfer.HandicapIndex = history.Work(was, golfer.ScoreCountValue(), golfer.Slots, plan.today).index;
+      changes.push_back({was, &golfer});
+    }
+  }
+  auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
+  history.Write(changes, league::history_reason::Import, plan.today, [&] {
+    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked), files.system());
+  });
+  return backup;
+}
+
+}  // namespace sheets

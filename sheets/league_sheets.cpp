@@ -1,0 +1,203 @@
+#include "sheets/league_sheets.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "console/cp437.h"
+#include "console/numbers.h"
+#include "console/text.h"
+#include "league/golfer_rows.h"
+#include "league/match_figures.h"
+#include "league/score_rows.h"
+#include "league/standings.h"
+#include "league/team_players.h"
+
+namespace sheets {
+
+namespace {
+
+using console::CsvRow;
+using league::LeagueContents;
+
+constexpr std::array<std::string_view, 5> kNames = {"golfers", "scores", "teams", "standings", "courses"};
+constexpr std::array<league::Tee, 3> kTees = {league::Tee::Blue, league::Tee::White, league::Tee::Red};
+constexpr std::array<const char*, 3> kTeeLetters = {"B", "W", "R"};
+
+// A stored text as a spreadsheet shows it: its padding gone, in UTF-8.
+std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(console::Trim(stored)); }
+
+std::string Whole(long value) { return std::to_string(value); }
+
+// One decimal, rounded half away from zero as the screens round.
+std::string Tenths(double value) {
+  const long tenths = std::lround(std::fabs(value) * 10);
+  std::string text = value < 0 && tenths != 0 ? "-" : "";
+  return text + std::to_string(tenths / 10) + '.' + char('0' + tenths % 10);
+}
+
+// A stored single in the number form of the files; the same few ratings
+// stand in score after score, so the last one is kept.
+class StoredNumber {
+ public:
+  const std::string& operator()(float value) {
+    if (value != last_ || text_.empty()) last_ = value, text_ = console::Trim(console::NumberToText(value));
+    return text_;
+  }
+
+ private:
+  float last_ = 0;
+  std::string text_;
+};
+
+std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
+
+void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+  CsvRow row = {"KeyName", "LastName", "FirstName"};
+  if (options.contactDetails) row.insert(row.end(), {"StreetAddress", "CityStateZip", "Phone"});
+  row.insert(row.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue", "CourseHandicapWhite",
+                         "CourseHandicapRed"});
+  sink.Header(row);
+  const league::RowCourses courses(league.Home, league.Away ? std::optional(league.Away->Ratings) : std::nullopt);
+  int position = 0;
+  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
+    const league::GolferRow golferRow = league::GolferRowOf(++position, *golfer, *league.Method, courses);
+    const league::GolferRecord& g = golferRow.Golfer;
+    row = {Text(g.KeyName), Text(g.LastName), Text(g.FirstName)};
+    if (options.contactDetails) row.insert(row.end(), {Text(g.StreetAddress), Text(g.CityStateZip), Text(g.Phone)});
+    row.push_back(Text(g.TeeType));
+    row.push_back(golferRow.Index ? Tenths(*golferRow.Index) : std::string());
+    row.push_back(Whole(g.ScoreCountValue()));
+    for (const std::optional<int>& handicap : golferRow.TeeCourseHandicaps) row.push_back(Optional(handicap));
+    sink.Row(row);
+  }
+}
+
+void Scores(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+  CsvRow row = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
+  sink.Header(row);
+  StoredNumber rating, slope;
+  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
+    row[0] = Text(golfer->KeyName);
+    // Oldest first, the order they were played in and are imported in.
+    const std::vector<league::ScoreRow> scores = league::ScoreRows(*golfer, *league.Method);
+    for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
+      const league::ScoreSlot& slot = score->Score;
+      const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
+      row[1] = Whole(slot.ScoreDate);
+      row[2] = date ? league::IsoDate(*date) : "";
+      row[3] = Whole(slot.Score);
+      row[4] = rating(slot.Rating);
+      row[5] = slope(slot.Slope);
+      row[6] = Tenths(score->Differential);
+      row[7] = score->Counts ? "yes" : "no";
+      sink.Row(row);
+    }
+  }
+}
+
+void AddCourse(SheetSink& sink, const std::string& number, const league::CourseRatings& course) {
+  for (std::size_t t = 0; t < kTees.size(); ++t)
+    sink.Row({Text(course.Name), number, kTeeLetters[t], Text(course.Rating[t]), Text(course.Slope[t]),
+              Text(course.Par[t])});
+}
+
+void Courses(const LeagueContents& league, SheetSink& sink) {
+  sink.Header({"Course", "CourseNumber", "Tee", "Rating", "Slope", "Par"});
+  if (league.Home) AddCourse(sink, "home", *league.Home);
+  for (const league::AwayCourseRecord& away : league.AwayCourses) AddCourse(sink, Text(away.CourseNumber), away.Ratings);
+}
+
+// Each team with its players and match figures, in file order; the columns
+// are the record's own field names.
+void Teams(const LeagueContents& league, SheetSink& sink) {
+  CsvRow row = {"TeamNumber", "TeamName"};
+  for (int p = 1; p <= league::kTeamPlayers; ++p) row.push_back("Player" + std::to_string(p));
+  row.insert(row.end(), {"LastMatchNumber", "PreviousOpponent", "PreviousPoints", "ThisMatchNumber", "ThisOpponent",
+                         "PointsWon", "NewPointTotal", "NextMatchNumber", "NextMatchDate", "NextOpponent"});
+  sink.Header(row);
+  for (const league::TeamRecord& team : league.Teams) {
+    const league::TeamPlayersRow players = league::TeamPlayersOf(team);
+    const league::MatchFiguresRow figures = league::MatchFiguresOf(team);
+    row = {Text(players.TeamNumber), Text(players.TeamName)};
+    for (const std::string& player : players.Players) row.push_back(Text(player));
+    for (const std::string* figure :
+         {&figures.LastMatchNumber, &figures.PreviousOpponent, &figures.PreviousPoints, &figures.ThisMatchNumber,
+          &figures.ThisOpponent, &figures.PointsWon, &figures.NewPointTotal, &figures.NextMatchNumber,
+          &figures.NextMatchDate, &figures.NextOpponent})
+      row.push_back(Text(*figure));
+    sink.Row(row);
+  }
+}
+
+// The standings in the printout's order; teams on equal points share a place.
+void Standings(const LeagueContents& league, SheetSink& sink) {
+  sink.Header({"Place", "TeamNumber", "TeamName", "Points"});
+  const std::vector<league::StandingsRow> standings = league::StandingsOrder(league.Teams);
+  int place = 0;
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    if (i == 0 || standings[i].Points != standings[i - 1].Points) place = int(i + 1);
+    char points[32];
+    std::snprintf(points, sizeof points, "%.10g", standings[i].Points);
+    sink.Row({Whole(place), Text(standings[i].TeamNumber), Text(standings[i].TeamName), points});
+  }
+}
+
+class KeptSheet final : public SheetSink {
+ public:
+  void Header(const CsvRow& header) override { sheet.header = header; }
+  void Row(const CsvRow& row) override { sheet.rows.push_back(row); }
+  Sheet sheet;
+};
+
+class CsvSheet final : public SheetSink {
+ public:
+  CsvSheet(console::CsvStyle style) : style_(style) {
+    if (style.byteOrderMark) text = console::kByteOrderMark;
+  }
+  void Header(const CsvRow& header) override { Row(header); }
+  void Row(const CsvRow& row) override {
+    console::AppendCsvLine(row, style_.separator, text);
+    ++lines;
+  }
+  std::string text;
+  long lines = 0;
+
+ private:
+  console::CsvStyle style_;
+};
+
+}  // namespace
+
+std::optional<SheetKind> SheetNamed(std::string_view name) {
+  for (std::size_t k = 0; k < kNames.size(); ++k)
+    if (kNames[k] == name) return SheetKind(k);
+  return std::nullopt;
+}
+
+std::string_view SheetName(SheetKind kind) { return kNames[std::size_t(kind)]; }
+
+void LayOutSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+  switch (kind) {
+    case SheetKind::Golfers: return Golfers(league, options, sink);
+    case SheetKind::Scores: return Scores(league, options, sink);
+    case SheetKind::Teams: return Teams(league, sink);
+    case SheetKind::Standings: return Standings(league, sink);
+    case SheetKind::Courses: return Courses(league, sink);
+  }
+}
+
+Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& options) {
+  KeptSheet kept;
+  LayOutSheet(kind, league, options, kept);
+  return std::move(kept.sheet);
+}
+
+SheetText CsvOfSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
+                     console::CsvStyle style) {
+  CsvSheet csv(style);
+  LayOutSheet(kind, league, options, csv);
+  return {std::move(csv.text), csv.lines - 1};
+}
+
+}  // namespace sheets

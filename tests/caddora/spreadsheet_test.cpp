@@ -1,0 +1,299 @@
+// The league out to a spreadsheet and back: the lists as CSV, and golfers
+// and scores read from a CSV file, refused whole or written in one step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/failure.h"
+#include "console/files.h"
+#include "console/text.h"
+#include "tests/faults/faulty_file_system.h"
+#include "tests/faults/folder_snapshot.h"
+#include "league/backups.h"
+#include "league/course_ratings.h"
+#include "sheets/golfer_import.h"
+#include "sheets/league_sheets.h"
+#include "tests/caddora/run_caddora.h"
+#include "tests/support/golfers.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league::GolferRecord;
+
+const league::CalendarDate kChristmas{2026, 12, 25};
+
+league::CourseRatings Home() {
+  return {"Willow Creek", {"72.4", "70.1", "71.8"}, {"131", "124", "127"}, {"72", "72", "72"}};
+}
+
+// Five scores at 70.0 and 113: classic counts the lowest, 18, × 0.96 = 17.28.
+GolferRecord Adams() {
+  GolferRecord g = support::RecordOf({.key = "ADAMS", .last = "Adams", .first = "Ann", .tee = "W",
+                                      .street = "1 Main St, Apt 2", .cityStateZip = "Ames, IA 50010"});
+  const int dates[] = {5216, 5156, 5086, 0, 10035}, scores[] = {90, 92, 88, 95, 91};
+  for (int k = 0; k < 5; ++k) g.Slots[std::size_t(k)] = {dates[k], scores[k], 70.0f, 113.0f};
+  g.SetScoreCount(5);
+  g.HandicapIndex = league::ClassicHandicapMethod().ComputeIndex(g).HandicapIndex;
+  return g;
+}
+
+GolferRecord Muller() {
+  // KeyName MÜLLER, last name Müller, in the files' code page.
+  return support::RecordOf({.key = "M\x9aLLER", .last = "M\x81ller", .first = "J\x81rgen", .tee = "B",
+                            .scores = {84, 86}, .rounds = {.firstDate = 6016, .dateStep = 0, .rating = 72.4f, .slope = 131}});
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string CsvOf(const sheets::Sheet& sheet) { return console::CsvText(sheet.header, sheet.rows); }
+
+TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
+  league::LeagueContents league;
+  league.Golfers = {Muller(), Adams()};
+  league.Home = Home();
+  const sheets::SheetOptions options{kChristmas, true};
+  // 17.28 × 131 / 113 = 20.03, × 124 / 113 = 18.96, × 127 / 113 = 19.42; MÜLLER's
+  // two scores give the classic index 0.
+  EXPECT_EQ(CsvOf(sheets::SheetOf(sheets::SheetKind::Golfers, league, options)),
+            "KeyName,LastName,FirstName,StreetAddress,CityStateZip,Phone,TeeType,HandicapIndex,ScoreCount,"
+            "CourseHandicapBlue,CourseHandicapWhite,CourseHandicapRed\r\n"
+            "ADAMS,Adams,Ann,\"1 Main St, Apt 2\",\"Ames, IA 50010\",,W,17.3,5,20,19,19\r\n"
+            "M\xC3\x9CLLER,M\xC3\xBCller,J\xC3\xBCrgen,,,,B,0.0,2,0,0,0\r\n");
+  EXPECT_EQ(CsvOf(sheets::SheetOf(sheets::SheetKind::Scores, league, options)),
+            "KeyName,ScoreDate,Date,Score,Rating,Slope,Differential,Counts\r\n"
+            "ADAMS,10035,2025-10-03,91,70,113,21.0,no\r\n"
+            "ADAMS,0,,95,70,113,25.0,no\r\n"
+            "ADAMS,5086,2026-05-08,88,70,113,18.0,yes\r\n"
+            "ADAMS,5156,2026-05-15,92,70,113,22.0,no\r\n"
+            "ADAMS,5216,2026-05-21,90,70,113,20.0,no\r\n"
+            "M\xC3\x9CLLER,6016,2026-06-01,86,72.4,131,11.7,no\r\n"
+            "M\xC3\x9CLLER,6016,2026-06-01,84,72.4,131,10.0,no\r\n");
+  EXPECT_EQ(CsvOf(sheets::SheetOf(sheets::SheetKind::Courses, league, options)),
+            "Course,CourseNumber,Tee,Rating,Slope,Par\r\n"
+            "Willow Creek,home,B,72.4,131,72\r\n"
+            "Willow Creek,home,W,70.1,124,72\r\n"
+            "Willow Creek,home,R,71.8,127,72\r\n");
+
+  // Under WHS two scores are no index yet: empty, and no course handicaps;
+  // ADAMS at 18.0: blue 18.0 × 131 / 113 + 0.4 = 21.27, white × 124 / 113 − 1.9 = 17.85,
+  // red × 127 / 113 − 0.2 = 20.03.
+  league.Golfers[1].HandicapIndex = 18.0f;
+  league.Method = &league::WorldHandicapMethod();
+  const auto whs = sheets::SheetOf(sheets::SheetKind::Golfers, league, {kChristmas, false});
+  EXPECT_EQ(whs.rows[0], (console::CsvRow{"ADAMS", "Adams", "Ann", "W", "18.0", "5", "21", "18", "20"}));
+  EXPECT_EQ(whs.rows[1], (console::CsvRow{"M\xC3\x9CLLER", "M\xC3\xBCller", "J\xC3\xBCrgen", "B", "", "2", "", "", ""}));
+}
+
+league::TeamRecord Team(const char* number, const char* name, const char* total) {
+  league::TeamRecord team;
+  team.TeamNumber = number;
+  team.TeamName = name;
+  team.Players[0] = "Ann Adams";
+  team.NewPointTotal = total;
+  return team;
+}
+
+TEST(LeagueSheets, StandingsShareAPlaceOnEqualPointsAndTeamsCarryTheirFigures) {
+  league::LeagueContents league;
+  // A team with no matches has a blank total: 0, last.
+  league.Teams = {Team("01", "Eagles", "5"), Team("02", "Hawks, the", "9.5"), Team("03", "Owls", "5"),
+                  Team("04", "New", "")};
+  league.Teams[1].LastMatchNumber = "2";
+  league.Teams[1].PointsWon = "3.5";
+  const sheets::SheetOptions options{kChristmas, true};
+  const sheets::Sheet standings = sheets::SheetOf(sheets::SheetKind::Standings, league, options);
+  ASSERT_EQ(standings.rows.size(), 4u);
+  EXPECT_EQ(standings.rows[0], (console::CsvRow{"1", "02", "Hawks, the", "9.5"}));
+  EXPECT_EQ(standings.rows[1][0], "2");
+  EXPECT_EQ(standings.rows[2][0], "2");
+  EXPECT_EQ(standings.rows[3], (console::CsvRow{"4", "04", "New", "0"}));
+  const sheets::Sheet teams = sheets::SheetOf(sheets::SheetKind::Teams, league, options);
+  EXPECT_EQ(teams.header.size(), 20u);
+  EXPECT_EQ(teams.rows[1][0], "02");
+  EXPECT_EQ(teams.rows[1][2], "Ann Adams");
+  EXPECT_EQ(teams.rows[1][3], "");
+  EXPECT_EQ(teams.rows[1][10], "2");    // LastMatchNumber
+  EXPECT_EQ(teams.rows[1][15], "3.5");  // PointsWon
+}
+
+class Import : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = scratch_.path() / "league";
+    fs::create_directories(folder_);
+    league::WriteHomeCourse(console::Files(folder_), Home());
+    WriteGolfers({Adams(), support::RecordOf({.key = "SMITH", .last = "Smith", .first = "John"})});
+  }
+  void WriteGolfers(const std::vector<GolferRecord>& golfers) {
+    std::string bytes;
+    for (const GolferRecord& g : golfers) bytes += g.Encode();
+    std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << bytes;
+  }
+  fs::path CsvFile(const std::string& text) {
+    const fs::path path = scratch_.path() / ("in" + std::to_string(++files_) + ".csv");
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  CaddoraResult Run(std::vector<std::string> words) {
+    words.insert(words.begin(), {"--league", folder_.string(), "import"});
+    return RunCaddora(words);
+  }
+  std::vector<GolferRecord> Golfers() {
+    const std::string bytes = Read(folder_ / "LeagData.Ran");
+    std::vector<GolferRecord> golfers;
+    for (std::size_t at = 0; at + league::kGolferRecordLength <= bytes.size(); at += league::kGolferRecordLength)
+      golfers.push_back(GolferRecord::Decode(std::string_view(bytes).substr(at, league::kGolferRecordLength)));
+    return golfers;
+  }
+  support::ScratchFolder scratch_{"import"};
+  fs::path folder_;
+  int files_ = 0;
+};
+
+TEST_F(Import, EachRefusalNamesLineAndColumnAndNothingIsWritten) {
+  const struct {
+    const char* kind;
+    std::string csv;
+    const char* said;
+  } cases[] = {
+      {"golfers", "KeyName,Tee\r\nJONES,B\r\nSMITH,X\r\n", "line 3, TeeType: \"X\" is not B, W or R"},
+      {"golfers", "KeyName,Last name\r\nJONES,Featherstonehaugh\r\n", "line 2, LastName: longer than 15 characters"},
+      {"golfers", "KeyName,First name\r\nJONES,\xC5\x81ukasz\r\n", "line 2, FirstName: the character '\xC5\x81' cannot be stored"},
+      {"golfers", "Key,Street\r\nJONES,\"1 \"\"Main\"\" St\"\r\n", "line 2, StreetAddress: a double quote cannot be stored"},
+      {"scores", "KeyName,Score\r\nADAMS,0\r\n", "line 2, Score: a score is a whole number from 18 to 200"},
+      {"scores", "KeyName,Score,Rating\r\nADAMS,85,200\r\n", "line 2, Rating: A COURSE RATING is from 25.0 to 90.0"},
+      {"scores", "KeyName,Score,Slope\r\nADAMS,85,70.2\r\n", "line 2, Slope: A SLOPE RATING is a whole number from 55 to 155"},
+      {"scores", "KeyName,Score,Date\r\nADAMS,85,13016\r\n", "line 2, Date: \"13016\" is not a date"},
+      {"scores", "KeyName,Score\r\nNOBODY,85\r\n", "line 2, KeyName: no golfer NOBODY"},
+      {"golfers", "KeyName\r\nJONES\r\n\"two\r\nlines\"\r\njones\r\n", "line 5, KeyName: the same golfer as line 2"},
+      {"golfers", "First name,Phone\r\nJo,555\r\n", "line 1, KeyName: the file needs a KeyName or a LastName column"},
+      {"scores", "KeyName,Date\r\nADAMS,5216\r\n", "line 1, Score: the file needs a Score column"},
+  };
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    const fs::path file = CsvFile(c.csv);
+    const CaddoraResult result = Run({c.kind, file.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(file.string() + ": " + c.said), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("caddora: nothing imported"), std::string::npos) << result.err;
+    EXPECT_EQ(faults::Snapshot(folder_), before);
+    EXPECT_FALSE(fs::exists(folder_ / "Backups"));
+  }
+}
+
+TEST_F(Import, ADryRunSaysWhatWouldChangeThenTheImportDoesItOnceOnly) {
+  // No KeyName column: Adams Ann is ADAMS whatever the case; Jane Smith is new beside John.
+  const fs::path file = CsvFile("Last name;First name;Phone;Extra\r\nadams;ann;555 0199;x\r\nSmith;Jane;;\r\n");
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  const CaddoraResult dry = Run({"golfers", file.string(), "--dry-run"});
+  ASSERT_EQ(dry.status, 0) << dry.err;
+  EXPECT_EQ(dry.out,
+            "columns not imported: Extra\n"
+            "golfers would be added: 1\n  SMITHJ\n"
+            "golfers would be changed: 1\n  ADAMS: Phone \"\" -> \"555 0199\"\n"
+            "scores would be added: 0\nscores already stored (skipped): 0\n");
+  EXPECT_EQ(faults::Snapshot(folder_), before);
+
+  const CaddoraResult real = Run({"golfers", file.string()});
+  ASSERT_EQ(real.status, 0) << real.err;
+  EXPECT_NE(real.out.find("League files backed up in Backups"), std::string::npos) << real.out;
+  const std::vector<GolferRecord> golfers = Golfers();
+  ASSERT_EQ(golfers.size(), 3u);
+  EXPECT_EQ(console::Trim(golfers[0].Phone), "555 0199");
+  EXPECT_EQ(golfers[0].Slots, Adams().Slots);
+  EXPECT_EQ(console::Trim(golfers[2].KeyName), "SMITHJ");
+  EXPECT_EQ(console::Trim(golfers[2].FirstName), "Jane");
+  EXPECT_EQ(golfers[2].TeeType, "W");
+
+  const faults::FolderSnapshot imported = faults::Snapshot(folder_);
+  const std::size_t backups = league::ListBackups(folder_).size();
+  const CaddoraResult again = Run({"golfers", file.string()});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_NE(again.out.find("nothing to change; no file written"), std::string::npos) << again.out;
+  EXPECT_EQ(faults::Snapshot(folder_), imported);
+  EXPECT_EQ(league::ListBackups(folder_).size(), backups);
+}
+
+TEST_F(Import, ScoresAlreadyStoredAreMatchedOneForOneAndTheRestPostedInDateOrder) {
+  // Five equal stored scores, as an existing handicap leaves them.
+  GolferRecord equal = support::RecordOf({.key = "EQUAL", .last = "Equal"});
+  for (int k = 1; k <= 5; ++k) equal.Slot(k) = {0, 85, 70.1f, 124};
+  equal.SetScoreCount(5);
+  WriteGolfers({Adams(), equal});
+  const std::string row = "EQUAL,0,85,70.1,124\r\n";
+  std::string five = "KeyName,ScoreDate,Score,Rating,Slope\r\n";
+  for (int k = 0; k < 5; ++k) five += row;
+  EXPECT_NE(Run({"scores", CsvFile(five).string(), "--dry-run"}).out.find("scores would be added: 0\n"), std::string::npos);
+  const CaddoraResult six = Run({"scores", CsvFile(five + row).string()});
+  ASSERT_EQ(six.status, 0) << six.err;
+  EXPECT_NE(six.out.find("scores added: 1\n  EQUAL: 1\nscores already stored (skipped): 5\n"), std::string::npos) << six.out;
+  EXPECT_EQ(Golfers()[1].ScoreCountValue(), 6);
+
+  // Undated first, then as played; an empty rating and slope are the home course's white tee.
+  const CaddoraResult dated = Run({"scores", CsvFile("Key,Date,Score,Rating,Slope\r\n"
+                                                     "ADAMS,2026-05-30,80,,\r\nADAMS,,81,70,113\r\nADAMS,6016,82,70,113\r\n")
+                                                 .string()});
+  ASSERT_EQ(dated.status, 0) << dated.err;
+  const GolferRecord adams = Golfers()[0];
+  EXPECT_EQ(adams.ScoreCountValue(), 8);
+  EXPECT_EQ(adams.Slot(1), (league::ScoreSlot{6016, 82, 70.0f, 113}));  // June 1, 2026
+  EXPECT_EQ(adams.Slot(2), (league::ScoreSlot{5306, 80, 70.1f, 124}));
+  EXPECT_EQ(adams.Slot(3), (league::ScoreSlot{0, 81, 70.0f, 113}));
+  EXPECT_EQ(adams.Slot(4), Adams().Slot(1));
+  EXPECT_EQ(adams.HandicapIndex, league::ClassicHandicapMethod().ComputeIndex(adams).HandicapIndex);
+}
+
+TEST_F(Import, AnExistingHandicapComesOnlyToAGolferWithoutScores) {
+  const fs::path file = CsvFile("KeyName,Tee,Handicap Index\r\nSMITH,W,12.4\r\nADAMS,W,3.0\r\n");
+  ASSERT_EQ(Run({"golfers", file.string(), "--existing-handicap"}).status, 0);
+  const std::vector<GolferRecord> golfers = Golfers();
+  // 12.4 × 100 / 96 + 70.1 = 83.02: five scores of 83 at the white tee, as the new-golfer screen gives.
+  EXPECT_EQ(golfers[1].ScoreCountValue(), 5);
+  EXPECT_EQ(golfers[1].Slot(5), (league::ScoreSlot{0, 83, 70.1f, 124}));
+  EXPECT_EQ(golfers[0].Slots, Adams().Slots);
+  EXPECT_EQ(golfers[0].HandicapIndex, Adams().HandicapIndex);
+}
+
+TEST_F(Import, APowerCutLeavesTheOldOrTheNewGolferFileAndAWholeBackupOrNone) {
+  const std::string old = Read(folder_ / "LeagData.Ran");
+  const console::Files plain(folder_);
+  const sheets::ImportPlan plan =
+      sheets::PlanImport(sheets::ImportKind::Scores, "KeyName,Score\r\nSMITH,88\r\n",
+                         league::ReadLeagueContents(plain), {kChristmas, false});
+  const std::string imported = sheets::ImportedGolferFile(old, plan);
+  ASSERT_NE(imported, old);
+  faults::FaultyFileSystem disk;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 80);
+    fs::remove_all(folder_ / "Backups");
+    std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << old;
+    disk.Heal();
+    disk.CutPowerAtStep(step);
+    try {
+      sheets::WriteImport(console::Files(folder_, disk), plan, "2026-12-25 100000");
+    } catch (const faults::PowerCut&) {
+    } catch (const console::Failure&) {
+    }
+    const std::string now = Read(folder_ / "LeagData.Ran");
+    EXPECT_TRUE(now == old || now == imported);
+    for (const league::BackupInfo& backup : league::ListBackups(folder_))
+      EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), old);
+    if (!disk.PowerOff()) {
+      EXPECT_EQ(now, imported);
+      break;
+    }
+  }
+}
+
+}  // namespace
