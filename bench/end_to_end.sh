@@ -19,7 +19,7 @@ export CUPS_SERVER="$cups/cups.sock" XDG_CONFIG_HOME="$work/config" CADDORA_PAPE
 if $whole; then
   git clone -q "$top" "$work/clone"
   start=$(date +%s.%N)
-  (cd "$work/clone" && scripts/test >"$work/test.log" 2>&1) || { tail -30 "$work/test.log"; exit 1; }
+  (cd "$work/clone" && env -u CUPS_SERVER -u CADDORA_PRINTER -u CADDORA_PAPER -u XDG_CONFIG_HOME scripts/test >"$work/test.log" 2>&1) || { tail -30 "$work/test.log"; exit 1; }
   anchor_start=$(date +%s.%N)
   git clone -q "$top" "$work/clone2"
   end=$(date +%s.%N)
