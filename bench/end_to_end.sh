@@ -19,11 +19,13 @@ export CUPS_SERVER="$cups/cups.sock" XDG_CONFIG_HOME="$work/config" CADDORA_PAPE
 if $whole; then
   git clone -q "$top" "$work/clone"
   start=$(date +%s.%N)
-  (cd "$work/clone" && env -u CUPS_SERVER -u CADDORA_PRINTER -u CADDORA_PAPER -u XDG_CONFIG_HOME scripts/test >"$work/test.log" 2>&1) || { tail -30 "$work/test.log"; exit 1; }
+  passed=passed
+  (cd "$work/clone" && env -u CUPS_SERVER -u CADDORA_PRINTER -u CADDORA_PAPER -u XDG_CONFIG_HOME scripts/test >"$work/test.log" 2>&1) ||
+    { passed=FAILED; grep -A5 'tests FAILED' "$work/test.log"; }
   anchor_start=$(date +%s.%N)
   git clone -q "$top" "$work/clone2"
   end=$(date +%s.%N)
-  echo "scripts/test from a clean clone"
+  echo "scripts/test from a clean clone ($passed)"
   echo "    wall s                   $(echo "$anchor_start - $start" | bc)"
   echo "    git clone s              $(echo "$end - $anchor_start" | bc)"
 fi
