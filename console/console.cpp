@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxLine = 255;
 constexpr double kTicksPerSecond = 18.2065;
+// How often the screen goes out while a program works between its waits.
+constexpr std::chrono::milliseconds kFrame{40};
 
 long MillisecondsOfDay(const LocalTime& t) {
   return ((t.hour * 60L + t.minute) * 60L + t.second) * 1000L + t.millisecond;
@@ -30,6 +32,7 @@ Console::Console(Frontend& frontend, Files& files, PrinterPort& printer)
     : frontend_(frontend), files_(files), recorder_(*this, printer), printer_(recorder_) {}
 
 void Console::ClearScreen() {
+  drawn_ = false;
   screen_.Clear();
   title_.clear();  // a cleared screen shows no title
 }
@@ -37,6 +40,7 @@ void Console::ClearScreen() {
 void Console::MoveCursor(std::optional<int> row, std::optional<int> column,
                          std::optional<bool> visible, std::optional<int> startLine,
                          std::optional<int> stopLine) {
+  drawn_ = false;
   const Cursor& now = screen_.cursor();
   screen_.Move(row.value_or(now.row), column.value_or(now.column));
   screen_.SetCursorShape(visible.value_or(now.visible), startLine.value_or(now.startLine),
@@ -45,13 +49,22 @@ void Console::MoveCursor(std::optional<int> row, std::optional<int> column,
 
 void Console::SetColors(int fg, int bg) { screen_.SetColors(fg, bg); }
 
-void Console::PutText(std::string_view text, LineEnd endLine) { screen_.Put(text, endLine); }
+void Console::PutText(std::string_view text, LineEnd endLine) {
+  drawn_ = false;
+  screen_.Put(text, endLine);
+}
 
 void Console::PutNumber(double value, LineEnd endLine) { PutText(NumberToText(value) + " ", endLine); }
 
+void Console::Draw() {
+  frontend_.Show(screen_);
+  drawn_ = true;
+  drawnAt_ = std::chrono::steady_clock::now();
+}
+
 void Console::Flush() {
   recorder_.Flush();
-  frontend_.Show(screen_);
+  Draw();
 }
 
 std::string Console::PollKey() {
@@ -60,7 +73,10 @@ std::string Console::PollKey() {
     pending_.reset();
     return key;
   }
-  Flush();
+  // A look for a key between the lines of a printout or the steps of a long
+  // job: the screen goes out when it changed, a frame at a time, and the
+  // printed bytes when their batch is full; a wait sends both whole.
+  if (!drawn_ && std::chrono::steady_clock::now() - drawnAt_ >= kFrame) Draw();
   return frontend_.ReadKey(0).value_or("");
 }
 

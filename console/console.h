@@ -2,6 +2,7 @@
 // The console every program runs on: the screen, the keyboard, the clock,
 // the printer and the league folder's files, behind one set of operations.
 #include <functional>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +86,10 @@ class Console : public Clock {
   int CursorColumn() const { return screen_.cursor().column; }
   const Screen& screen() const { return screen_; }
   // A screen kept earlier put back whole: cells, colours and cursor.
-  void ShowScreen(const Screen& kept) { screen_ = kept; }
+  void ShowScreen(const Screen& kept) {
+    screen_ = kept;
+    drawn_ = false;
+  }
 
   // Keyboard
   std::string PollKey();
@@ -135,6 +139,7 @@ class Console : public Clock {
 
  private:
   std::string ReadLine(bool& escaped);
+  void Draw();
 
   // Passes every printer byte on to the spool and keeps the printout's copy.
   class PrintoutRecorder : public PrinterPort {
@@ -164,6 +169,8 @@ class Console : public Clock {
   std::string title_;
   PrintoutDelivery* delivery_ = nullptr;
   Screen screen_;
+  bool drawn_ = false;  // the screen is on show as it stands
+  std::chrono::steady_clock::time_point drawnAt_;
   std::optional<std::string> pending_;  // a key seen by a wait but not yet taken
 };
 

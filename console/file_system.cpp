@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace console {
 
@@ -38,9 +39,25 @@ class SystemCalls final : public FileSystem {
 #endif
     return ::fcntl(fd, F_SETLK, &whole);
   }
+  ssize_t CopyRange(int from, off_t at, int to, size_t size) override {
+    // Shared extents where the file system has them, a copy in the kernel
+    // otherwise; a buffer at a time where the kernel cannot do either.
+    const ssize_t copied = ::copy_file_range(from, &at, to, nullptr, size, 0);
+    if (copied >= 0 || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP))
+      return copied;
+    char buffer[64 * 1024];
+    const ssize_t got = ::pread(from, buffer, size < sizeof buffer ? size : sizeof buffer, at);
+    return got <= 0 ? got : ::write(to, buffer, size_t(got));
+  }
 };
 
 }  // namespace
+
+ssize_t FileSystem::CopyRange(int from, off_t at, int to, size_t size) {
+  std::string bytes(size, '\0');
+  const ssize_t got = ::pread(from, bytes.data(), size, at);
+  return got <= 0 ? got : Write(to, bytes.data(), size_t(got));
+}
 
 FileSystem& SystemFileSystem() {
   static SystemCalls calls;

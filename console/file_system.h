@@ -22,6 +22,10 @@ class FileSystem {
   virtual int RemoveFolder(const char* path) = 0;             // rmdir
   // An exclusive advisory lock on the whole file, without waiting.
   virtual int Lock(int fd) = 0;
+  // Up to size bytes of from, read at at, written at to's place as one
+  // Write; the system's copies them inside the kernel instead. Answers as
+  // Write does; 0 at from's end.
+  virtual ssize_t CopyRange(int from, off_t at, int to, size_t size);
 };
 
 // The real one.

@@ -264,6 +264,42 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, FileSystem& syst
   FillNewFile(system, fd, path, [&](const ByteSink& write) { write(bytes); });
 }
 
+void CopyNewFile(const fs::path& from, const fs::path& path, FileSystem& system) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (in < 0) {
+    if (errno == ENOENT) throw Failure(failures::FileNotFound);
+    if (errno == ELOOP) throw LinkRefused(from.filename().string());
+    FailWithErrno(errno);
+  }
+  struct CloseIn {
+    int fd;
+    ~CloseIn() { ::close(fd); }
+  } closeIn{in};
+  struct stat st {};
+  if (::fstat(in, &st) != 0) FailWithErrno(errno);
+  if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
+  const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (out < 0) {
+    const int error = errno;
+    FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
+  }
+  try {
+    for (off_t at = 0; at < st.st_size;) {
+      const ssize_t copied = system.CopyRange(in, at, out, std::size_t(st.st_size - at));
+      if (copied < 0 && errno == EINTR) continue;
+      if (copied < 0) FailToWrite(errno);
+      if (copied == 0) break;  // the file grew shorter meanwhile
+      at += copied;
+    }
+    SyncFd(system, out);
+  } catch (...) {
+    system.Unlink(path.c_str());
+    system.Close(out);
+    throw;
+  }
+  system.Close(out);
+}
+
 void MakeOwnFolder(const fs::path& path, const std::string& shown, FileSystem& system) {
   for (int tries = 0;; ++tries) {
     struct stat st {};

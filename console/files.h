@@ -208,6 +208,10 @@ void WriteFileAtomically(const std::filesystem::path& target, const FileFill& fi
 // A file that must not exist yet, created with these bytes and made durable;
 // a failure removes it again.
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& system = SystemFileSystem());
+// The same with a copy of a file's bytes, copied by the system rather than
+// read into memory; a link in from's place is refused.
+void CopyNewFile(const std::filesystem::path& from, const std::filesystem::path& path,
+                 FileSystem& system = SystemFileSystem());
 
 // The name of the file a name beside it is the unfinished new copy of, when
 // it is one WriteFileAtomically makes: what a kill may leave behind.

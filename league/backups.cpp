@@ -151,7 +151,7 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   if (system.MakeFolder(partial.c_str(), 0777) != 0) console::FailToWrite(errno);
   try {
     for (const auto& [file, path] : sources)
-      console::WriteNewFile(partial / file, console::ReadWholeFile(path, console::Links::Refuse), system);
+      console::CopyNewFile(path, partial / file, system);
     console::SyncFolder(partial, system);
     if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailToWrite(errno);
     console::SyncFolder(backups, system);

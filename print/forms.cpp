@@ -1,6 +1,7 @@
 #include "print/forms.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "console/cp437.h"
 
@@ -10,12 +11,19 @@ namespace {
 
 constexpr char kEsc = 27, kCr = 13, kLf = 10, kFf = 12;
 
+void TrimLine(std::u32string& line) {
+  auto end = line.find_last_not_of(U' ');
+  line.resize(end == std::u32string::npos ? 0 : end + 1);
+}
+
+// Hands each form on as it is filled, so a long printout is never held whole.
 class Carriage {
  public:
-  std::vector<Form> Finish() {
+  explicit Carriage(const std::function<bool(const Form&)>& each) : each_(each) {}
+  bool stopped() const { return stopped_; }
+  void Finish() {
     // A form left blank at the end was only fed, not printed on.
-    if (!forms_.empty() && !written_) forms_.pop_back();
-    return std::move(forms_);
+    if (current_ && written_) Hand();
   }
 
   void Print(std::uint8_t code) {
@@ -44,29 +52,31 @@ class Carriage {
  private:
   void NextForm() {
     Current();
-    forms_.emplace_back();
+    Hand();
+    current_.emplace();
     written_ = false;
     line_ = 0;
   }
-  Form& Current() {
-    if (forms_.empty()) forms_.emplace_back();
-    return forms_.back();
+  void Hand() {
+    for (std::u32string& line : current_->lines) TrimLine(line);
+    if (!stopped_ && !each_(*current_)) stopped_ = true;
   }
-  std::vector<Form> forms_;
-  bool written_ = false;  // anything on the last form
+  Form& Current() {
+    if (!current_) current_.emplace();
+    return *current_;
+  }
+  const std::function<bool(const Form&)>& each_;
+  std::optional<Form> current_;
+  bool written_ = false;  // anything on the current form
+  bool stopped_ = false;
   int line_ = 0, column_ = 0, skip_ = 0;
 };
 
-void TrimLine(std::u32string& line) {
-  auto end = line.find_last_not_of(U' ');
-  line.resize(end == std::u32string::npos ? 0 : end + 1);
-}
-
 }  // namespace
 
-std::vector<Form> LayOutForms(std::string_view bytes) {
-  Carriage carriage;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+void LayOutForms(std::string_view bytes, const std::function<bool(const Form&)>& each) {
+  Carriage carriage(each);
+  for (std::size_t i = 0; i < bytes.size() && !carriage.stopped(); ++i) {
     auto code = static_cast<std::uint8_t>(bytes[i]);
     if (code >= 32) {
       carriage.Print(code);
@@ -81,9 +91,15 @@ std::vector<Form> LayOutForms(std::string_view bytes) {
       i += 2;
     }
   }
-  std::vector<Form> forms = carriage.Finish();
-  for (Form& form : forms)
-    for (std::u32string& line : form.lines) TrimLine(line);
+  if (!carriage.stopped()) carriage.Finish();
+}
+
+std::vector<Form> LayOutForms(std::string_view bytes) {
+  std::vector<Form> forms;
+  LayOutForms(bytes, [&](const Form& form) {
+    forms.push_back(form);
+    return true;
+  });
   return forms;
 }
 

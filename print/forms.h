@@ -1,6 +1,7 @@
 #pragma once
 // What a spool of printer bytes looks like on continuous forms: 80 columns at
 // 10 characters per inch, 66 lines of 6 per inch to a form.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct Form {
 // A line that reaches column 80 goes on at column 1 of the next line. A
 // character printed over another hides it unless it is a blank.
 std::vector<Form> LayOutForms(std::string_view bytes);
+// The same forms one at a time, each handed on as it is filled; laying out
+// stops when each gives false.
+void LayOutForms(std::string_view bytes, const std::function<bool(const Form&)>& each);
 
 // The forms as UTF-8 text with plain line ends: each form's lines up to its
 // last written one, forms one blank line apart.

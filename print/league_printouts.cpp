@@ -97,7 +97,7 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
     const Paper paper = ChosenPaper(settings.Get(league::settings::Paper));
     std::string pdf;
     try {
-      pdf = RenderPdf(LayOutForms(printout.bytes), paper, title);
+      pdf = RenderPrinterBytesPdf(printout.bytes, paper, title);
     } catch (const std::exception& error) {
       return FitNotice({"No PDF: " + std::string(error.what()) + ". The printout is in LPT1.PRN.",
                         "No PDF could be made. The printout is in LPT1.PRN."});

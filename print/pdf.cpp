@@ -61,7 +61,12 @@ double FormScale(const PaperSize& sheet) {
 
 double ColumnPitch(Paper paper) { return kColumnWidth * FormScale(SizeOf(paper)); }
 
-std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_view title) {
+namespace {
+
+// Draws the forms feed hands to the page it is given, one page each (one
+// blank page for none).
+template <class Feed>
+std::string Render(Paper paper, std::string_view title, Feed feed) {
   cairo_font_face_t* face = MonospaceFace();
   const PaperSize sheet = SizeOf(paper);
   std::string bytes;
@@ -95,23 +100,40 @@ std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_v
   const double baseline = (kLineHeight + font.ascent - font.descent) / 2;
   cairo_set_source_rgb(cr.get(), 0, 0, 0);
 
-  const std::size_t pages = std::max<std::size_t>(forms.size(), 1);
-  for (std::size_t p = 0; p < pages; ++p) {
-    if (p < forms.size()) {
-      const auto& lines = forms[p].lines;
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        cairo_move_to(cr.get(), 0, double(i) * kLineHeight + baseline);
-        cairo_show_text(cr.get(), Utf8(lines[i]).c_str());
-      }
+  std::size_t pages = 0;
+  feed([&](const Form& form) {
+    const auto& lines = form.lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      cairo_move_to(cr.get(), 0, double(i) * kLineHeight + baseline);
+      cairo_show_text(cr.get(), Utf8(lines[i]).c_str());
     }
     cairo_show_page(cr.get());
-  }
+    ++pages;
+  });
+  if (pages == 0) cairo_show_page(cr.get());
   cr.reset();
   cairo_surface_finish(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     throw RenderError(cairo_status_to_string(cairo_surface_status(surface.get())));
   return bytes;
+}
+
+}  // namespace
+
+std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_view title) {
+  return Render(paper, title, [&](const auto& draw) {
+    for (const Form& form : forms) draw(form);
+  });
+}
+
+std::string RenderPrinterBytesPdf(std::string_view printerBytes, Paper paper, std::string_view title) {
+  return Render(paper, title, [&](const auto& draw) {
+    LayOutForms(printerBytes, [&](const Form& form) {
+      draw(form);
+      return true;
+    });
+  });
 }
 
 }  // namespace print

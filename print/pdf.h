@@ -21,5 +21,8 @@ struct RenderError : std::runtime_error {
 double ColumnPitch(Paper paper);
 
 std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_view title);
+// The same for the forms printer bytes fill, laid out a form at a time as
+// each page is drawn, so a long printout is never held as forms.
+std::string RenderPrinterBytesPdf(std::string_view printerBytes, Paper paper, std::string_view title);
 
 }  // namespace print

@@ -41,15 +41,21 @@ std::vector<std::string> Words(std::string_view title) {
 // The first line the printer bytes print that holds a letter or digit, in
 // plain ASCII.
 std::string FirstPrintedLine(std::string_view bytes) {
-  for (const Form& form : LayOutForms(bytes))
+  std::string found;
+  LayOutForms(bytes, [&](const Form& form) {
     for (const std::u32string& line : form.lines) {
       std::string ascii;
       for (char32_t c : line)
         if (c < 0x80) ascii += char(c);
       for (char c : ascii)
-        if (IsLetterOrDigit(c)) return ascii;
+        if (IsLetterOrDigit(c)) {
+          found = ascii;
+          return false;
+        }
     }
-  return {};
+    return true;
+  });
+  return found;
 }
 
 constexpr std::size_t kMostWordsFromALine = 5;

@@ -15,9 +15,9 @@
 #include "console/folder_lock.h"
 #include "console/step_notice.h"
 #include "console/terminal.h"
-#include "print/league_printouts.h"
 #include "shell/command_line.h"
 #include "shell/site_upkeep.h"
+#include "shell/module_printouts.h"
 #include "shell/suite_programs.h"
 
 namespace shell {
@@ -83,7 +83,7 @@ int ProgramMain(int argc, char** argv, const char* program, const console::Progr
     console::Files files(".");
     for (const std::filesystem::path& folder : ShippedFolders(argv0)) files.AddReadOnlyFolder(folder);
     auto printer = console::MakeSpoolPrinter(files);
-    print::LeaguePrintouts printouts(files.folder());
+    ModulePrintouts printouts(files.folder());
     console::TerminalFrontend terminal;
     Console console(terminal, files, *printer);
     console.SetPrintoutDelivery(&printouts);

@@ -22,6 +22,10 @@ tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
   "cd '$league' && env CUPS_SERVER='$CUPS_SERVER' XDG_CONFIG_HOME='$XDG_CONFIG_HOME' CADDORA_PAPER=letter \
      '$bin/birdteam'; echo \"ended with \$?\"; sleep 30" || fail "tmux could not start"
 expect "T E A M  D A T A  R E C O R D S  M E N U"
+# Nothing printed yet: the printing libraries are not loaded.
+program=$(pgrep -P "$(tmux display-message -p -t "$session" '#{pane_pid}')" -x birdteam) ||
+  fail "no birdteam running"
+grep -qE 'libcairo|libcups' "/proc/$program/maps" && fail "birdteam loaded cairo or CUPS before printing"
 tmux send-keys -t "$session" 5
 expect "Print <S>tandings"
 # A first key not looked at, then Enter prints.
@@ -42,6 +46,7 @@ done
 pdftotext -layout "$cups/out/Front_Desk.out" - | grep -qF "STANDINGS AND SCHEDULES OF" ||
   fail "the job on Front_Desk is not the standings"
 cmp -s "$league/LPT1.PRN" /dev/null && fail "LPT1.PRN received nothing"
+grep -q libcairo "/proc/$program/maps" || fail "birdteam printed without the printouts module"
 
 # The notice goes with the next key; the program goes on.
 tmux send-keys -t "$session" Escape
