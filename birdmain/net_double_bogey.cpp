@@ -31,6 +31,7 @@ namespace {
 struct Round {
   std::optional<int> courseHandicap;  // none without an index
   std::string index;                  // as the golfer screen shows it
+  std::string courseHandicapText = " NH";
   int raw = 0;
   std::vector<HoleScore> holes;
 };
@@ -52,7 +53,7 @@ void DrawScreen(kit::Kit& kit, const Round& round, Stage stage) {
   PutAt(con, 11, 7, std::string(kAdjustQuestion) + "? Y");
   PutAt(con, 13, 7, "The current Hcap Index is: " + round.index, kStayOnLine);
   PutAt(con, 13, 45, "Course Hcap:", kStayOnLine);
-  con.PutText(round.courseHandicap ? console::NumberToText(*round.courseHandicap) : " NH", kEndLine);
+  con.PutText(round.courseHandicapText, kEndLine);
   if (stage == Stage::RawScore) return;
   PutAt(con, 14, 7, "The raw score is: ? " + std::to_string(round.raw));
   PutAt(con, 18, 7, "Holes entered:", kStayOnLine);
@@ -72,7 +73,10 @@ void AdjustToNetDoubleBogey(Birdmain& program) {
   Round round;
   round.index = console::Trim(method.IndexText(golfer, "##.#"));
   // The home course at the tee just answered for this score.
-  if (method.HasIndex(golfer)) round.courseHandicap = method.CourseHandicap(golfer.HandicapIndex, program.HomeTee());
+  if (method.HasIndex(golfer)) {
+    round.courseHandicap = method.CourseHandicap(golfer.HandicapIndex, program.HomeTee());
+    round.courseHandicapText = method.FigureText(console::NumberToText(*round.courseHandicap));
+  }
 
   Stage stage = Stage::Question;
   kit::QuestionScreen screen(kit, [&] { DrawScreen(kit, round, stage); });

@@ -41,15 +41,15 @@ void PrintCard(console::Console& con, const league::GolferRow& row, const league
     if (noIndex)
       console::PrintNext(con, std::string(" ") + league::kNoHandicapText, kEndLine);
     else if (handicap)
-      console::PrintNumberNext(con, handicap.value(), kEndLine);
-    PrintAt(con, 1, " USGA INDEX:    --> " + league::IndexText(row.Index, "##.#"), kEndLine);
+      console::PrintNext(con, league::CourseHandicapNumber(row, handicap.value()), kEndLine);
+    PrintAt(con, 1, " USGA INDEX:    --> " + league::IndexText(row, "##.#"), kEndLine);
   } else {
     PrintAt(con, 1, " AWAY CSE: " + course.Name, kEndLine);
     PrintAt(con, 1, " AWAY CSE HCAP: --> ", labelEnd);
     if (noIndex)
       console::PrintNext(con, league::NoHandicapText("##.#"), kEndLine);
     else if (handicap)
-      console::PrintNext(con, console::FormatUsing("##.#", handicap.value()), kEndLine);
+      console::PrintNext(con, league::CourseHandicapText(row, handicap, "##.#"), kEndLine);
   }
   if (large) {
     PrintScoreLines(con, golfer);

@@ -24,7 +24,7 @@ void PrintRecordHead(console::Console& con, const league::GolferRow& row, int go
   PrintNext(con, "OF");
   PrintNumberNext(con, golferCount);
   PrintAt(con, 24, "USGA HCAP NDX: ");
-  PrintAt(con, 40, league::IndexText(row.Index, "##.#"));
+  PrintAt(con, 40, league::IndexText(row, "##.#"));
   PrintAt(con, 47, "TEE TYPE: " + TeeLetter(golfer));
   PrintAt(con, 61, "DATE: " + con.TodayText(), kEndLine);
   PrintAt(con, 3, "LAST NAME: " + UpperText(golfer.LastName));

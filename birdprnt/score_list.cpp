@@ -48,8 +48,8 @@ void PrintGolferLine(console::Console& con, const league::GolferRow& row) {
   if (!row.Index)
     PrintAt(con, 58, std::string(" ") + league::kNoHandicapText);
   else if (row.HomeCourseHandicap)
-    PrintNumberAt(con, 58, *row.HomeCourseHandicap);
-  PrintAt(con, 70, league::IndexText(row.Index, "##.#"));
+    PrintAt(con, 58, league::CourseHandicapNumber(row, *row.HomeCourseHandicap));
+  PrintAt(con, 70, league::IndexText(row, "##.#"));
 }
 
 }  // namespace

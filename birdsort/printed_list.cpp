@@ -44,7 +44,7 @@ void PrintListTitle(console::Console& con, const ListTitle& title) {
 }
 
 std::string HandicapText(const league::HandicapRow& golfer) {
-  return league::IndexText(golfer.Index, kHandicapPicture);
+  return league::IndexText(golfer, kHandicapPicture);
 }
 
 void PrintGolfer(console::Console& con, const league::HandicapRow& golfer, const GolferColumns& at) {

@@ -28,11 +28,11 @@ void PrintChart(std::ostream& out, const std::vector<league::IndexHistoryRow>& r
   const double high = std::max(std::ceil(double(*std::max_element(indexes.begin(), indexes.end()))), low + 1);
   // The ends of the scale written as the latest index is: a plus figure
   // under the World Handicap System with its plus sign.
-  const bool plusSign = rows.back().method == league::WorldHandicapMethod().Name();
+  const league::HandicapMethod* method = league::HandicapMethodNamed(rows.back().method);
   auto end = [&](double figure) {
     char text[16];
-    std::snprintf(text, sizeof text, plusSign && figure < 0 ? "+%g" : "%g", plusSign && figure < 0 ? -figure : figure);
-    return std::string(text);
+    std::snprintf(text, sizeof text, "%g", figure);
+    return method ? method->FigureText(text) : std::string(text);
   };
   char scale[96];
   std::snprintf(scale, sizeof scale, "%-18s%-*s%s\n", "", kChartWidth, end(low).c_str(), end(high).c_str());

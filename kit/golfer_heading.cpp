@@ -15,7 +15,7 @@ GolferHeading GolferHeadingOf(const league::GolferRow& row, int count, const lea
   return {
       .entry = row.Position,
       .count = count,
-      .index = league::IndexText(row.Index, "##.#"),
+      .index = league::IndexText(row, "##.#"),
       .teeWord = league::TeeWord(row.HomeTee),
       .lastName = golfer.LastName,
       .firstName = golfer.FirstName,

@@ -32,6 +32,7 @@ GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMe
   row.Position = position;
   row.Golfer = golfer;
   row.HomeTee = TeeOf(golfer.TeeType);
+  row.Method = &method;
   if (method.HasIndex(golfer)) row.Index = golfer.HandicapIndex;
   row.CountedScores = method.CountedDifferentials(golfer.ScoreCountValue());
   if (courses.HomeTees && row.HomeTee) row.HomeTeeRatings = (*courses.HomeTees)[std::size_t(*row.HomeTee)];
@@ -44,7 +45,13 @@ GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMe
 
 std::string CourseHandicapText(const GolferRow& row, std::optional<int> handicap, std::string_view picture) {
   if (!row.Index) return NoHandicapText(picture);
-  return console::FormatUsing(picture, handicap.value_or(0));
+  return row.Method->FigureText(console::FormatUsing(picture, handicap.value_or(0)));
+}
+
+std::string IndexText(const GolferRow& row, std::string_view picture) { return row.Method->IndexText(row.Index, picture); }
+
+std::string CourseHandicapNumber(const GolferRow& row, int handicap) {
+  return row.Method->FigureText(console::NumberToText(handicap) + " ");
 }
 
 std::vector<GolferRow> GolferRows(const std::vector<GolferRecord>& keyOrder, const HandicapMethod& method,

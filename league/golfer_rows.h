@@ -36,6 +36,7 @@ struct GolferRow {
   // On the golfer's own tee at home and away; none without a tee too.
   std::optional<int> HomeCourseHandicap;
   std::optional<int> AwayCourseHandicap;
+  const HandicapMethod* Method = &ClassicHandicapMethod();  // writes the figures
 };
 
 GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
@@ -44,6 +45,11 @@ GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMe
 // A course handicap of the row through a picture such as "##": "NH" without
 // an index, 0 for a tee that selects no ratings.
 std::string CourseHandicapText(const GolferRow& row, std::optional<int> handicap, std::string_view picture);
+
+// The row's index through a picture such as "##.#", "NH" without one.
+std::string IndexText(const GolferRow& row, std::string_view picture);
+// A course handicap printed as a number, as the row's method writes it.
+std::string CourseHandicapNumber(const GolferRow& row, int handicap);
 
 // The golfers, given in Key Name order, as rows.
 std::vector<GolferRow> GolferRows(const std::vector<GolferRecord>& keyOrder, const HandicapMethod& method,

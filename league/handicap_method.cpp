@@ -27,8 +27,21 @@ std::string IndexText(std::optional<float> index, std::string_view picture) {
   return index ? console::FormatUsing(picture, *index) : NoHandicapText(picture);
 }
 
+std::string PlusSigned(std::string text) {
+  if (auto minus = text.find('-'); minus != std::string::npos) text[minus] = '+';
+  return text;
+}
+
+std::string HandicapMethod::FigureText(std::string text) const {
+  return WritesPlusSign() ? PlusSigned(std::move(text)) : text;
+}
+
+std::string HandicapMethod::IndexText(std::optional<float> index, std::string_view picture) const {
+  return FigureText(league::IndexText(index, picture));
+}
+
 std::string HandicapMethod::IndexText(const GolferRecord& golfer, std::string_view picture) const {
-  return league::IndexText(HasIndex(golfer) ? std::optional<float>(golfer.HandicapIndex) : std::nullopt, picture);
+  return IndexText(HasIndex(golfer) ? std::optional<float>(golfer.HandicapIndex) : std::nullopt, picture);
 }
 
 namespace {
@@ -85,6 +98,7 @@ class World final : public HandicapMethod {
     return {0, score, float((score * 10L - index) / 10.0), kStandardSlope};
   }
   ScoreAdjustment RawScoreAdjustment() const override { return ScoreAdjustment::NetDoubleBogey; }
+  bool WritesPlusSign() const override { return true; }
 };
 
 }  // namespace

@@ -54,6 +54,9 @@ class HandicapMethod {
   // a handicap typed for a new golfer at the home tee.
   virtual ScoreSlot ExistingHandicapSlot(double typed, const TeeRatings& homeTee) const = 0;
   virtual ScoreAdjustment RawScoreAdjustment() const = 0;
+  // Whether a plus figure is written as golfers write it, "+2.3", rather
+  // than with the minus sign the file keeps.
+  virtual bool WritesPlusSign() const { return false; }
 
   HandicapComputation ComputeIndex(const GolferRecord& golfer) const {
     return ComputeIndex(golfer.ScoreCountValue(), golfer.Slots);
@@ -64,6 +67,10 @@ class HandicapMethod {
   // The index through a picture such as "##.#", or "NH" right-aligned in
   // the picture's width.
   std::string IndexText(const GolferRecord& golfer, std::string_view picture) const;
+  std::string IndexText(std::optional<float> index, std::string_view picture) const;
+  // A figure as this method writes it: text from a picture or a printed
+  // number, with "+" in place of its minus under WritesPlusSign.
+  std::string FigureText(std::string text) const;
 };
 
 // What is printed in place of an index or a course handicap not yet known.
@@ -72,6 +79,8 @@ inline constexpr const char* kNoHandicapText = "NH";
 std::string NoHandicapText(std::string_view picture);
 // An index through a picture such as "##.#"; none is "NH" in its width.
 std::string IndexText(std::optional<float> index, std::string_view picture);
+// The text with "+" in place of its minus sign, in the same width.
+std::string PlusSigned(std::string text);
 
 const HandicapMethod& ClassicHandicapMethod();
 const HandicapMethod& WorldHandicapMethod();

@@ -32,7 +32,7 @@ namespace {
 HandicapRow FileRow(int recordNumber, float index, int scoreCount, std::string lastName, std::string firstName,
                     const HandicapMethod& method) {
   return HandicapRow{0, recordNumber, method.HasIndex(scoreCount) ? std::optional<float>(index) : std::nullopt,
-                     std::move(lastName), std::move(firstName)};
+                     std::move(lastName), std::move(firstName), &method};
 }
 
 }  // namespace
@@ -41,6 +41,8 @@ HandicapRow HandicapRowOf(int recordNumber, std::string_view recordBytes, const 
   return FileRow(recordNumber, HandicapIndexOf(recordBytes), ScoreCountOf(recordBytes), LastNameOf(recordBytes),
                  FirstNameOf(recordBytes), method);
 }
+
+std::string IndexText(const HandicapRow& row, std::string_view picture) { return row.Method->IndexText(row.Index, picture); }
 
 std::vector<HandicapRow> HandicapOrder(std::vector<HandicapRow> fileOrder) {
   std::vector<HandicapEntry> order(1);

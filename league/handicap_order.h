@@ -32,7 +32,11 @@ struct HandicapRow {
   int RecordNumber = 0;   // the golfer's record in LeagData.Ran, from 1
   std::optional<float> Index;  // none: no index yet ("NH")
   std::string LastName, FirstName;  // as stored, padded to their widths
+  const HandicapMethod* Method = &ClassicHandicapMethod();  // writes the index
 };
+
+// The row's index through a picture such as "##.#", "NH" without one.
+std::string IndexText(const HandicapRow& row, std::string_view picture);
 
 // The golfer of a record as the order reads it, from the record's bytes
 // (no more of them is decoded); Position is left 0.

@@ -23,9 +23,8 @@ std::string ReductionNote(const ScoreEvent& score) {
 
 std::string IndexShown(const IndexEvent& event, bool hasIndex) {
   if (!hasIndex) return kNoHandicapText;
-  const bool whs = event.method == WorldHandicapMethod().Name();
-  if (whs && event.index < 0) return "+" + console::Trim(IndexText(-event.index, "##.#"));
-  return console::Trim(IndexText(event.index, "##.#"));
+  const HandicapMethod* method = HandicapMethodNamed(event.method);
+  return console::Trim(method ? method->IndexText(event.index, "##.#") : IndexText(event.index, "##.#"));
 }
 
 }  // namespace

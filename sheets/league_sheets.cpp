@@ -72,6 +72,7 @@ void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSin
     row = {Text(g.KeyName), Text(g.LastName), Text(g.FirstName)};
     if (options.contactDetails) row.insert(row.end(), {Text(g.StreetAddress), Text(g.CityStateZip), Text(g.Phone)});
     row.push_back(Text(g.TeeType));
+    // Signed as the file keeps it, a plus index -2.3: a spreadsheet reckons with the figure.
     row.push_back(golferRow.Index ? Tenths(*golferRow.Index) : std::string());
     row.push_back(Whole(g.ScoreCountValue()));
     for (const std::optional<int>& handicap : golferRow.TeeCourseHandicaps) row.push_back(Optional(handicap));

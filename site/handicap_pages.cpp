@@ -15,7 +15,7 @@ std::string Handicap(const league::GolferRow& row, std::optional<int> handicap) 
   return console::Trim(league::CourseHandicapText(row, handicap, "###"));
 }
 
-std::string Index(const league::GolferRow& row) { return console::Trim(league::IndexText(row.Index, "###.#")); }
+std::string Index(const league::GolferRow& row) { return console::Trim(league::IndexText(row, "###.#")); }
 
 std::string Tenths(double value) { return console::Trim(console::FormatUsing("####.#", value)); }
 

@@ -2,6 +2,7 @@
 // worked out by hand from the rules, not taken from the code.
 #include <gtest/gtest.h>
 
+#include "console/numbers.h"
 #include "league/handicap_method.h"
 #include "league/world_handicap.h"
 
@@ -117,6 +118,26 @@ TEST(HandicapMethods, GolfersWithoutAnIndex) {
   golfer.HandicapIndex = 7.5f;
   EXPECT_EQ(WorldHandicapMethod().IndexText(golfer, "##.#"), " 7.5");
   EXPECT_EQ(WorldHandicapMethod().CourseHandicapOf(golfer, tee), 6);  // 8.296 − 2
+}
+
+TEST(HandicapMethods, PlusFiguresAreWrittenWithAPlusSignUnderWhsOnly) {
+  struct Case {
+    float index;
+    const char* picture;
+    const char* whs;
+    const char* classic;
+  } const cases[] = {
+      {-2.3f, "##.#", "+2.3", "-2.3"},   {2.3f, "##.#", " 2.3", " 2.3"},     {0.0f, "##.#", " 0.0", " 0.0"},
+      {-0.04f, "##.#", " 0.0", " 0.0"},  // rounds to no figure at all: no sign
+      {-2.3f, "###.#", " +2.3", " -2.3"}, {-2.0f, "##", "+2", "-2"},          {-12.3f, "##.#", "%+12.3", "%-12.3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WorldHandicapMethod().IndexText(c.index, c.picture), c.whs) << c.index << " " << c.picture;
+    EXPECT_EQ(ClassicHandicapMethod().IndexText(c.index, c.picture), c.classic) << c.index << " " << c.picture;
+  }
+  EXPECT_EQ(WorldHandicapMethod().FigureText(console::NumberToText(-2) + " "), "+2 ");
+  EXPECT_EQ(ClassicHandicapMethod().FigureText(console::NumberToText(-2) + " "), "-2 ");
+  EXPECT_EQ(WorldHandicapMethod().IndexText(std::nullopt, "##.#"), "  NH");
 }
 
 TEST(HandicapMethods, AnExistingHandicapTypedForANewGolfer) {

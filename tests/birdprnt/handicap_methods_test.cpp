@@ -136,4 +136,46 @@ TEST(BirdprntHandicapMethods, TheRecordPrintUnderBothMethods) {
   }
 }
 
+// Parr holds a plus index, -2.3 in the file. WHS, white tees:
+//   home -2.3 × 125 / 113 − 1.2 = −3.74 → −4, away −2.3 × 131 / 113 + 1.5 = −1.17 → −1;
+//   shown as golfers write them, "+2.3", "+4" and "+1". The classic method
+//   keeps the minus: home −2.3 × 125 / 113 = −2.54 → −3, away × 131 / 113 = −2.67 → −3.
+TEST(BirdprntHandicapMethods, APlusIndexOnTheScreenAndThePrintouts) {
+  struct Case {
+    Method method;
+    std::string index, home, away, listLine;
+  };
+  const Case cases[] = {
+      {Method::Classic, "-2.3", "-3", "-3", Line({{47, " 5 "}, {58, "-3 "}, {70, "-2.3"}})},
+      {Method::Whs, "+2.3", "+4", "+1", Line({{47, " 5 "}, {58, "+4 "}, {70, "+2.3"}})},
+  };
+  for (const Case& c : cases) {
+    const char* method = c.method == Method::Classic ? "classic" : "whs";
+    auto writeParr = [&](console::ScriptedConsole& sc) {
+      WriteFolder(sc, c.method);
+      league::GolferRecord parr = RecordOf({"PARR", "Parr", "Pat", "W", 0, {68, 68, 69, 70, 71}});
+      for (auto& slot : parr.Slots) slot = {slot.ScoreDate, slot.Score, slot.Score ? 70.8f : 0, slot.Score ? 125.0f : 0};
+      parr.HandicapIndex = -2.3f;
+      sc.WriteFile(league::kGolferFileName, parr.Encode());
+    };
+    console::ScriptedConsole screen;
+    writeParr(screen);
+    screen.Type("2parr\rPp\r");
+    EXPECT_FALSE(screen.Run(birdprnt::Run).has_value());
+    EXPECT_EQ(screen.Text(4, 30, 19), "USGA HCAP NDX: " + c.index) << method;
+    EXPECT_EQ(screen.Text(6, 52, 17), "HOME CSE HCAP: " + c.home) << method;
+    EXPECT_EQ(screen.Text(7, 52, 17), "AWAY CSE HCAP: " + c.away) << method;
+    std::vector<std::string> lines = Lines(screen.PrinterBytes());
+    ASSERT_EQ(lines.size(), 7u) << method;
+    EXPECT_EQ(lines[1].substr(23, 20), "USGA HCAP NDX:  " + c.index) << method;
+    EXPECT_EQ(lines[3].substr(51), "HOME CSE HCAP: " + c.home) << method;
+
+    console::ScriptedConsole list;
+    writeParr(list);
+    list.Type("11").Type("tuesday league\r6/2/92\r").Type(" ").Press(keys::Esc);
+    list.Run(birdprnt::Run);
+    EXPECT_NE(list.PrinterBytes().find(c.listLine.substr(46)), std::string::npos) << method << "\n" << list.PrinterBytes();
+  }
+}
+
 }  // namespace

@@ -56,7 +56,8 @@ TEST(BirdsortHandicapMethods, GolfersWithoutAnIndexComeAfterEveryGolferWithOne) 
   const Case cases[] = {
       // Equal indexes keep file order; the classic method sorts 0 as 0.
       {false, "-1.50 BAKER|0.00 NEWMAN|0.00 NOLAN|12.00 ADAMS|12.00 DAVIS|30.20 CLARK|"},
-      {true, "-1.50 BAKER|12.00 ADAMS|12.00 DAVIS|30.20 CLARK|NH NEWMAN|NH NOLAN|"},
+      // A plus index is shown as golfers write it under WHS only.
+      {true, "+1.50 BAKER|12.00 ADAMS|12.00 DAVIS|30.20 CLARK|NH NEWMAN|NH NOLAN|"},
   };
   for (const Case& c : cases) {
     std::string browsed;
@@ -79,10 +80,10 @@ TEST(BirdsortHandicapMethods, TheLastFlightTakesTheGolfersWithoutAnIndex) {
   };
   // Four golfers have an index. Three flights of four: A ends at 4 \ 3 + 1 = 2,
   // B at 8 \ 3 + 1 = 3; two flights of four: two each. The last flight then
-  // takes Newman and Nolan as well.
+  // takes Newman and Nolan as well. Baker's plus index prints as "+1.50".
   const Case cases[] = {
-      {"3\r", "|A: -1.50 BAKER 12.00 ADAMS|B: 12.00 DAVIS|C: 30.20 CLARK NH NEWMAN NH NOLAN"},
-      {"2\r", "|A: -1.50 BAKER 12.00 ADAMS|B: 12.00 DAVIS 30.20 CLARK NH NEWMAN NH NOLAN"},
+      {"3\r", "|A: +1.50 BAKER 12.00 ADAMS|B: 12.00 DAVIS|C: 30.20 CLARK NH NEWMAN NH NOLAN"},
+      {"2\r", "|A: +1.50 BAKER 12.00 ADAMS|B: 12.00 DAVIS 30.20 CLARK NH NEWMAN NH NOLAN"},
   };
   for (const Case& c : cases) {
     console::ScriptedConsole sc;

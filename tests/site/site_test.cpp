@@ -247,6 +247,13 @@ TEST(SiteGolferPage, TheIndexSentenceNamesTheCountedDifferentials) {
        "With 2 scores the league&#39;s method, Classic USGA, counts none yet: the index is 0.0 until 5 scores."},
       {&league::WorldHandicapMethod(), {90, 92},
        "With 2 scores there is no index yet: the league&#39;s method, World Handicap System, gives one from 3 scores."},
+      // A plus index, -2.0 in the file, as golfers write it under WHS only.
+      {&league::ClassicHandicapMethod(), {68, 69, 70, 71, 72},
+       "By the league&#39;s method, Classic USGA, the index -1.9 is worked out from the lowest 1 of the last 5 "
+       "differentials: -2.0."},
+      {&league::WorldHandicapMethod(), {68, 69, 70, 71, 72},
+       "By the league&#39;s method, World Handicap System, the index +2.0 is worked out from the lowest 1 of the "
+       "last 5 differentials: -2.0."},
   };
   for (const auto& c : cases) {
     league::LeagueContents league;
