@@ -32,7 +32,10 @@ std::string ScaleText(double tenths, bool whs) {
   return Figure(t / 10.0);
 }
 
-void WriteChart(Html& html, const std::vector<league::IndexHistoryRow>& rows) {
+void WriteChart(Html& html, const std::vector<league::IndexHistoryRow>& written) {
+  // Drawn by date: an index written later may have taken effect earlier.
+  std::vector<league::IndexHistoryRow> rows(written);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
   struct Point {
     long day;
     int tenths;
@@ -61,7 +64,7 @@ void WriteChart(Html& html, const std::vector<league::IndexHistoryRow>& rows) {
                             "; the figures are in the table below.";
   html.Open("figure", {{"style", "margin: 0 0 1.25rem; max-width: 40rem"}});
   html.Open("svg", {{"viewBox", box}, {"role", "img"}, {"aria-label", label}, {"width", "100%"},
-                    {"font-size", "10"}, {"fill", "currentColor"}});
+                    {"style", "font-size: 10px; fill: currentColor"}});
   html.Element("title", label);
   html.Line();
   // The band from each low index to the next index's date.
