@@ -9,16 +9,6 @@ namespace league {
 
 namespace {
 
-// Days since 1970-01-01 of a calendar date.
-long DayNumber(const CalendarDate& date) {
-  const int y = date.year - (date.month <= 2 ? 1 : 0);
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yearOfEra = y - era * 400;
-  const long dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
 bool SameSingle(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The World Handicap System indexes of the history, in the order written.

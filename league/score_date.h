@@ -21,4 +21,7 @@ std::string IsoDate(const CalendarDate& date);
 // The system clock's local date.
 CalendarDate Today();
 
+// The days since 1970-01-01, so that dates count as the calendar does.
+long DayNumber(const CalendarDate& date);
+
 }  // namespace league

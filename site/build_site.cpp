@@ -8,6 +8,7 @@
 #include "league/away_course.h"
 #include "league/course_ratings.h"
 #include "league/golfer_record.h"
+#include "league/handicap_history.h"
 #include "league/league_config.h"
 #include "league/league_contents.h"
 #include "league/match_schedule.h"
@@ -75,6 +76,7 @@ std::string SourcesFingerprint(const std::filesystem::path& leagueFolder) {
   for (const char* name : kSources)
     if (files.Exists(name)) add(files.Resolve(name));
   add(league::LeagueSettingsPath(leagueFolder));
+  if (files.Exists(league::kHistoryFileName)) add(files.Resolve(league::kHistoryFileName));
   for (int teams = 4; teams <= 16; teams += 2)
     if (const auto schedule = league::ScheduleFileName(teams); schedule && files.Exists(*schedule))
       add(files.Resolve(*schedule));
@@ -87,6 +89,8 @@ FolderReport BuildSite(const std::filesystem::path& leagueFolder, const std::fil
   for (const std::filesystem::path& folder : shipped) files.AddReadOnlyFolder(folder);
   const league::LeagueContents league = league::ReadLeagueContents(files);
   SiteInput input{league, std::nullopt, SiteOptionsOf(league::Settings(leagueFolder)), DataDay(files)};
+  std::optional<league::HandicapHistory> history;
+  if (files.Exists(league::kHistoryFileName)) input.history = &history.emplace(league::HandicapHistory::Read(files));
   if (league.Config) input.schedule = league::ReadMatchSchedule(files, league.Config->NumberOfTeams);
   return WriteSiteFolder(output.empty() ? leagueFolder / kSiteFolderName : output,
                          [&input](const std::function<void(SiteFile&&)>& sink) { LeagueSite(input, sink); }, system);

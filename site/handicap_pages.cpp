@@ -142,6 +142,9 @@ std::string GolferPage(const SiteData& data, const league::GolferRow& row) {
                           score.Counts});
   }
   WriteTable(html, table);
+  if (data.input.history)
+    if (const league::GolferHistory* history = data.input.history->Find(console::Trim(row.Golfer.KeyName)))
+      WriteIndexHistory(html, league::IndexHistoryRows(*history));
   EndPage(html);
   return html.Take();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "league/handicap_history.h"
 #include "league/league_contents.h"
 #include "league/match_schedule.h"
 #include "league/score_date.h"
@@ -31,6 +32,8 @@ struct SiteInput {
   // The day the files were last written: a score's one-digit year is read
   // against it.
   league::CalendarDate dataDay;
+  // The league's handicap history; none when the folder keeps none.
+  const league::HandicapHistory* history = nullptr;
 };
 
 // Every file, pages first, in a fixed order, each given to the sink as it

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/history_rows.h"
 #include "site/site_data.h"
 
 namespace site {
@@ -16,6 +17,8 @@ std::string SchedulePage(const SiteData& data);
 std::string CoursesPage(const SiteData& data);
 std::string DownloadsPage(const SiteData& data, bool calendar);
 std::string Stylesheet();
+// A golfer's index history as a chart and a table; nothing without rows.
+void WriteIndexHistory(Html& html, const std::vector<league::IndexHistoryRow>& rows);
 
 // One match of the schedule: its date when the league's are weekly from a
 // first match date, its pairings as team names.

@@ -115,11 +115,13 @@ PAGE = """(() => ({
     caption: t.caption ? t.caption.textContent : null,
     rows: [...t.tBodies[0].rows].map(r => r.cells[0].tagName + '|' + r.textContent),
     headers: [...t.querySelectorAll('thead th')].every(th => th.scope === 'col')})),
+  charts: [...document.querySelectorAll('svg[role=img]')].map(c => c.getBoundingClientRect().right),
   links: [...document.links].map(a => a.href),
   style: getComputedStyle(document.body).fontFamily
 }))()"""
 
 failures = []
+histories = 0
 pages = sorted(p for p in site.rglob("*.html"))
 browser = Browser()
 try:
@@ -160,10 +162,16 @@ try:
                     failures.append(f"{where}: the standings are not the league's: {table['rows']}")
             elif name.startswith("golfers/"):
                 expected = scores_of.get(seen["h1"])
+                scores = [r for t in seen["tables"] if t["caption"].startswith("The last ") for r in t["rows"]]
                 if expected is None:
                     failures.append(f"{where}: no golfer is called {seen['h1']!r}")
-                elif len(rows) != expected:
-                    failures.append(f"{where}: {len(rows)} scores of {expected}")
+                elif len(scores) != expected:
+                    failures.append(f"{where}: {len(scores)} scores of {expected}")
+                # A history drawn is a history told in a table too, the chart within the page.
+                told = any(t["caption"] == "The index over time" for t in seen["tables"])
+                if told != (len(seen["charts"]) == 1) or any(right > width for right in seen["charts"]):
+                    failures.append(f"{where}: the index chart {seen['charts']} beside its table: {told}")
+                histories += told
             for link in seen["links"]:
                 target = pathlib.Path(urllib.parse.unquote(urllib.parse.urlparse(link).path))
                 if not link.startswith("file://") or site not in target.parents or not target.is_file():
@@ -191,6 +199,8 @@ try:
         failures.append(f"index.html printed: {printed}")
 finally:
     browser.close()
+if histories == 0:
+    failures.append("no golfer page draws an index history")
 
 for failure in failures:
     print("FAILED:", failure)

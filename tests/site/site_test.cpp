@@ -10,6 +10,7 @@
 
 #include "console/files.h"
 #include "league/golfer_record.h"
+#include "league/handicap_history.h"
 #include "league/handicap_method.h"
 #include "site/calendar.h"
 #include "site/league_site.h"
@@ -105,6 +106,45 @@ TEST_F(Site, SameFilesSameBytesAndAScoreChangesOnlyWhatShowsIt) {
     if (first.at(name) != bytes) changed.insert(name);
   EXPECT_EQ(changed, (std::set<std::string>{PageOf(golfer), "handicaps.html", "downloads/golfers.csv",
                                             "downloads/scores.csv"}));
+}
+
+// A golfer the history keeps gets the chart, the table and the caps in
+// words on their page; every other file stays byte for byte as it was.
+TEST_F(Site, AGolfersHistoryIsDrawnOnTheirPageAlone) {
+  Build();
+  const std::map<std::string, std::string> before = Files(SiteFolder());
+  const GolferRecord golfer = Golfers(league_).at(0);
+  const std::string key = golfer.KeyName.substr(0, golfer.KeyName.find_last_not_of(' ') + 1);
+  using league::IndexEvent;
+  std::string history = league::HistoryHeader();
+  for (const IndexEvent& event :
+       {IndexEvent{.date = {2026, 4, 2}, .key = key, .index = 11.8f, .scores = 20, .method = "whs", .reason = "as found"},
+        IndexEvent{.date = {2026, 5, 7}, .key = key, .index = 13.0f, .scores = 20, .method = "whs", .lowTenths = 118,
+                   .reason = "score added"},
+        IndexEvent{.date = {2026, 5, 14}, .key = key, .index = 15.4f, .scores = 20, .method = "whs",
+                   .computedTenths = 169, .lowTenths = 118, .cap = league::whs::Cap::Soft, .reason = "score added"}})
+    history += league::HistoryLine(event);
+  Write(league_ / league::kHistoryFileName, history);
+  Build();
+  const std::map<std::string, std::string> after = Files(SiteFolder());
+  for (const auto& [name, bytes] : after)
+    if (name != PageOf(golfer)) {
+      EXPECT_EQ(bytes, before.at(name)) << name;
+    }
+  const std::string& page = after.at(PageOf(golfer));
+  EXPECT_EQ(page.find("<svg"), page.rfind("<svg"));
+  for (const char* shown : {
+           // the index over the dates, 2026-04-02 at the left, 2026-05-14 at the right
+           "points=\"36.0,134.8 264.3,106.0 310.0,48.4\"",
+           // the band 3.0 to 5.0 over the low of 11.8, from its first index to the next, and at the last
+           "x=\"264.3\" y=\"14.8\" width=\"45.7\" height=\"48.0\"", "x=\"307.0\" y=\"14.8\" width=\"6.0\" height=\"48.0\"",
+           "<caption>The index over time</caption>",
+           "<th scope=\"row\">2026-04-02</th><td class=\"n\">11.8</td><td class=\"n\">20</td><td>whs</td><td>as found</td>",
+           "<tr class=\"marked\"><th scope=\"row\">2026-05-14</th><td class=\"n\">15.4</td>",
+           "soft cap: 16.9 held to 15.4 (low 11.8)"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  Build();
+  EXPECT_EQ(Files(SiteFolder()), after);
 }
 
 TEST_F(Site, TextsFromTheFilesShowAsTyped) {
