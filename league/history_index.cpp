@@ -58,27 +58,44 @@ std::optional<int> IndexInEffectTenths(const GolferHistory& history, std::option
 }
 
 WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& history, int scoreCount,
-                         const std::array<ScoreSlot, kScoreSlots>& slots, CalendarDate entered) {
+                         const std::array<ScoreSlot, kScoreSlots>& slots, CalendarDate entered,
+                         bool takenAsFound) {
   WorkedIndex worked;
   const int n = std::clamp(scoreCount, 0, kScoreSlots);
   worked.scores = n;
   worked.date = LatestScoreDay(slots, n, entered);
   const bool whs = method.Name() == WorldHandicapMethod().Name();
   std::array<int, kScoreSlots> differentials{};
-  for (int k = 0; k < n; ++k) {
+  // Scores the history lacks are taken oldest first, each against the index
+  // in effect when it was played: the earlier ones of the same batch moved it.
+  std::optional<GolferHistory> batch;
+  for (int k = n - 1; k >= 0; --k) {
     const ScoreSlot& slot = slots[std::size_t(k)];
     if (const ScoreEvent* known = history.ScoreOf(slot)) {
       worked.known[std::size_t(k)] = true;
       worked.reductions[std::size_t(k)] = known->reductionTenths;
       worked.indexThen[std::size_t(k)] = known->indexThenTenths;
-    } else if (whs) {
-      worked.indexThen[std::size_t(k)] = IndexInEffectTenths(history, ScoreDateAsOf(slot.ScoreDate, entered));
     }
     if (!whs) continue;
     differentials[std::size_t(k)] = whs::DifferentialTenths(slot.Score, slot.Rating, slot.Slope);
-    if (!worked.known[std::size_t(k)] && worked.indexThen[std::size_t(k)])
+    if (worked.known[std::size_t(k)]) continue;
+    if (!batch) batch = history;
+    const std::optional<CalendarDate> played = ScoreDateAsOf(slot.ScoreDate, entered);
+    worked.indexThen[std::size_t(k)] = IndexInEffectTenths(*batch, played);
+    if (worked.indexThen[std::size_t(k)])
       worked.reductions[std::size_t(k)] =
           whs::ExceptionalReduction(differentials[std::size_t(k)], *worked.indexThen[std::size_t(k)]);
+    if (k == 0 || takenAsFound) continue;
+    // The score and the index it made, as the history would have them had
+    // the batch come in score by score.
+    ScoreEvent score{played.value_or(entered), "", slot};
+    score.indexThenTenths = worked.indexThen[std::size_t(k)];
+    score.reductionTenths = worked.reductions[std::size_t(k)];
+    batch->Add(score);
+    std::array<ScoreSlot, kScoreSlots> older{};
+    std::copy(slots.begin() + k, slots.begin() + n, older.begin());
+    const WorkedIndex then = WorkOutIndex(method, *batch, n - k, older, entered);
+    batch->Add(IndexEvent{then.date, "", then.index, n - k, std::string(method.Name())});
   }
   if (!whs) {
     worked.index = method.ComputeIndex(n, slots).HandicapIndex;
@@ -92,7 +109,7 @@ WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& hist
   worked.reducedTenths = plain - computed;
   int index = computed;
   if (n >= whs::kScoresForCaps) {
-    if (const auto low = LowIndexTenths(history, worked.date)) {
+    if (const auto low = LowIndexTenths(batch ? *batch : history, worked.date)) {
       const whs::CappedIndex capped = whs::CapOverLow(computed, *low);
       worked.computedTenths = computed;
       worked.lowTenths = low;
@@ -112,7 +129,7 @@ std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const Golf
   const std::string why(base.Empty() && !newGolfer ? history_reason::AsFound : reason);
   const std::string key = HistoryKey(golfer.KeyName);
   const int n = std::clamp(golfer.ScoreCountValue(), 0, kScoreSlots);
-  const WorkedIndex worked = WorkOutIndex(method, base, n, golfer.Slots, entered);
+  const WorkedIndex worked = WorkOutIndex(method, base, n, golfer.Slots, entered, why == history_reason::AsFound);
 
   std::vector<HistoryEvent> events;
   std::vector<ScoreSlot> written;
@@ -132,8 +149,9 @@ std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const Golf
       last->method == method.Name())
     return events;
 
-  IndexEvent index{reason == history_reason::HandicapMethod ? entered : worked.date, key, golfer.HandicapIndex, n,
-                   std::string(method.Name())};
+  // Dated by the newest score it was worked from, as any index is: a score
+  // of a later day then finds it in effect, whenever the method changed.
+  IndexEvent index{worked.date, key, golfer.HandicapIndex, n, std::string(method.Name())};
   index.reason = why;
   if (SameSingle(worked.index, golfer.HandicapIndex)) {
     index.computedTenths = worked.computedTenths;

@@ -43,9 +43,12 @@ std::optional<int> LowIndexTenths(const GolferHistory& history, CalendarDate day
 std::optional<int> IndexInEffectTenths(const GolferHistory& history, std::optional<CalendarDate> played);
 
 // The index of the first scoreCount slots, as the method and the history
-// make it: the classic method knows no caps or reductions.
+// make it: the classic method knows no caps or reductions. Scores the history
+// lacks are taken in date order, each moving the index the next is checked
+// against; a record taken as found is checked against the history alone.
 WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& history, int scoreCount,
-                         const std::array<ScoreSlot, kScoreSlots>& slots, CalendarDate entered);
+                         const std::array<ScoreSlot, kScoreSlots>& slots, CalendarDate entered,
+                         bool takenAsFound = false);
 
 // What to add to the history so that it tells the golfer as the record has
 // it: nothing when it does; the record as found when the history has no

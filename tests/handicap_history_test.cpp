@@ -9,6 +9,7 @@
 #include "league/history_index.h"
 #include "league/history_keeping.h"
 #include "league/index_safeguards.h"
+#include "league/world_handicap.h"
 #include "support/scratch_folder.h"
 
 using namespace league;
@@ -256,4 +257,44 @@ TEST(HistoryAgreement, KeysTheHistoryCannotTellApartAreLeftOut) {
   ASSERT_EQ(events.size(), 4u) << "ONE's three scores and index only";
   for (const HistoryEvent& event : events) EXPECT_EQ(std::visit([](const auto& e) { return e.key; }, event), "ONE");
   EXPECT_TRUE(LevelEvents(WorldHandicapMethod(), history, file, kEntered, history_reason::AsFound).empty());
+}
+
+TEST(ExceptionalScores, ABatchScoreByScoreInDateOrder) {
+  // An index of 12.0 since January, then four new scores at once: after the
+  // three 12.0s the index is 10.0 (lowest less 2.0), and the newest is
+  // checked against that, not against the 12.0 before the batch.
+  struct Case {
+    double newest;
+    int reduction;
+    const char* worked;
+  };
+  const Case cases[] = {
+      {4.0, 0, "6.0 below 10.0: ordinary, where 8.0 below 12.0 would take 1.0"},
+      {2.0, 10, "8.0 below 10.0: 1.0, where 10.0 below 12.0 would take 2.0"},
+  };
+  for (const Case& c : cases) {
+    const auto slots = Slots({c.newest, 12.0, 12.0, 12.0});
+    const GolferHistory history = Known(slots, 4, {}, {WhsIndex({2026, 1, 1}, 12.0)}, {1, 2, 3, 4});
+    const WorkedIndex worked = WorkOutIndex(WorldHandicapMethod(), history, 4, slots, kEntered);
+    EXPECT_EQ(worked.indexThen[0], 100) << c.worked;
+    EXPECT_EQ(worked.reductions[0], c.reduction) << c.worked;
+    EXPECT_EQ(worked.indexThen[3], 120) << "the oldest against the index before the batch";
+  }
+}
+
+TEST(HistoryAgreement, AMethodSwitchCountsForTheScoresAfterIt) {
+  // Twenty scores to June 30 switched to WHS in December: a score of July
+  // entered after the switch finds its index in the low of the year before.
+  GolferRecord golfer;
+  golfer.KeyName = "BROWN";
+  golfer.Slots = Slots(std::vector<double>(20, 12.0));
+  golfer.SetScoreCount(20);
+  GolferHistory history = Known(golfer.Slots, 20, {}, {});
+  golfer.HandicapIndex = WorkOutIndex(WorldHandicapMethod(), history, 20, golfer.Slots, kEntered).index;
+  for (const HistoryEvent& event :
+       EventsToAgree(WorldHandicapMethod(), history, golfer, kEntered, history_reason::HandicapMethod))
+    history.Add(event);
+  ASSERT_FALSE(history.indexes.empty());
+  EXPECT_EQ(history.indexes.back().date, (CalendarDate{2026, 6, 30})) << "dated by its newest score";
+  EXPECT_EQ(LowIndexTenths(history, CalendarDate{2026, 7, 1}), whs::Tenths(golfer.HandicapIndex));
 }
