@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,10 @@
 #include <vector>
 
 #include "bench/league_files.h"
+#include "birdprnt/birdprnt.h"
+#include "birdteam/birdteam.h"
+#include "console/console.h"
+#include "console/run.h"
 #include "league/golfer_record.h"
 
 namespace {
@@ -312,6 +317,62 @@ double WriteSpoolAlone(std::size_t bytes, const fs::path& to) {
   return ms;
 }
 
+// The anchor of the printouts: the same program on the same league and keys,
+// in this process on a console with no terminal (the screen kept in memory
+// and never drawn, the keys given at once, no delivery), from the key that
+// starts the printout until the program next waits for a key, its spool then
+// written whole. What the real program takes beyond this is the terminal,
+// the looks for Esc, the process and the delivery.
+class NoTerminal : public console::Frontend {
+ public:
+  // The keys, the last of them the one timed from.
+  explicit NoTerminal(std::string keys) : keys_(std::move(keys)) {}
+  struct Done {};
+  void Show(const console::Screen&) override {}
+  std::optional<std::string> ReadKey(int timeoutMs) override {
+    if (next_ < keys_.size()) {
+      if (next_ + 1 == keys_.size()) started_ = Clock::now();
+      return std::string(1, keys_[next_++]);
+    }
+    if (timeoutMs == 0) return std::nullopt;
+    ms_ = MsSince(started_);
+    throw Done{};
+  }
+  void Beep() override {}
+  void Tone(int, int) override {}
+  bool IsMonochrome() const override { return false; }
+  console::LocalTime Now() override {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm t{};
+    localtime_r(&seconds, &t);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(ms)};
+  }
+  double ms() const { return ms_; }
+
+ private:
+  std::string keys_;
+  std::size_t next_ = 0;
+  Clock::time_point started_;
+  double ms_ = 0;
+};
+
+double PrintWithoutTerminal(const fs::path& league, const console::ProgramBody& body, const std::string& keys) {
+  fs::remove(league / console::kPrinterSpoolName);
+  console::Files files(league);
+  NoTerminal frontend(keys);
+  {
+    std::unique_ptr<console::PrinterPort> spool = console::MakeSpoolPrinter(files);
+    console::Console con(frontend, files, *spool);
+    try {
+      console::RunProgram(con, body);
+    } catch (const NoTerminal::Done&) {
+    }
+  }
+  return frontend.ms();
+}
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -448,9 +509,9 @@ struct Bench {
   // A printout from a menu: the keys typed ahead up to the text shown before
   // the last key; from that key, the screen back (after the key `then`, when
   // the program waits for one after printing) and the printout's notice.
-  Row Printout(const std::string& what, const char* program, const std::string& menu, const std::string& ahead,
-               const std::string& ready, const std::string& last, const std::string& back,
-               const std::string& then = "") {
+  Row Printout(const std::string& what, const char* program, const console::ProgramBody& body,
+               const std::string& menu, const std::string& ahead, const std::string& ready,
+               const std::string& last, const std::string& back, const std::string& then = "") {
     Row row{what, {}};
     for (int i = 0; i < runs; ++i) {
       FreshLeague([&] { fs::create_directories(league() / "Backups"); });
@@ -475,6 +536,9 @@ struct Bench {
         row["peak MB"].push_back(s.WaitEnd());
       }
       row["spool MB"].push_back(double(spool) / 1e6);
+      row["no terminal ms"].push_back(PrintWithoutTerminal(league(), body, ahead + last));
+      if (fs::file_size(league() / "LPT1.PRN") != spool) throw std::runtime_error("the spools differ");
+      row["menu back / no terminal"].push_back(row["menu back ms"].back() / row["no terminal ms"].back());
       row["spool written alone ms"].push_back(WriteSpoolAlone(spool, scratch() / "spool"));
       int pages = 0;
       for (const auto& entry : fs::directory_iterator(league() / "Printouts")) {
@@ -520,7 +584,9 @@ struct Bench {
 
 void PrintRow(Row& row) {
   std::printf("%s\n", row.what.c_str());
-  for (auto& [name, values] : row.figures) std::printf("    %-24s %10.1f\n", name.c_str(), Median(values));
+  for (auto& [name, values] : row.figures)
+    std::printf(name.find(" / ") != std::string::npos ? "    %-24s %10.2f\n" : "    %-24s %10.1f\n", name.c_str(),
+                Median(values));
   std::fflush(stdout);
 }
 
@@ -554,16 +620,16 @@ int main(int argc, char** argv) {
       {"teams", [&] { return bench.RemoveTeams(); }},
       {"commands", [&] { return bench.Commands(); }},
       {"scores", [&] {
-         return bench.Printout("score list of every golfer, key -> menu back -> notice", "birdprnt",
+         return bench.Printout("score list of every golfer, key -> menu back -> notice", "birdprnt", birdprnt::Run,
                                "Enter a Selection", "11tuesday league\r6/2/92\r ", "begin printing", "\r",
                                Bench::kGoingOut);
        }},
       {"cards", [&] {
-         return bench.Printout("large home cards of every golfer", "birdprnt", "Enter a Selection", "12\r ",
+         return bench.Printout("large home cards of every golfer", "birdprnt", birdprnt::Run, "Enter a Selection", "12\r ",
                                "properly positioned", " ", Bench::kGoingOut);
        }},
       {"players", [&] {
-         return bench.Printout("every team's players", "birdteam", "T E A M  D A T A  R E C O R D S  M E N U",
+         return bench.Printout("every team's players", "birdteam", birdteam::Run, "T E A M  D A T A  R E C O R D S  M E N U",
                                "4 ", "Press Enter or CR to begin printing.", "\r", "Press any key to continue...",
                                " ");
        }},

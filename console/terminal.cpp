@@ -49,6 +49,12 @@ void CheckSignal() {
 constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// A look for a key that does not wait (between the lines of a printout, the
+// steps of a long job) reaches the terminal at most this often: a look costs
+// a system call or two, a line of a printout far less, and no typist can tell
+// a key seen a millisecond late.
+constexpr std::chrono::microseconds kLookEvery{1000};
+
 // True when the terminal's input is gone for good: hung up, in error, or at
 // its end (readable, yet nothing there to read).
 bool InputGone(int fd) {
@@ -282,6 +288,10 @@ struct TerminalFrontend::State {
   SCREEN* term = nullptr;
   bool tooSmall = false;
   std::unique_ptr<TerminalPainter> painter;
+  std::chrono::steady_clock::time_point lastLook;
+  // Keys put back into curses, which it gives without the terminal's input
+  // being readable.
+  bool keysPutBack = false;
   struct sigaction oldInt {}, oldTerm {}, oldHup {}, oldStop {};
 
   // Curses' own output goes first, so the two never interleave.
@@ -386,10 +396,15 @@ void TerminalFrontend::Show(const Screen& screen) {
 
 std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
   CheckSignal();
+  const auto now = std::chrono::steady_clock::now();
+  if (timeoutMs == 0 && g_stop == 0 && !state_->keysPutBack && now - state_->lastLook < kLookEvery)
+    return std::nullopt;
+  state_->lastLook = now;
   timeout(timeoutMs);
   wint_t ch = 0;
   int kind = get_wch(&ch);
   CheckSignal();
+  if (kind == ERR) state_->keysPutBack = false;
   if (g_stop != 0) {
     state_->StopIfAsked();
     if (kind == ERR) return std::nullopt;
@@ -413,8 +428,9 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
     }
     key = CursesKey(ch);
   } else if (ch == 0x1b) {
+    bool& putBack = state_->keysPutBack;
     key = KeyAfterEsc(
-        [](int waitMs) -> std::optional<char32_t> {
+        [&putBack](int waitMs) -> std::optional<char32_t> {
           timeout(waitMs);
           wint_t next = 0;
           int got = get_wch(&next);
@@ -422,12 +438,14 @@ std::optional<std::string> TerminalFrontend::ReadKey(int timeoutMs) {
           // A key curses decoded ends what came before; it is read next.
           if (got == KEY_CODE_YES) {
             ungetch(int(next));
+            putBack = true;
             return std::nullopt;
           }
           return char32_t(next);
         },
-        [](std::u32string_view back) {
+        [&putBack](std::u32string_view back) {
           for (auto c = back.rbegin(); c != back.rend(); ++c) unget_wch(wchar_t(*c));
+          if (!back.empty()) putBack = true;
         });
   } else if (ch == '\n') {
     key = keys::Enter;
