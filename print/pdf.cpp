@@ -65,7 +65,7 @@ std::string TextString(std::string_view utf8) {
 class PdfDrawing {
  public:
   PdfDrawing(Paper paper, std::string_view title, const console::ByteSink& write)
-      : font_(PdfFont::Get()), file_(write), title_(title), used_(std::size_t(font_.GlyphCount()), false),
+      : font_(PdfFont::Get()), file_(write), title_(title), used_(std::size_t(font_.GlyphCount()), 0),
         unicode_(used_.size(), 0) {
     const PaperSize sheet = SizeOf(paper);
     const double scale = FormScale(sheet);
@@ -111,17 +111,22 @@ class PdfDrawing {
       }
       content_ += " Td\n";
       at = baselines_[i];
-      content_ += '(';
+      // Room for every byte escaped, written in place.
+      const std::size_t start = content_.size();
+      content_.resize(start + 1 + 4 * line.size() + 4);
+      char* out = content_.data() + start;
+      *out++ = '(';
       for (char32_t ch : line) {
         const std::uint16_t glyph = font_.Glyph(ch);
         if (!used_[glyph]) {
-          used_[glyph] = true;
+          used_[glyph] = 1;
           unicode_[glyph] = ch;
         }
-        AppendCode(char(glyph >> 8));
-        AppendCode(char(glyph & 0xff));
+        out = Code(out, char(glyph >> 8));
+        out = Code(out, char(glyph & 0xff));
       }
-      content_ += ")Tj\n";
+      out = std::copy_n(")Tj\n", 4, out);
+      content_.resize(std::size_t(out - content_.data()));
     }
     content_ += "ET\n";
     const int contents = file_.NewObject(), page = file_.NewObject();
@@ -159,15 +164,16 @@ class PdfDrawing {
  private:
   static std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
 
-  void AppendCode(char byte) {
+  // One byte of a string, escaped where a reader would take it otherwise.
+  static char* Code(char* out, char byte) {
     if (byte == '(' || byte == ')' || byte == '\\') {
-      content_ += '\\';
-      content_ += byte;
+      *out++ = '\\';
     } else if (byte == '\r') {
-      content_ += "\\r";
-    } else {
-      content_ += byte;
+      *out++ = '\\';
+      byte = 'r';
     }
+    *out++ = byte;
+    return out;
   }
 
   // In thousandths of the em, as PDF fonts measure.
@@ -258,7 +264,7 @@ class PdfDrawing {
   const PdfFont& font_;
   PdfFile file_;
   std::string title_;
-  std::vector<bool> used_;
+  std::vector<char> used_;  // by glyph
   std::vector<char32_t> unicode_;
   double left_ = 0, fontSize_ = 0;
   std::array<double, kFormLines> baselines_{};  // from the sheet's foot

@@ -114,7 +114,7 @@ const PdfFont& PdfFont::Get() {
   return *font;
 }
 
-std::string PdfFont::Subset(const std::vector<bool>& wanted) const {
+std::string PdfFont::Subset(const std::vector<char>& wanted) const {
   const std::string_view file(file_);
   if (file.size() < 12) throw BadFont();
   std::map<std::string, std::string_view> tables;

@@ -24,7 +24,7 @@ class PdfFont {
 
   // The font file with only these glyphs' outlines (and those they are
   // built of), each glyph keeping its id.
-  std::string Subset(const std::vector<bool>& used) const;
+  std::string Subset(const std::vector<char>& used) const;
 
  private:
   std::vector<std::uint16_t> glyphs_;  // by character of the Basic Multilingual Plane
