@@ -22,15 +22,17 @@ std::string SpoolOf(int lines) {
   return spool;
 }
 
+// Laid out and drawn as the delivery does, the PDF handed on in pieces.
 void BM_RenderSpoolToPdf(benchmark::State& state) {
   const std::string spool = SpoolOf(int(state.range(0)));
-  std::size_t size = 0;
+  std::size_t size = 0, pages = 0;
   for (auto _ : state) {
-    std::string pdf = print::RenderPdf(print::LayOutForms(spool), print::Paper::Letter, "Bench");
-    size = pdf.size();
-    benchmark::DoNotOptimize(pdf.data());
+    size = 0;
+    pages = print::WritePrinterBytesPdf(spool, print::Paper::Letter, "Bench",
+                                        [&](std::string_view piece) { size += piece.size(); });
   }
   state.counters["pdf_kb"] = double(size) / 1024;
+  state.counters["pages"] = double(pages);
 }
 // 32,767 lines: a list of every golfer of the largest league, about 500 pages.
 BENCHMARK(BM_RenderSpoolToPdf)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);

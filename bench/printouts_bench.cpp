@@ -8,12 +8,14 @@
 #include "birdmain/birdmain.h"
 #include "birdprnt/birdprnt.h"
 #include "birdteam/birdteam.h"
+#include "console/files.h"
 #include "console/keys.h"
 #include "console/run.h"
 #include "console/scripted.h"
 #include "league/course_ratings.h"
 #include "league/standings.h"
 #include "league/team_record.h"
+#include "print/pdf.h"
 
 namespace {
 
@@ -72,6 +74,44 @@ void BM_PrintHomeCards(benchmark::State& state) {
                     [](console::ScriptedConsole& sc) { sc.Type("12").Press(keys::Enter).Type("  "); });
 }
 BENCHMARK(BM_PrintHomeCards)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PDF of a whole league's printout, drawn from its spool as the
+// delivery draws it (laid out a form at a time, handed on in pieces): the
+// time a page and the PDF's size.
+template <class Script>
+void DrawPdf(benchmark::State& state, const console::ProgramBody& body, Script script) {
+  SpoolLeague league;
+  script(league.sc);
+  league.Run(body);
+  const std::string spool = console::ReadWholeFile(league.sc.folder() / console::kPrinterSpoolName);
+  std::size_t pages = 0, size = 0;
+  for (auto _ : state) {
+    size = 0;
+    pages = print::WritePrinterBytesPdf(spool, print::Paper::Letter, "Bench",
+                                        [&](std::string_view piece) { size += piece.size(); });
+  }
+  state.counters["pages"] = double(pages);
+  state.counters["ms_per_page"] = benchmark::Counter(double(pages) / 1000, benchmark::Counter::kIsIterationInvariantRate |
+                                                                          benchmark::Counter::kInvert);
+  state.counters["pdf_kb"] = double(size) / 1024;
+}
+
+void BM_DrawPdfScoreList(benchmark::State& state) {
+  DrawPdf(state, birdprnt::Run, [](console::ScriptedConsole& sc) {
+    sc.Type("11").Type("tuesday league\r6/2/92\r").Type(" ").Press(keys::Esc);
+  });
+}
+BENCHMARK(BM_DrawPdfScoreList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawPdfHomeCards(benchmark::State& state) {
+  DrawPdf(state, birdprnt::Run, [](console::ScriptedConsole& sc) { sc.Type("12").Press(keys::Enter).Type("  "); });
+}
+BENCHMARK(BM_DrawPdfHomeCards)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawPdfTeamList(benchmark::State& state) {
+  DrawPdf(state, birdteam::Run, [](console::ScriptedConsole& sc) { sc.Type("4 \r"); });
+}
+BENCHMARK(BM_DrawPdfTeamList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PrintPersonnelList(benchmark::State& state) {
   PrintThroughSpool(state, birdmain::Run,

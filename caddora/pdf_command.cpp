@@ -42,16 +42,22 @@ int RunPdf(Context& context) {
 
   league::Settings settings(context.league);
   const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
-  std::vector<print::Form> forms = print::LayOutForms(print::ReadSpoolFile(input));
+  const std::string spool = print::ReadSpoolFile(input);
+  std::size_t pages = 0;
   try {
-    console::WriteFileAtomically(output, print::RenderPdf(forms, paper, input.stem().string()), context.system);
+    console::WriteFileAtomically(
+        output,
+        [&](const console::ByteSink& write) {
+          pages = print::WritePrinterBytesPdf(spool, paper, input.stem().string(), write);
+        },
+        context.system);
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "cannot write " + output.string() + ": its folder is read-only");
   } catch (const console::Failure& failure) {
     return Fail(context, "cannot write " + output.string() + ": " + failure.what());
   }
-  context.out << output.string() << ": " << std::max<std::size_t>(forms.size(), 1) << " page"
-              << (forms.size() > 1 ? "s" : "") << " on " << print::NameOf(paper) << " paper\n";
+  context.out << output.string() << ": " << pages << " page" << (pages > 1 ? "s" : "") << " on "
+              << print::NameOf(paper) << " paper\n";
   return 0;
 }
 

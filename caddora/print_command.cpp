@@ -22,8 +22,10 @@ int RunPrint(Context& context) {
     return Fail(context, reason.empty() ? "no printer is chosen; see 'caddora printer'" : reason);
   const print::Paper paper = print::ChosenPaper(settings.Get(league::settings::Paper));
   const std::string title = file.filename().string();
-  std::string pdf = print::RenderPrinterBytesPdf(print::ReadSpoolFile(file), paper, title);
-  print::SendResult sent = print::SendPdf(*destination, title, pdf, paper);
+  const std::string spool = print::ReadSpoolFile(file);
+  print::SendResult sent = print::SendPdf(
+      *destination, title,
+      [&](const console::ByteSink& write) { print::WritePrinterBytesPdf(spool, paper, title, write); }, paper);
   if (!sent.sent) return Fail(context, "not sent to " + *destination + ": " + sent.reason);
   context.out << "sent " << title << " to " << sent.printer << " (job " << sent.job << ")\n";
   return 0;

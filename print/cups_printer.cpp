@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <stdexcept>
+
 namespace print {
 
 namespace {
@@ -82,7 +84,7 @@ std::optional<std::string> DestinationFor(const PrinterChoice& choice, std::stri
   return std::nullopt;
 }
 
-SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf,
+SendResult SendPdf(const std::string& destination, const std::string& title, const console::FileFill& fill,
                    Paper paper) {
   SendResult result;
   result.printer = destination;
@@ -94,13 +96,27 @@ SendResult SendPdf(const std::string& destination, const std::string& title, std
     result.reason = Reason(destination);
     return result;
   }
+  struct Refused {};  // the service stopped taking the document
+  std::string failed;
   bool written =
       cupsStartDocument(CUPS_HTTP_DEFAULT, destination.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) ==
-          HTTP_STATUS_CONTINUE &&
-      cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+      HTTP_STATUS_CONTINUE;
+  if (written) {
+    try {
+      fill([](std::string_view piece) {
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, piece.data(), piece.size()) != HTTP_STATUS_CONTINUE)
+          throw Refused{};
+      });
+    } catch (const Refused&) {
+      written = false;
+    } catch (const std::exception& error) {
+      written = false;
+      failed = error.what();
+    }
+  }
   ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, destination.c_str());
   if (!written || finished >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-    result.reason = Reason(destination);
+    result.reason = failed.empty() ? Reason(destination) : failed;
     cupsCancelJob2(CUPS_HTTP_DEFAULT, destination.c_str(), job, 0);
     return result;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/files.h"
 #include "print/paper.h"
 
 namespace print {
@@ -42,8 +43,9 @@ struct SendResult {
 std::optional<std::string> DestinationFor(const PrinterChoice& choice, std::string* reason);
 
 // One job of one PDF document on the destination, asking for the paper its
-// pages are laid on.
-SendResult SendPdf(const std::string& destination, const std::string& title, std::string_view pdf,
+// pages are laid on; fill hands the document over piece by piece. A failure
+// of fill (what it throws) cancels the job and is its reason.
+SendResult SendPdf(const std::string& destination, const std::string& title, const console::FileFill& fill,
                    Paper paper);
 
 }  // namespace print

@@ -33,8 +33,12 @@ class Carriage {
     }
     std::u32string& line = Current().lines[std::size_t(line_)];
     char32_t glyph = console::Cp437ToUnicode(code);
-    if (line.size() <= std::size_t(column_)) line.resize(std::size_t(column_) + 1, U' ');
-    if (glyph != U' ') line[std::size_t(column_)] = glyph;
+    if (line.size() == std::size_t(column_)) {
+      line.push_back(glyph);
+    } else {
+      if (line.size() < std::size_t(column_)) line.resize(std::size_t(column_) + 1, U' ');
+      if (glyph != U' ') line[std::size_t(column_)] = glyph;
+    }
     written_ = true;
     ++column_;
   }
@@ -53,7 +57,8 @@ class Carriage {
   void NextForm() {
     Current();
     Hand();
-    current_.emplace();
+    // The next form in the same lines, their room kept.
+    for (std::u32string& line : current_->lines) line.clear();
     written_ = false;
     line_ = 0;
   }

@@ -1,5 +1,10 @@
 #include "print/league_printouts.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "console/failure.h"
@@ -30,19 +35,25 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::s
 // What became of the PDF file and of the job.
 struct Outcome {
   std::string saved;    // the PDF's name in the league folder, when saved
+  std::filesystem::path savedPath;
   std::string unsaved;  // why not, otherwise
   std::optional<SendResult> sent;  // none when no printer is chosen
   std::string unsent;   // why no job, when a printer was asked for
 };
 
+// The PDF drawn straight into its new file, page by page. A PDF that
+// cannot be drawn at all throws RenderError.
 void Save(console::FileSystem& system, const std::filesystem::path& league, const std::string& title,
-          const console::LocalTime& when, const std::string& pdf, Outcome& outcome) {
+          const console::LocalTime& when, const console::FileFill& pdf, Outcome& outcome) {
   try {
     const std::filesystem::path folder = league / kPrintoutsFolder;
     console::MakeOwnFolder(folder, kPrintoutsFolder, system);
     const std::filesystem::path path = FreeName(folder, title, when);
     console::WriteFileAtomically(path, pdf, system);
     outcome.saved = std::string(kPrintoutsFolder) + "/" + path.filename().string();
+    outcome.savedPath = path;
+  } catch (const RenderError&) {
+    throw;
   } catch (const console::NotAFolder&) {
     outcome.unsaved = std::string(kPrintoutsFolder) + " is a file";
   } catch (const console::LinkRefused&) {
@@ -52,11 +63,36 @@ void Save(console::FileSystem& system, const std::filesystem::path& league, cons
   }
 }
 
-void Send(const std::string& setting, const std::string& title, const std::string& pdf, Paper paper,
+// The saved PDF's bytes read back a piece at a time (the kernel's cache
+// still holds them), so the job never needs the PDF in memory.
+void ReadBack(const std::filesystem::path& path, const console::ByteSink& write) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("the PDF cannot be read back: " + std::string(std::strerror(errno)));
+  struct Closed {
+    int fd;
+    ~Closed() { ::close(fd); }
+  } closed{fd};
+  std::string piece(256 * 1024, '\0');
+  for (;;) {
+    const ssize_t got = ::read(fd, piece.data(), piece.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw std::runtime_error("the PDF cannot be read back: " + std::string(std::strerror(errno)));
+    if (got == 0) return;
+    write(std::string_view(piece.data(), std::size_t(got)));
+  }
+}
+
+// The job takes the saved PDF; without one, the PDF is drawn again straight
+// into the job.
+void Send(const std::string& setting, const std::string& title, const console::FileFill& pdf, Paper paper,
           Outcome& outcome) {
   std::optional<std::string> destination = DestinationFor(PrinterChoice::Of(setting), &outcome.unsent);
   if (!destination) return;
-  outcome.sent = SendPdf(*destination, title, pdf, paper);
+  const std::filesystem::path saved = outcome.savedPath;
+  outcome.sent = saved.empty() ? SendPdf(*destination, title, pdf, paper)
+                               : SendPdf(*destination, title, [&](const console::ByteSink& write) {
+                                   ReadBack(saved, write);
+                                 }, paper);
   if (!outcome.sent->sent) outcome.unsent = outcome.sent->reason;
 }
 
@@ -95,15 +131,16 @@ std::string LeaguePrintouts::Deliver(const console::Printout& printout) noexcept
     // Read at each printout, so a choice made meanwhile counts at once.
     league::Settings settings(folder_);
     const Paper paper = ChosenPaper(settings.Get(league::settings::Paper));
-    std::string pdf;
+    const console::FileFill pdf = [&](const console::ByteSink& write) {
+      WritePrinterBytesPdf(printout.bytes, paper, title, write);
+    };
+    Outcome outcome;
     try {
-      pdf = RenderPrinterBytesPdf(printout.bytes, paper, title);
-    } catch (const std::exception& error) {
+      Save(*system_, folder_, title, printout.began, pdf, outcome);
+    } catch (const RenderError& error) {
       return FitNotice({"No PDF: " + std::string(error.what()) + ". The printout is in LPT1.PRN.",
                         "No PDF could be made. The printout is in LPT1.PRN."});
     }
-    Outcome outcome;
-    Save(*system_, folder_, title, printout.began, pdf, outcome);
     Send(settings.Get(league::settings::Printer), title, pdf, paper, outcome);
     return NoticeOf(outcome);
   } catch (...) {

@@ -1,139 +1,303 @@
 #include "print/pdf.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <memory>
-#include <mutex>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "print/pdf_file.h"
+#include "print/pdf_font.h"
 
 namespace print {
 
 namespace {
 
-constexpr const char* kFamily = "DejaVu Sans Mono";
 constexpr double kColumnWidth = 72.0 / 10, kLineHeight = 72.0 / 6;
 constexpr double kFormWidth = kColumnWidth * kFormColumns, kFormHeight = kLineHeight * kFormLines;
 constexpr double kMargin = 18;  // what most printers cannot reach at the sheet's edge
-
-// Found once through fontconfig and kept for the program's life.
-cairo_font_face_t* MonospaceFace() {
-  static std::once_flag once;
-  static cairo_font_face_t* face = nullptr;
-  std::call_once(once, [] {
-    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-    FcConfigSubstitute(nullptr, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
-    FcResult result;
-    FcPattern* found = FcFontMatch(nullptr, want, &result);
-    FcPatternDestroy(want);
-    if (!found) return;
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch &&
-        std::string_view(reinterpret_cast<const char*>(family)) == kFamily)
-      face = cairo_ft_font_face_create_for_pattern(found);
-    FcPatternDestroy(found);
-  });
-  if (!face) throw RenderError(std::string("the font ") + kFamily + " is not installed");
-  return face;
-}
-
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-struct SurfaceDone {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDone {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 double FormScale(const PaperSize& sheet) {
   return std::min({1.0, (sheet.width - 2 * kMargin) / kFormWidth,
                    (sheet.height - 2 * kMargin) / kFormHeight});
 }
 
+// Positions on a grid of 1/256 point, as the printouts' PDFs always had
+// them, so text read back from them lays out as it always did.
+double OnGrid(double points) { return std::nearbyint(points * 256) / 256; }
+
+void Append(std::string& out, double value) {
+  char digits[32];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr);
+}
+void Append(std::string& out, long value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+void AppendHex(std::string& out, unsigned value, int digits) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[value >> shift & 0xf];
+}
+
+// A text in the PDF's own strings (the title), as UTF-16 with its mark.
+std::string TextString(std::string_view utf8) {
+  std::string out = "<FEFF";
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    char32_t ch = c;
+    int more = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+    if (more) ch = c & (0x3f >> more);
+    ++i;
+    for (; more > 0 && i < utf8.size(); --more, ++i) ch = ch << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3f);
+    if (ch >= 0x10000) {
+      ch -= 0x10000;
+      AppendHex(out, 0xd800 + unsigned(ch >> 10), 4);
+      AppendHex(out, 0xdc00 + unsigned(ch & 0x3ff), 4);
+    } else {
+      AppendHex(out, unsigned(ch), 4);
+    }
+  }
+  return out + ">";
+}
+
+// Draws the forms, a page each, as they come: each line one run of text in
+// the one font, two bytes a character (the glyph's id), so the text copies
+// out as the characters through the font's map back to Unicode.
+class PdfDrawing {
+ public:
+  PdfDrawing(Paper paper, std::string_view title, const console::ByteSink& write)
+      : font_(PdfFont::Get()), file_(write), title_(title), used_(std::size_t(font_.GlyphCount()), 0),
+        unicode_(used_.size(), 0) {
+    const PaperSize sheet = SizeOf(paper);
+    const double scale = FormScale(sheet);
+    // Sized so that a character's advance is exactly one tenth of an inch,
+    // on a baseline that centres a full-height glyph (a box side) in its
+    // line, so box sides join from line to line.
+    const double em = double(font_.unitsPerEm);
+    const double size = kColumnWidth / (font_.Advance(font_.Glyph(U'0')) / em);
+    const double baseline = (kLineHeight + size * (font_.ascent - font_.descent) / em) / 2;
+    left_ = OnGrid((sheet.width - kFormWidth * scale) / 2);
+    for (int i = 0; i < kFormLines; ++i)
+      baselines_[std::size_t(i)] =
+          sheet.height - OnGrid((sheet.height - kFormHeight * scale) / 2 + (i * kLineHeight + baseline) * scale);
+    fontSize_ = size * scale;
+    mediaBox_ = "/MediaBox [0 0 ";
+    Append(mediaBox_, sheet.width);
+    mediaBox_ += ' ';
+    Append(mediaBox_, sheet.height);
+    mediaBox_ += "]";
+    catalog_ = file_.NewObject();
+    pages_ = file_.NewObject();
+    info_ = file_.NewObject();
+    resources_ = file_.NewObject();
+    font0_ = file_.NewObject();
+  }
+
+  void Page(const Form& form) {
+    content_.clear();
+    content_ += "BT\n/F1 ";
+    Append(content_, fontSize_);
+    content_ += " Tf\n";
+    double at = 0;  // the baseline the text position is on
+    for (std::size_t i = 0; i < form.lines.size() && i < baselines_.size(); ++i) {
+      const std::u32string& line = form.lines[i];
+      if (line.empty()) continue;
+      if (at == 0) {
+        Append(content_, left_);
+        content_ += ' ';
+        Append(content_, baselines_[i]);
+      } else {
+        content_ += "0 ";
+        Append(content_, baselines_[i] - at);
+      }
+      content_ += " Td\n";
+      at = baselines_[i];
+      // Room for every byte escaped, written in place.
+      const std::size_t start = content_.size();
+      content_.resize(start + 1 + 4 * line.size() + 4);
+      char* out = content_.data() + start;
+      *out++ = '(';
+      for (char32_t ch : line) {
+        const std::uint16_t glyph = font_.Glyph(ch);
+        if (!used_[glyph]) {
+          used_[glyph] = 1;
+          unicode_[glyph] = ch;
+        }
+        out = Code(out, char(glyph >> 8));
+        out = Code(out, char(glyph & 0xff));
+      }
+      out = std::copy_n(")Tj\n", 4, out);
+      content_.resize(std::size_t(out - content_.data()));
+    }
+    content_ += "ET\n";
+    const int contents = file_.NewObject(), page = file_.NewObject();
+    file_.Stream(contents, "", content_);
+    std::string body = "<< /Type /Page /Parent ";
+    Append(body, long(pages_));
+    body += " 0 R " + mediaBox_ + " /Resources ";
+    Append(body, long(resources_));
+    body += " 0 R /Contents ";
+    Append(body, long(contents));
+    body += " 0 R >>";
+    file_.Object(page, body);
+    kids_.push_back(page);
+  }
+
+  std::size_t Finish() {
+    if (kids_.empty()) Page(Form{});
+    WriteFont();
+    file_.Object(resources_, "<< /Font << /F1 " + Ref(font0_) + " >> >>");
+    std::string pages = "<< /Type /Pages /Count ";
+    Append(pages, long(kids_.size()));
+    pages += " /Kids [";
+    for (int kid : kids_) {
+      Append(pages, long(kid));
+      pages += " 0 R ";
+    }
+    pages += "] >>";
+    file_.Object(pages_, pages);
+    file_.Object(catalog_, "<< /Type /Catalog /Pages " + Ref(pages_) + " >>");
+    file_.Object(info_, "<< /Title " + TextString(title_) + " /Creator (Caddora) /Producer (Caddora) >>");
+    file_.Finish(catalog_, info_);
+    return kids_.size();
+  }
+
+ private:
+  static std::string Ref(int number) { return std::to_string(number) + " 0 R"; }
+
+  // One byte of a string, escaped where a reader would take it otherwise.
+  static char* Code(char* out, char byte) {
+    if (byte == '(' || byte == ')' || byte == '\\') {
+      *out++ = '\\';
+    } else if (byte == '\r') {
+      *out++ = '\\';
+      byte = 'r';
+    }
+    *out++ = byte;
+    return out;
+  }
+
+  // In thousandths of the em, as PDF fonts measure.
+  double Thousandths(int units) const { return double(units) * 1000 / font_.unitsPerEm; }
+  long Width(std::uint16_t glyph) const { return std::lround(Thousandths(font_.Advance(glyph))); }
+
+  void WriteFont() {
+    // A name of its own for each set of glyphs, as a font cut down must have.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t g = 0; g < used_.size(); ++g)
+      if (used_[g]) hash = (hash ^ std::uint32_t(g)) * 16777619u;
+    std::string name;
+    for (int i = 0; i < 6; ++i, hash /= 26) name += char('A' + hash % 26);
+    name += "+" + font_.postScriptName;
+
+    const int descendant = file_.NewObject(), descriptor = file_.NewObject(), toUnicode = file_.NewObject(),
+              fontFile = file_.NewObject();
+    const std::string program = font_.Subset(used_);
+    std::string length = "/Length1 ";
+    Append(length, long(program.size()));
+    file_.Stream(fontFile, length, program);
+
+    // Widths in whole thousandths, as some readers take only those (and as
+    // the printouts' PDFs always had them).
+    const long usual = Width(font_.Glyph(U'0'));
+    std::string widths = "[";
+    for (std::size_t g = 0; g < used_.size(); ++g) {
+      if (!used_[g] || Width(std::uint16_t(g)) == usual) continue;
+      Append(widths, long(g));
+      widths += " [";
+      Append(widths, Width(std::uint16_t(g)));
+      widths += "] ";
+    }
+    widths += "]";
+    std::string cid = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                      Ref(descriptor) + " /DW ";
+    Append(cid, usual);
+    cid += " /W " + widths + " /CIDToGIDMap /Identity >>";
+    file_.Object(descendant, cid);
+
+    std::string desc = "<< /Type /FontDescriptor /FontName /" + name + " /Flags 5 /FontBBox [";
+    for (int edge : font_.bbox) {
+      Append(desc, Thousandths(edge));
+      desc += ' ';
+    }
+    desc += "] /ItalicAngle 0 /Ascent ";
+    Append(desc, Thousandths(font_.ascent));
+    desc += " /Descent ";
+    Append(desc, -Thousandths(font_.descent));
+    desc += " /CapHeight ";
+    Append(desc, Thousandths(font_.ascent));
+    desc += " /StemV 80 /FontFile2 " + Ref(fontFile) + " >>";
+    file_.Object(descriptor, desc);
+
+    file_.Stream(toUnicode, "", ToUnicode());
+    file_.Object(font0_, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                             " /Encoding /Identity-H /DescendantFonts [" + Ref(descendant) + "] /ToUnicode " +
+                             Ref(toUnicode) + " >>");
+  }
+
+  // Each glyph drawn back to its character, for search and copy.
+  std::string ToUnicode() const {
+    std::string map =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::uint16_t> glyphs;
+    for (std::size_t g = 0; g < used_.size(); ++g)
+      if (used_[g] && unicode_[g] != 0 && unicode_[g] < 0x10000) glyphs.push_back(std::uint16_t(g));
+    for (std::size_t from = 0; from < glyphs.size(); from += 100) {
+      const std::size_t n = std::min<std::size_t>(100, glyphs.size() - from);
+      Append(map, long(n));
+      map += " beginbfchar\n";
+      for (std::size_t i = from; i < from + n; ++i) {
+        map += '<';
+        AppendHex(map, glyphs[i], 4);
+        map += "> <";
+        AppendHex(map, unsigned(unicode_[glyphs[i]]), 4);
+        map += ">\n";
+      }
+      map += "endbfchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+  }
+
+  const PdfFont& font_;
+  PdfFile file_;
+  std::string title_;
+  std::vector<char> used_;  // by glyph
+  std::vector<char32_t> unicode_;
+  double left_ = 0, fontSize_ = 0;
+  std::array<double, kFormLines> baselines_{};  // from the sheet's foot
+  std::string mediaBox_, content_;
+  int catalog_ = 0, pages_ = 0, info_ = 0, resources_ = 0, font0_ = 0;
+  std::vector<int> kids_;
+};
+
 }  // namespace
 
 double ColumnPitch(Paper paper) { return kColumnWidth * FormScale(SizeOf(paper)); }
 
-namespace {
-
-// Draws the forms feed hands to the page it is given, one page each (one
-// blank page for none).
-template <class Feed>
-std::string Render(Paper paper, std::string_view title, Feed feed) {
-  cairo_font_face_t* face = MonospaceFace();
-  const PaperSize sheet = SizeOf(paper);
-  std::string bytes;
-  std::unique_ptr<cairo_surface_t, SurfaceDone> surface(
-      cairo_pdf_surface_create_for_stream(Append, &bytes, sheet.width, sheet.height));
-  std::string name(title);
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, name.c_str());
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Caddora");
-  std::unique_ptr<cairo_t, ContextDone> cr(cairo_create(surface.get()));
-
-  const double scale = FormScale(sheet);
-  cairo_translate(cr.get(), (sheet.width - kFormWidth * scale) / 2,
-                  (sheet.height - kFormHeight * scale) / 2);
-  cairo_scale(cr.get(), scale, scale);
-  cairo_set_font_face(cr.get(), face);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr.get(), options);
-  cairo_font_options_destroy(options);
-  // Sized so that a character's advance is exactly one tenth of an inch.
-  cairo_set_font_size(cr.get(), 1);
-  cairo_text_extents_t one;
-  cairo_text_extents(cr.get(), "0", &one);
-  const double size = kColumnWidth / one.x_advance;
-  cairo_set_font_size(cr.get(), size);
-  cairo_font_extents_t font;
-  cairo_font_extents(cr.get(), &font);
-  // The baseline that centres a full-height glyph (a box side) in its line,
-  // so box sides join from line to line.
-  const double baseline = (kLineHeight + font.ascent - font.descent) / 2;
-  cairo_set_source_rgb(cr.get(), 0, 0, 0);
-
-  std::size_t pages = 0;
-  feed([&](const Form& form) {
-    const auto& lines = form.lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
-      cairo_move_to(cr.get(), 0, double(i) * kLineHeight + baseline);
-      cairo_show_text(cr.get(), Utf8(lines[i]).c_str());
-    }
-    cairo_show_page(cr.get());
-    ++pages;
-  });
-  if (pages == 0) cairo_show_page(cr.get());
-  cr.reset();
-  cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    throw RenderError(cairo_status_to_string(cairo_surface_status(surface.get())));
-  return bytes;
+std::size_t WritePdf(const std::vector<Form>& forms, Paper paper, std::string_view title,
+                     const console::ByteSink& write) {
+  PdfDrawing drawing(paper, title, write);
+  for (const Form& form : forms) drawing.Page(form);
+  return drawing.Finish();
 }
 
-}  // namespace
+std::size_t WritePrinterBytesPdf(std::string_view printerBytes, Paper paper, std::string_view title,
+                                 const console::ByteSink& write) {
+  PdfDrawing drawing(paper, title, write);
+  LayOutForms(printerBytes, [&](const Form& form) {
+    drawing.Page(form);
+    return true;
+  });
+  return drawing.Finish();
+}
 
 std::string RenderPdf(const std::vector<Form>& forms, Paper paper, std::string_view title) {
-  return Render(paper, title, [&](const auto& draw) {
-    for (const Form& form : forms) draw(form);
-  });
-}
-
-std::string RenderPrinterBytesPdf(std::string_view printerBytes, Paper paper, std::string_view title) {
-  return Render(paper, title, [&](const auto& draw) {
-    LayOutForms(printerBytes, [&](const Form& form) {
-      draw(form);
-      return true;
-    });
-  });
+  std::string bytes;
+  WritePdf(forms, paper, title, [&](std::string_view piece) { bytes += piece; });
+  return bytes;
 }
 
 }  // namespace print

@@ -1,6 +1,6 @@
 #pragma once
 // The printouts' delivery as a module the programs load at their first
-// printout, so that a program that prints nothing never maps cairo, CUPS and
+// printout, so that a program that prints nothing never maps FreeType, CUPS and
 // what they bring.
 #include "console/printout.h"
 

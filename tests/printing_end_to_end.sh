@@ -25,7 +25,7 @@ expect "T E A M  D A T A  R E C O R D S  M E N U"
 # Nothing printed yet: the printing libraries are not loaded.
 program=$(pgrep -P "$(tmux display-message -p -t "$session" '#{pane_pid}')" -x birdteam) ||
   fail "no birdteam running"
-grep -qE 'libcairo|libcups' "/proc/$program/maps" && fail "birdteam loaded cairo or CUPS before printing"
+grep -qE 'libfreetype|libcups' "/proc/$program/maps" && fail "birdteam loaded FreeType or CUPS before printing"
 tmux send-keys -t "$session" 5
 expect "Print <S>tandings"
 # A first key not looked at, then Enter prints.
@@ -46,7 +46,7 @@ done
 pdftotext -layout "$cups/out/Front_Desk.out" - | grep -qF "STANDINGS AND SCHEDULES OF" ||
   fail "the job on Front_Desk is not the standings"
 cmp -s "$league/LPT1.PRN" /dev/null && fail "LPT1.PRN received nothing"
-grep -q libcairo "/proc/$program/maps" || fail "birdteam printed without the printouts module"
+grep -q libfreetype "/proc/$program/maps" || fail "birdteam printed without the printouts module"
 
 # The notice goes with the next key; the program goes on.
 tmux send-keys -t "$session" Escape

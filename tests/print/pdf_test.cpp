@@ -74,6 +74,42 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PdfReadBack,
                                          Rendered{"ScoreListA4", ScoreList(), Paper::A4, 3}),
                          support::CaseName());
 
+TEST(Pdf, TheFontIsEmbeddedCutDownAndMapsBackToUnicode) {
+  char name[] = "/tmp/caddora-pdf-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(name);
+  const std::filesystem::path path = folder / "standings.pdf";
+  console::WriteFileAtomically(path, RenderPdf(LayOutForms(StandingsSheet()), Paper::Letter, "Standings"));
+  const std::string fonts = CommandOutput("pdffonts '" + path.string() + "' 2>&1");
+  const std::string info = CommandOutput("pdfinfo '" + path.string() + "' 2>&1");
+  const auto size = std::filesystem::file_size(path);
+  std::filesystem::remove_all(folder);
+  // name, type, encoding, then embedded, subset, ToUnicode.
+  EXPECT_NE(fonts.find("+DejaVuSansMono"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("CID TrueType      Identity-H       yes yes yes"), std::string::npos) << fonts;
+  EXPECT_NE(info.find("Title:           Standings"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+  EXPECT_LT(size, 40u * 1024);  // the glyphs used, not the whole font
+}
+
+// A league's printout is handed on in pieces as it is drawn, never whole.
+TEST(Pdf, ALongPrintoutComesInPiecesOfABoundedSize) {
+  std::string spool;
+  for (int i = 0; i < 2000 * 66; ++i) spool += "Golfer " + std::to_string(i) + std::string(40, '.') + "\xb3 72\r\n";
+  std::size_t pieces = 0, largest = 0, total = 0;
+  std::string head, tail;
+  const std::size_t pages = WritePrinterBytesPdf(spool, Paper::Letter, "Long", [&](std::string_view piece) {
+    if (pieces++ == 0) head = piece.substr(0, 8);
+    largest = std::max(largest, piece.size());
+    total += piece.size();
+    tail = piece.substr(piece.size() - std::min<std::size_t>(piece.size(), 6));
+  });
+  EXPECT_EQ(pages, 2000u);
+  EXPECT_EQ(head, "%PDF-1.5");
+  EXPECT_EQ(tail, "%%EOF\n");
+  EXPECT_GT(pieces, 4u);
+  EXPECT_LE(largest, 512u * 1024) << "of " << total;
+}
+
 TEST(Pdf, NoFormsGiveOneBlankPage) {
   std::string pdf = RenderPdf({}, Paper::Letter, "empty");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);

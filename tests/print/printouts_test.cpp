@@ -133,6 +133,17 @@ TEST_F(BirdteamPrintouts, APdfThatCannotBeSavedIsSaidAndTheSpoolKeepsThePrintout
   EXPECT_TRUE(birdteam_test::Shows(sc_, "<P>rint displayed record"));
 }
 
+TEST_F(BirdteamPrintouts, APdfThatCannotBeSavedStillReachesThePrinter) {
+  PrivateCups cups;
+  if (!cups.running()) GTEST_SKIP() << cups.Why();
+  ::setenv("CADDORA_PRINTER", PrivateCups::kFrontDesk, 1);
+  sc_.WriteFile("Printouts", "a file where the folder would go");
+  PrintStandings(1);
+  EXPECT_EQ(Notice(), "Sent to Front_Desk. The PDF could not be saved (Printouts is a file).");
+  ASSERT_TRUE(cups.WaitForOutput(PrivateCups::kFrontDesk));
+  EXPECT_EQ(PdfText(cups.OutputOf(PrivateCups::kFrontDesk), print::Paper::Letter), SpoolPages());
+}
+
 TEST_F(BirdteamPrintouts, AJobOnTheChosenPrinterArrivesAsThePdf) {
   PrivateCups cups;
   if (!cups.running()) GTEST_SKIP() << cups.Why();
