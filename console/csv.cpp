@@ -179,10 +179,13 @@ std::string CsvField(std::string_view text, char separator) {
   return field;
 }
 
-void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
+namespace {
+
+template <typename Fields>
+void AppendLine(const Fields& fields, char separator, std::string& out) {
   // The whole line written in place at once.
   std::size_t room = 2;
-  for (const std::string& field : fields) room += RoomFor(field) + 1;
+  for (std::string_view field : fields) room += RoomFor(field) + 1;
   const std::size_t start = out.size();
   out.resize(start + room);
   char* at = out.data() + start;
@@ -193,6 +196,14 @@ void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
   *at++ = '\r';
   *at++ = '\n';
   out.resize(std::size_t(at - out.data()));
+}
+
+}  // namespace
+
+void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) { AppendLine(fields, separator, out); }
+
+void AppendCsvLine(std::span<const std::string_view> fields, char separator, std::string& out) {
+  AppendLine(fields, separator, out);
 }
 
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {

@@ -26,6 +26,7 @@ void AppendCsvField(std::string_view text, char separator, std::string& out);
 
 // One line of fields, CRLF included, added to out.
 void AppendCsvLine(const CsvRow& fields, char separator, std::string& out);
+void AppendCsvLine(std::span<const std::string_view> fields, char separator, std::string& out);
 
 // A whole file: the header, then the rows.
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style = {});

@@ -1,9 +1,12 @@
 #include "league/league_contents.h"
 
+#include <algorithm>
+
 #include "console/failure.h"
 #include "console/files.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
+#include "league/settings.h"
 
 namespace league {
 
@@ -15,11 +18,17 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   if (!files.Exists(name)) return records;
   console::RandomFile file = files.OpenRandom(name, length);
   if (file.RecordCount() > kMostRecords) throw console::Failure(kTooManyRecords);
+  // A few hundred records a read: the bytes stay in the processor's cache
+  // while they are decoded, and the whole file is never held twice.
+  constexpr long kChunk = 512;
+  records.reserve(std::size_t(file.RecordCount()));
   std::string bytes;
-  const long count = file.ReadRecords(1, file.RecordCount(), bytes);
-  records.reserve(std::size_t(count));
-  for (long n = 0; n < count; ++n)
-    records.push_back(Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length))));
+  for (long first = 1; first <= file.RecordCount(); first += kChunk) {
+    const long count = file.ReadRecords(first, std::min(kChunk, file.RecordCount() - first + 1), bytes);
+    for (long n = 0; n < count; ++n)
+      records.push_back(Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length))));
+    if (count < kChunk) break;
+  }
   return records;
 }
 
@@ -35,6 +44,23 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   league.Teams = RecordsOf<TeamRecord>(files, kTeamFileName, kTeamRecordLength);
   if (files.Exists(kLeagueConfigFileName)) league.Config = ReadLeagueConfig(files);
   return league;
+}
+
+std::string LeagueContentsBytes(const console::Files& files) {
+  // The files ReadLeagueContents reads; the settings hold the method.
+  static constexpr const char* kRead[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
+                                          kAwayCourseFileName, kTeamFileName, kLeagueConfigFileName,
+                                          kLeagueSettingsName};
+  std::string bytes;
+  for (const char* name : kRead) {
+    bytes += name;
+    const std::optional<std::string> file = console::ReadFileBytes(files.Resolve(name));
+    bytes += file ? "\n" + std::to_string(file->size()) + "\n" : std::string("\nnone");
+    if (file) bytes += *file;
+    bytes += '\n';
+  }
+  bytes += LeagueHandicapMethod(files.folder()).Name();
+  return bytes;
 }
 
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league) {

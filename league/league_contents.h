@@ -2,6 +2,7 @@
 // Everything the lists of a league read, read once from its folder and
 // left unchanged there: a file the folder lacks is simply absent.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "league/away_course.h"
@@ -29,6 +30,12 @@ struct LeagueContents {
 };
 
 LeagueContents ReadLeagueContents(const console::Files& files);
+
+// The bytes of every file the contents are read from, each after its name
+// and length (none for a file the folder lacks), and the league's method:
+// two reads of a folder that give the same bytes give the same contents,
+// without decoding either.
+std::string LeagueContentsBytes(const console::Files& files);
 
 // The golfers in KeyName order, as the programs' index sorts them.
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league);

@@ -132,14 +132,16 @@ class Row {
  public:
   Row(const console::CsvFields& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals,
       NumberMemos& numbers)
-      : record_(record), at_(at), refusals_(refusals), numbers_(numbers) {}
+      : record_(record), refusals_(refusals), numbers_(numbers) {
+    // Each field looked for once: the checks read them again and again.
+    for (int f = 0; f < kFields; ++f)
+      if (at[std::size_t(f)] >= 0 && std::size_t(at[std::size_t(f)]) < record.fields.size())
+        raw_[std::size_t(f)] = Trimmed(record.fields[std::size_t(at[std::size_t(f)])]);
+  }
 
   int line() const { return record_.line; }
   bool Has(Field field) const { return !Raw(field).empty(); }
-  std::string_view Raw(Field field) const {
-    const int at = at_[int(field)];
-    return at < 0 || std::size_t(at) >= record_.fields.size() ? std::string_view() : Trimmed(record_.fields[std::size_t(at)]);
-  }
+  std::string_view Raw(Field field) const { return raw_[std::size_t(field)]; }
   std::string Quoted(Field field) const { return "\"" + std::string(Raw(field)) + "\""; }
   void Refuse(Field field, std::string what) { refusals_.push_back({line(), ColumnOf(field).name, std::move(what)}); }
 
@@ -164,9 +166,31 @@ class Row {
 
  private:
   const console::CsvFields& record_;
-  const std::array<int, kFields>& at_;
+  std::array<std::string_view, kFields> raw_{};
   std::vector<Refusal>& refusals_;
   NumberMemos& numbers_;
+};
+
+// The day of a stored date as of a day: a league plays on few days, so
+// each is worked out once.
+class DaysOf {
+ public:
+  explicit DaysOf(league::CalendarDate notAfter) : notAfter_(notAfter) {}
+  std::optional<league::CalendarDate> operator()(int scoreDate) {
+    Entry& entry = entries_[std::size_t(scoreDate) % entries_.size()];
+    if (!entry.known || entry.scoreDate != scoreDate)
+      entry = {scoreDate, true, league::ScoreDateAsOf(scoreDate, notAfter_)};
+    return entry.day;
+  }
+
+ private:
+  struct Entry {
+    int scoreDate = 0;
+    bool known = false;
+    std::optional<league::CalendarDate> day;
+  };
+  league::CalendarDate notAfter_;
+  std::array<Entry, 1024> entries_{};
 };
 
 class Planner {
@@ -182,6 +206,16 @@ class Planner {
   }
 
   ImportPlan Run(std::string_view text) {
+    if (kind_ == ImportKind::Golfers) {
+      // Room for a new golfer a line, so that none is moved as more come.
+      const std::size_t most = plan_.golfers.size() + std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+      plan_.golfers.reserve(most);
+      plan_.changed.reserve(most);
+      changeOf_.reserve(most);
+      lineOf_.reserve(most);
+      plan_.changes.reserve(most);
+      byKey_.reserve(most);
+    }
     bool header = true, wanted = true;
     console::ReadCsv(text, [&](const console::CsvFields& record) {
       if (std::exchange(header, false)) {
@@ -400,7 +434,7 @@ class Planner {
       stored = *number;
     }
     if (stored == 0) return 0;
-    if (stored < 0 || !league::ScoreDateAsOf(stored, {9999, 12, 31}))
+    if (stored < 0 || !anyDay_(stored))
       return row.Refuse(field, row.Quoted(field) + " is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
     return stored;
   }
@@ -477,7 +511,7 @@ class Planner {
       // Sorted by the day each was played, worked out once a score.
       played.clear();
       for (const league::ScoreSlot& score : toPost)
-        played.push_back({league::ScoreDateAsOf(score.ScoreDate, options_.today).value_or(league::CalendarDate{}), score});
+        played.push_back({playedOn_(score.ScoreDate).value_or(league::CalendarDate{}), score});
       std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
       for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
       GolferChange& change = ChangeOf(i, false);
@@ -499,6 +533,7 @@ class Planner {
   std::array<int, kFields> at_{};
   const std::string entryDate_;  // a new golfer's
   NumberMemos numbers_;
+  DaysOf anyDay_{{9999, 12, 31}}, playedOn_{options_.today};  // a date at all; the day it was played
   std::unordered_map<std::string, std::size_t> byKey_;
   std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
   // The KeyName text of the last row found by one, and what it found.
@@ -535,7 +570,9 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::Leagu
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {
   const std::size_t length = league::kGolferRecordLength;
   const std::size_t whole = before.size() / length;
-  std::string after(before);
+  std::string after;
+  after.reserve(std::max(before.size(), plan.golfers.size() * length));
+  after = before;
   if (plan.golfers.size() > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
   for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
     if (!plan.changed[i]) continue;

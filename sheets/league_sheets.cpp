@@ -1,6 +1,8 @@
 #include "sheets/league_sheets.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,16 +32,20 @@ std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(cons
 
 std::string Whole(long value) { return std::to_string(value); }
 
-// One decimal, rounded half away from zero as the screens round.
-std::string Tenths(double value) {
+// One decimal, rounded half away from zero as the screens round; written
+// at `at`, which has room for 24 bytes; gives the end.
+char* WriteTenths(double value, char* at) {
   const long tenths = std::lround(std::fabs(value) * 10);
-  char text[32];
-  char* end = text;
-  if (value < 0 && tenths != 0) *end++ = '-';
-  end = std::to_chars(end, text + sizeof text - 2, tenths / 10).ptr;
-  *end++ = '.';
-  *end++ = char('0' + tenths % 10);
-  return std::string(text, end);
+  if (value < 0 && tenths != 0) *at++ = '-';
+  at = std::to_chars(at, at + 21, tenths / 10).ptr;
+  *at++ = '.';
+  *at++ = char('0' + tenths % 10);
+  return at;
+}
+
+std::string Tenths(double value) {
+  char text[24];
+  return std::string(text, WriteTenths(value, text));
 }
 
 // A stored single in the number form of the files; the same few ratings
@@ -67,10 +73,12 @@ void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSin
   const league::RowCourses courses(league.Home, league.Away ? std::optional(league.Away->Ratings) : std::nullopt);
   int position = 0;
   for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
-    const league::GolferRow golferRow = league::GolferRowOf(++position, *golfer, *league.Method, courses);
-    const league::GolferRecord& g = golferRow.Golfer;
-    row = {Text(g.KeyName), Text(g.LastName), Text(g.FirstName)};
-    if (options.contactDetails) row.insert(row.end(), {Text(g.StreetAddress), Text(g.CityStateZip), Text(g.Phone)});
+    const league::GolferRow golferRow = league::GolferFiguresOf(++position, *golfer, *league.Method, courses);
+    const league::GolferRecord& g = *golfer;
+    row.clear();
+    for (const std::string* text : {&g.KeyName, &g.LastName, &g.FirstName}) row.push_back(Text(*text));
+    if (options.contactDetails)
+      for (const std::string* text : {&g.StreetAddress, &g.CityStateZip, &g.Phone}) row.push_back(Text(*text));
     row.push_back(Text(g.TeeType));
     // Signed as the file keeps it, a plus index -2.3: a spreadsheet reckons with the figure.
     row.push_back(golferRow.Index ? Tenths(*golferRow.Index) : std::string());
@@ -80,23 +88,59 @@ void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSin
   }
 }
 
+// A score's ISO date by its stored value; a league plays on few days, so
+// each is worked out once.
+class IsoDates {
+ public:
+  explicit IsoDates(league::CalendarDate today) : today_(today) {}
+  std::string_view operator()(int scoreDate) {
+    Entry& entry = entries_[std::size_t(scoreDate) % entries_.size()];
+    if (!entry.known || entry.scoreDate != scoreDate) {
+      const auto date = league::ScoreDateAsOf(scoreDate, today_);
+      const std::string text = date ? league::IsoDate(*date) : "";
+      entry.length = std::uint8_t(std::min(text.size(), entry.text.size()));
+      std::copy_n(text.begin(), entry.length, entry.text.begin());
+      entry.scoreDate = scoreDate, entry.known = true;
+    }
+    return {entry.text.data(), entry.length};
+  }
+
+ private:
+  struct Entry {
+    int scoreDate = 0;
+    bool known = false;
+    std::uint8_t length = 0;
+    std::array<char, 16> text{};
+  };
+  league::CalendarDate today_;
+  std::array<Entry, 1024> entries_{};
+};
+
 void Scores(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
-  CsvRow row = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
-  sink.Header(row);
+  sink.Header({"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"});
   StoredNumber rating, slope;
+  IsoDates isoDates(options.today);
+  std::array<std::string_view, 8> row;
+  char digits[64];  // the numbers of one row
   for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
-    row[0] = Text(golfer->KeyName);
+    const std::string keyName = Text(golfer->KeyName);
+    row[0] = keyName;
     // Oldest first, the order they were played in and are imported in.
     const std::vector<league::ScoreRow> scores = league::ScoreRows(*golfer, *league.Method);
     for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
       const league::ScoreSlot& slot = score->Score;
-      const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
-      row[1] = Whole(slot.ScoreDate);
-      row[2] = date ? league::IsoDate(*date) : "";
-      row[3] = Whole(slot.Score);
+      char* at = digits;
+      const auto number = [&](auto write) {
+        char* const start = at;
+        at = write(at);
+        return std::string_view(start, std::size_t(at - start));
+      };
+      row[1] = number([&](char* to) { return std::to_chars(to, to + 12, slot.ScoreDate).ptr; });
+      row[2] = isoDates(slot.ScoreDate);
+      row[3] = number([&](char* to) { return std::to_chars(to, to + 12, slot.Score).ptr; });
       row[4] = rating(slot.Rating);
       row[5] = slope(slot.Slope);
-      row[6] = Tenths(score->Differential);
+      row[6] = number([&](char* to) { return WriteTenths(score->Differential, to); });
       row[7] = score->Counts ? "yes" : "no";
       sink.Row(row);
     }
@@ -152,8 +196,9 @@ void Standings(const LeagueContents& league, SheetSink& sink) {
 
 class KeptSheet final : public SheetSink {
  public:
+  using SheetSink::Row;
   void Header(const CsvRow& header) override { sheet.header = header; }
-  void Row(const CsvRow& row) override { sheet.rows.push_back(row); }
+  void Row(std::span<const std::string_view> row) override { sheet.rows.emplace_back(row.begin(), row.end()); }
   Sheet sheet;
 };
 
@@ -165,8 +210,9 @@ class CsvSheet final : public SheetSink {
     text_.reserve(kPiece + 4096);
     if (style.byteOrderMark) text_ = console::kByteOrderMark;
   }
+  using SheetSink::Row;
   void Header(const CsvRow& header) override { Row(header); }
-  void Row(const CsvRow& row) override {
+  void Row(std::span<const std::string_view> row) override {
     console::AppendCsvLine(row, style_.separator, text_);
     ++lines;
     if (text_.size() >= kPiece) Flush();
@@ -185,6 +231,16 @@ class CsvSheet final : public SheetSink {
 };
 
 }  // namespace
+
+void SheetSink::Row(const CsvRow& row) {
+  std::array<std::string_view, 32> few;  // as many as any sheet has
+  if (row.size() > few.size()) {
+    const std::vector<std::string_view> fields(row.begin(), row.end());
+    return Row(std::span<const std::string_view>(fields));
+  }
+  std::copy(row.begin(), row.end(), few.begin());
+  Row(std::span<const std::string_view>(few.data(), row.size()));
+}
 
 std::optional<SheetKind> SheetNamed(std::string_view name) {
   for (std::size_t k = 0; k < kNames.size(); ++k)
