@@ -55,9 +55,10 @@ std::string LeagueContentsBytes(const console::Files& files) {
   for (const char* name : kRead) {
     bytes += name;
     const std::optional<std::string> file = console::ReadFileBytes(files.Resolve(name));
-    bytes += file ? "\n" + std::to_string(file->size()) + "\n" : std::string("\nnone");
-    if (file) bytes += *file;
     bytes += '\n';
+    bytes += file ? std::to_string(file->size()) : std::string("none");
+    bytes += '\n';
+    if (file) bytes += *file;
   }
   bytes += LeagueHandicapMethod(files.folder()).Name();
   return bytes;

@@ -206,9 +206,11 @@ class Planner {
   }
 
   ImportPlan Run(std::string_view text) {
+    // Room for a new golfer or score a line, so that none is moved as more come.
+    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (kind_ == ImportKind::Scores) newScores_.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
-      // Room for a new golfer a line, so that none is moved as more come.
-      const std::size_t most = plan_.golfers.size() + std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+      const std::size_t most = plan_.golfers.size() + lines;
       plan_.golfers.reserve(most);
       plan_.changed.reserve(most);
       changeOf_.reserve(most);
