@@ -31,6 +31,7 @@ for program in birdmain birdprnt birdteam birdsort birdaway caddora; do
   [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
 [ -n "$(find "$root/usr/libexec" -path '*/caddora/printouts.so')" ] || fail "no printouts module"
+[ -n "$(find "$root/usr/libexec" -path '*/caddora/printing_commands.so')" ] || fail "no printing commands module"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libncursesw6 libstdc++6 fonts-dejavu-core; do
   echo "$depends" | grep -q "$package" || fail "Depends has no $package: $depends"
