@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace console {
 
@@ -23,9 +24,17 @@ char SeparatorOf(std::string_view text) {
 // separator, its quotes doubled. Written at `at`, which has room for
 // 2 * text.size() + 2 bytes; gives the end.
 char* WriteCsvField(std::string_view text, char separator, char* at) {
+  // The four characters as bits of one word when they are below 64, as the
+  // separators are: one test a character, a field being mostly plain.
+  const auto below64 = [](char c) { return static_cast<unsigned char>(c) < 64; };
+  const std::uint64_t special = (std::uint64_t(1) << '"') | (std::uint64_t(1) << '\r') | (std::uint64_t(1) << '\n') |
+                                (below64(separator) ? std::uint64_t(1) << separator : 0);
+  const auto quoted = [&](char c) {
+    return below64(c) ? (special >> static_cast<unsigned char>(c) & 1) != 0 : c == separator;
+  };
   char* const start = at;
   for (const char c : text) {
-    if (c == '"' || c == '\r' || c == '\n' || c == separator) {
+    if (quoted(c)) {
       at = start;
       *at++ = '"';
       for (const char q : text) {

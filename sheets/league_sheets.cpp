@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
+#include <thread>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
@@ -64,16 +68,24 @@ class StoredNumber {
 
 std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
 
-void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+using Golfers = std::span<const league::GolferRecord* const>;
+
+CsvRow GolferHeader(const SheetOptions& options) {
   CsvRow row = {"KeyName", "LastName", "FirstName"};
   if (options.contactDetails) row.insert(row.end(), {"StreetAddress", "CityStateZip", "Phone"});
   row.insert(row.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue", "CourseHandicapWhite",
                          "CourseHandicapRed"});
-  sink.Header(row);
+  return row;
+}
+
+// The golfers given, in Key Name order from the position of the first.
+void GolferRows(const LeagueContents& league, const SheetOptions& options, Golfers golfers, int firstPosition,
+                SheetSink& sink) {
   const league::RowCourses courses(league.Home, league.Away ? std::optional(league.Away->Ratings) : std::nullopt);
-  int position = 0;
-  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
-    const league::GolferRow golferRow = league::GolferFiguresOf(++position, *golfer, *league.Method, courses);
+  int position = firstPosition;
+  CsvRow row;
+  for (const league::GolferRecord* golfer : golfers) {
+    const league::GolferRow golferRow = league::GolferFiguresOf(position++, *golfer, *league.Method, courses);
     const league::GolferRecord& g = *golfer;
     row.clear();
     for (const std::string* text : {&g.KeyName, &g.LastName, &g.FirstName}) row.push_back(Text(*text));
@@ -116,13 +128,15 @@ class IsoDates {
   std::array<Entry, 1024> entries_{};
 };
 
-void Scores(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
-  sink.Header({"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"});
+const CsvRow kScoreHeader = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
+
+// The stored scores of the golfers given.
+void ScoreRows(const LeagueContents& league, const SheetOptions& options, Golfers golfers, int, SheetSink& sink) {
   StoredNumber rating, slope;
   IsoDates isoDates(options.today);
   std::array<std::string_view, 8> row;
   char digits[64];  // the numbers of one row
-  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
+  for (const league::GolferRecord* golfer : golfers) {
     const std::string keyName = Text(golfer->KeyName);
     row[0] = keyName;
     // Oldest first, the order they were played in and are imported in.
@@ -230,6 +244,73 @@ class CsvSheet final : public SheetSink {
   std::string text_;
 };
 
+// A piece of a CSV file kept as text.
+class CsvPiece final : public SheetSink {
+ public:
+  explicit CsvPiece(char separator) : separator_(separator) {}
+  using SheetSink::Row;
+  void Header(const CsvRow& header) override { Row(header); }
+  void Row(std::span<const std::string_view> row) override {
+    console::AppendCsvLine(row, separator_, text);
+    ++lines;
+  }
+  std::string text;
+  long lines = 0;
+
+ private:
+  char separator_;
+};
+
+using GolferLayout = void (*)(const LeagueContents&, const SheetOptions&, Golfers, int, SheetSink&);
+
+// A golfer's rows depend on that golfer alone: a long list is laid out in
+// runs of golfers on a few threads at once, and the runs written in order
+// as each is ready.
+long WriteGolferSheet(const LeagueContents& league, const SheetOptions& options, const CsvRow& header,
+                      GolferLayout layout, console::CsvStyle style, const console::ByteSink& write) {
+  const std::vector<const league::GolferRecord*> ordered = league::GolfersInKeyOrder(league);
+  constexpr std::size_t kRun = 1024;
+  const std::size_t runs = (ordered.size() + kRun - 1) / kRun;
+  const std::size_t threads = std::min<std::size_t>({runs, 4, std::max(1u, std::thread::hardware_concurrency())});
+  CsvSheet csv(style, write);
+  csv.Header(header);
+  if (threads < 2) {
+    layout(league, options, ordered, 1, csv);
+    csv.Flush();
+    return csv.lines - 1;
+  }
+  csv.Flush();
+  std::vector<std::promise<CsvPiece>> laidOut(runs);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t r; (r = next++) < runs;) {
+      try {
+        CsvPiece piece(style.separator);
+        const std::size_t first = r * kRun;
+        layout(league, options, Golfers(ordered).subspan(first, std::min(kRun, ordered.size() - first)),
+               int(first + 1), piece);
+        laidOut[r].set_value(std::move(piece));
+      } catch (...) {
+        laidOut[r].set_exception(std::current_exception());
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+  long lines = 0;
+  try {
+    for (std::promise<CsvPiece>& run : laidOut) {
+      const CsvPiece piece = run.get_future().get();
+      write(piece.text);
+      lines += piece.lines;
+    }
+  } catch (...) {
+    next = runs;  // the workers stop after the run they are on
+    throw;
+  }
+  return lines;
+}
+
 }  // namespace
 
 void SheetSink::Row(const CsvRow& row) {
@@ -252,8 +333,12 @@ std::string_view SheetName(SheetKind kind) { return kNames[std::size_t(kind)]; }
 
 void LayOutSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
   switch (kind) {
-    case SheetKind::Golfers: return Golfers(league, options, sink);
-    case SheetKind::Scores: return Scores(league, options, sink);
+    case SheetKind::Golfers:
+      sink.Header(GolferHeader(options));
+      return GolferRows(league, options, league::GolfersInKeyOrder(league), 1, sink);
+    case SheetKind::Scores:
+      sink.Header(kScoreHeader);
+      return ScoreRows(league, options, league::GolfersInKeyOrder(league), 1, sink);
     case SheetKind::Teams: return Teams(league, sink);
     case SheetKind::Standings: return Standings(league, sink);
     case SheetKind::Courses: return Courses(league, sink);
@@ -268,6 +353,8 @@ Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& 
 
 long WriteCsvSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
                    console::CsvStyle style, const console::ByteSink& write) {
+  if (kind == SheetKind::Golfers) return WriteGolferSheet(league, options, GolferHeader(options), GolferRows, style, write);
+  if (kind == SheetKind::Scores) return WriteGolferSheet(league, options, kScoreHeader, ScoreRows, style, write);
   CsvSheet csv(style, write);
   LayOutSheet(kind, league, options, csv);
   csv.Flush();

@@ -93,6 +93,36 @@ TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
   EXPECT_EQ(whs.rows[1], (console::CsvRow{"M\xC3\x9CLLER", "M\xC3\xBCller", "J\xC3\xBCrgen", "B", "", "2", "", "", ""}));
 }
 
+// A list long enough to be laid out in runs on several threads comes out
+// as the one laid out row by row: same rows, same order, each golfer's
+// position and figures its own.
+TEST(LeagueSheets, ALongListWrittenInRunsIsTheListLaidOutRowByRow) {
+  league::LeagueContents league;
+  league.Home = Home();
+  for (int n = 0; n < 5000; ++n) {
+    // Keys out of file order, names that need quoting every so often.
+    const std::string key = "K" + std::to_string((n * 7919) % 5000);
+    std::vector<int> scores;
+    for (int k = 0; k < n % 21; ++k) scores.push_back(70 + (n + 3 * k) % 40);
+    league.Golfers.push_back(support::RecordOf({.key = key, .last = n % 9 ? "Last" : "Last, Jr", .first = "F",
+                                                .tee = n % 3 ? "W" : "B", .scores = scores,
+                                                .rounds = {.firstDate = 1016 + n % 9, .dateStep = 1000}}));
+  }
+  for (const league::HandicapMethod* method : {&league::ClassicHandicapMethod(), &league::WorldHandicapMethod()}) {
+    league.Method = method;
+    for (const sheets::SheetKind kind : {sheets::SheetKind::Golfers, sheets::SheetKind::Scores}) {
+      const sheets::SheetOptions options{kChristmas, true};
+      const console::CsvStyle style{';', true};
+      std::string written;
+      const long rows = sheets::WriteCsvSheet(kind, league, options, style,
+                                              [&](std::string_view piece) { written += piece; });
+      const sheets::Sheet kept = sheets::SheetOf(kind, league, options);
+      EXPECT_EQ(rows, long(kept.rows.size()));
+      EXPECT_EQ(written, console::CsvText(kept.header, kept.rows, style)) << sheets::SheetName(kind);
+    }
+  }
+}
+
 league::TeamRecord Team(const char* number, const char* name, const char* total) {
   league::TeamRecord team;
   team.TeamNumber = number;
