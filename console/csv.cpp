@@ -57,8 +57,9 @@ std::size_t RoomFor(std::string_view text) { return 2 * text.size() + 2; }
 // a quote amid it) is joined apart.
 class RecordReader {
  public:
-  RecordReader(std::string_view text, char separator, const std::function<void(const CsvFields&)>& reader)
-      : text_(text), separator_(separator), reader_(reader) {
+  RecordReader(std::string_view text, char separator, const std::function<void(const CsvFields&)>& reader,
+               int firstLine = 1)
+      : text_(text), separator_(separator), reader_(reader), line_(firstLine) {
     for (char c : {separator, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
   }
 
@@ -227,6 +228,35 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
   const char separator = SeparatorOf(text);
   RecordReader(text, separator, reader).ReadAll();
   return separator;
+}
+
+std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.find('"') != std::string_view::npos) return std::nullopt;
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') return std::nullopt;
+  const std::size_t headerEnd = text.find('\n');
+  if (headerEnd == std::string_view::npos || headerEnd == 0 || text[0] == '\r') return std::nullopt;
+  CsvRuns cut;
+  cut.separator = SeparatorOf(text);
+  cut.header = text.substr(0, headerEnd + 1);
+  // Each run ends just past a line end, the next starting a line of its own.
+  std::size_t at = headerEnd + 1;
+  int line = 2;
+  const std::size_t step = std::max<std::size_t>((text.size() - at) / std::max<std::size_t>(runs, 1), 1);
+  while (at < text.size()) {
+    std::size_t end = std::min(at + step, text.size());
+    end = end == text.size() ? end : std::min(text.find('\n', end - 1), text.size() - 1) + 1;
+    const std::string_view run = text.substr(at, end - at);
+    cut.runs.push_back({run, line});
+    line += int(std::count(run.begin(), run.end(), '\n'));
+    at = end;
+  }
+  return cut;
+}
+
+void ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader) {
+  RecordReader(run.text, separator, reader, run.firstLine).ReadAll();
 }
 
 CsvFile ParseCsv(std::string_view text) {

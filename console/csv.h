@@ -3,6 +3,7 @@
 // separated by one character, CRLF line ends, a field quoted when it holds
 // the separator, a quote or a line end, its quotes doubled (RFC 4180).
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,5 +57,23 @@ struct CsvFields {
 char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>& reader);
 // The whole file at once.
 CsvFile ParseCsv(std::string_view text);
+
+// A file cut apart for readers that read its records on several threads:
+// its header line, then runs of whole records, each with the line it starts
+// on. Nothing when the records cannot be told apart without reading from
+// the start: a quote in the file (it may hold a line end), a line end that
+// is a lone CR, a first line that is not the header.
+struct CsvRun {
+  std::string_view text;
+  int firstLine = 0;
+};
+struct CsvRuns {
+  char separator = ',';
+  std::string_view header;
+  std::vector<CsvRun> runs;
+};
+std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs);
+// Reads the records of a header or a run as ReadCsv would read them there.
+void ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader);
 
 }  // namespace console

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -193,6 +195,21 @@ class DaysOf {
   std::array<Entry, 1024> entries_{};
 };
 
+// What reading a run of the file's records gathers and remembers: the
+// refusals and the new scores, in file order; what the last rows read.
+struct RunState {
+  // The KeyName text of the last row found by one, and what it found.
+  struct LastFound {
+    std::string raw, key;
+    std::optional<std::ptrdiff_t> found;
+  };
+  std::vector<Refusal> refusals;
+  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores;
+  NumberMemos numbers;
+  std::optional<LastFound> lastFound;
+  DaysOf anyDay{{9999, 12, 31}};  // whether a stored date is a date at all
+};
+
 class Planner {
  public:
   Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
@@ -208,7 +225,11 @@ class Planner {
   ImportPlan Run(std::string_view text) {
     // Room for a new golfer or score a line, so that none is moved as more come.
     const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
-    if (kind_ == ImportKind::Scores) newScores_.reserve(lines);
+    if (kind_ == ImportKind::Scores && ReadScoresApart(text, lines)) {
+      PostScores();
+      return std::move(plan_);
+    }
+    if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
       const std::size_t most = plan_.golfers.size() + lines;
       plan_.golfers.reserve(most);
@@ -225,16 +246,58 @@ class Planner {
         return;
       }
       if (!wanted) return;
-      Row row(record, at_, plan_.refusals, numbers_);
+      Row row(record, at_, main_.refusals, main_.numbers);
       if (kind_ == ImportKind::Golfers) GolferRow(row);
-      else ScoreRow(row);
+      else ScoreRow(row, main_);
     });
-    if (header) plan_.refusals.push_back({1, "", "the file has no header line"});
+    if (header) main_.refusals.push_back({1, "", "the file has no header line"});
+    plan_.refusals = std::move(main_.refusals);
+    newScores_ = std::move(main_.newScores);
     if (kind_ == ImportKind::Scores) PostScores();
     return std::move(plan_);
   }
 
  private:
+  // A file of scores long enough, and plain enough to be cut apart, read in
+  // runs on a few threads: each row stands alone, and the runs' refusals
+  // and scores are joined in file order. False, and nothing read, otherwise.
+  bool ReadScoresApart(std::string_view text, std::size_t lines) {
+    constexpr std::size_t kLeast = 16384;  // fewer lines are read sooner on one thread
+    const std::size_t threads = std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+    if (lines < kLeast || threads < 2) return false;
+    const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
+    if (!cut) return false;
+    bool wanted = false;
+    console::ReadCsvRun({cut->header, 1}, cut->separator, [&](const console::CsvFields& record) {
+      wanted = Columns(record.fields);
+    });
+    if (!wanted) {
+      plan_.refusals = std::move(main_.refusals);
+      return true;
+    }
+    std::vector<RunState> states(cut->runs.size());
+    {
+      std::vector<std::jthread> readers;
+      for (std::size_t r = 0; r < cut->runs.size(); ++r)
+        readers.emplace_back([&, r] {
+          RunState& state = states[r];
+          console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
+            Row row(record, at_, state.refusals, state.numbers);
+            ScoreRow(row, state);
+          });
+        });
+    }
+    plan_.refusals = std::move(main_.refusals);
+    std::size_t scores = 0;
+    for (const RunState& state : states) scores += state.newScores.size();
+    newScores_.reserve(scores);
+    for (RunState& state : states) {
+      plan_.refusals.insert(plan_.refusals.end(), state.refusals.begin(), state.refusals.end());
+      newScores_.insert(newScores_.end(), state.newScores.begin(), state.newScores.end());
+    }
+    return true;
+  }
+
   // The header's columns; false when the file lacks one it needs.
   bool Columns(std::span<const std::string_view> header) {
     at_.fill(-1);
@@ -250,10 +313,10 @@ class Planner {
 
   bool Required() {
     const bool named = Has(Field::KeyName) || Has(Field::LastName);
-    if (!named) plan_.refusals.push_back({1, "KeyName", "the file needs a KeyName or a LastName column"});
+    if (!named) main_.refusals.push_back({1, "KeyName", "the file needs a KeyName or a LastName column"});
     if (kind_ == ImportKind::Scores && !Has(Field::Score))
-      plan_.refusals.push_back({1, "Score", "the file needs a Score column"});
-    return plan_.refusals.empty();
+      main_.refusals.push_back({1, "Score", "the file needs a Score column"});
+    return main_.refusals.empty();
   }
 
   // A golfer is known by its KeyName, and by the name it has when it is
@@ -262,36 +325,38 @@ class Planner {
     const GolferRecord& golfer = plan_.golfers[i];
     byKey_[KeyOf(golfer)] = i;
     if (byName_) (*byName_)[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
-    lastFound_.reset();
+    main_.lastFound.reset();
   }
 
-  // The golfers by name, worked out when a row first needs them.
+  // The golfers by name, worked out when a row first needs them (once,
+  // whichever of the threads reading runs of the file needs them first).
   const std::unordered_map<std::string, std::vector<std::size_t>>& ByName() {
-    if (!byName_) {
+    std::call_once(byNameMade_, [&] {
       byName_.emplace();
       for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
         const bool stored = i < league_.Golfers.size();
         (*byName_)[stored ? NameOf(league_.Golfers[i].LastName, league_.Golfers[i].FirstName) : NameOf("", "")].push_back(i);
       }
-    }
+    });
     return *byName_;
   }
 
   // The golfer a row names: by KeyName, else the one golfer of that name.
   // Nothing (and no refusal) when there is none; -1 after a refusal.
-  std::optional<std::ptrdiff_t> Find(Row& row, std::string& key) {
+  std::optional<std::ptrdiff_t> Find(Row& row, std::string& key, RunState& state) {
     if (row.Has(Field::KeyName)) {
       // A golfer's rows mostly follow one another.
       const std::string_view raw = row.Raw(Field::KeyName);
-      if (lastFound_ && lastFound_->raw == raw) return key = lastFound_->key, lastFound_->found;
+      std::optional<RunState::LastFound>& lastFound = state.lastFound;
+      if (lastFound && lastFound->raw == raw) return key = lastFound->key, lastFound->found;
       const auto text = row.Text(Field::KeyName, w::KeyName);
       if (!text) return -1;
       if ((*text)[0] == ' ') return row.Refuse(Field::KeyName, "a KeyName cannot start with a blank"), -1;
       key = console::UpperText(*text);
       const auto found = byKey_.find(key);
-      lastFound_ = LastFound{std::string(raw), key, std::nullopt};
-      if (found != byKey_.end()) lastFound_->found = std::ptrdiff_t(found->second);
-      return lastFound_->found;
+      lastFound = RunState::LastFound{std::string(raw), key, std::nullopt};
+      if (found != byKey_.end()) lastFound->found = std::ptrdiff_t(found->second);
+      return lastFound->found;
     }
     const auto last = row.Text(Field::LastName, w::LastName);
     const auto first = row.Text(Field::FirstName, w::FirstName);
@@ -343,9 +408,9 @@ class Planner {
   }
 
   void GolferRow(Row& row) {
-    const std::size_t refusedBefore = plan_.refusals.size();
+    const std::size_t refusedBefore = main_.refusals.size();
     std::string key;
-    const auto found = Find(row, key);
+    const auto found = Find(row, key, main_);
     if (found && *found < 0) return;
     bool added = false;
     std::size_t i;
@@ -416,7 +481,7 @@ class Planner {
         if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
-    if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
+    if (main_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
     if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
     plan_.golfers[i] = std::move(updated);
     plan_.changed[i] = true;
@@ -424,7 +489,7 @@ class Planner {
   }
 
   // The stored form of a score's date: mmddy, from itself or from YYYY-MM-DD.
-  std::optional<int> DateOf(Row& row) {
+  std::optional<int> DateOf(Row& row, RunState& state) {
     Field field = row.Has(Field::ScoreDate) ? Field::ScoreDate : Field::Date;
     const std::string_view raw = row.Raw(field);
     if (raw.empty()) return 0;
@@ -436,7 +501,7 @@ class Planner {
       stored = *number;
     }
     if (stored == 0) return 0;
-    if (stored < 0 || !anyDay_(stored))
+    if (stored < 0 || !state.anyDay(stored))
       return row.Refuse(field, row.Quoted(field) + " is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
     return stored;
   }
@@ -466,9 +531,9 @@ class Planner {
     return float(*value);
   }
 
-  void ScoreRow(Row& row) {
+  void ScoreRow(Row& row, RunState& state) {
     std::string key;
-    const auto found = Find(row, key);
+    const auto found = Find(row, key, state);
     if (!found) {
       row.Refuse(Field::KeyName, "no golfer " + (key.empty() ? std::string(row.Raw(Field::FirstName)) + " " +
                                                                    std::string(row.Raw(Field::LastName))
@@ -479,11 +544,11 @@ class Planner {
     const std::size_t i = std::size_t(*found);
     const GolferRecord& golfer = plan_.golfers[i];
     const std::optional<int> score = ScoreOf(row);
-    const auto date = DateOf(row);
+    const auto date = DateOf(row, state);
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
     if (!score || !date || !rating || !slope) return;
-    newScores_.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
+    state.newScores.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
   }
 
   // Dated scores in the order they were played, after the undated ones.
@@ -534,16 +599,11 @@ class Planner {
   ImportPlan plan_;
   std::array<int, kFields> at_{};
   const std::string entryDate_;  // a new golfer's
-  NumberMemos numbers_;
-  DaysOf anyDay_{{9999, 12, 31}}, playedOn_{options_.today};  // a date at all; the day it was played
+  RunState main_;                          // the state of a file read from start to end
+  DaysOf playedOn_{options_.today};        // the day a score was played
   std::unordered_map<std::string, std::size_t> byKey_;
   std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
-  // The KeyName text of the last row found by one, and what it found.
-  struct LastFound {
-    std::string raw, key;
-    std::optional<std::ptrdiff_t> found;
-  };
-  std::optional<LastFound> lastFound_;
+  std::once_flag byNameMade_;
   // One a golfer: its place in plan_.changes, the line of the file that changed it.
   static constexpr std::size_t kNone = std::size_t(-1);
   std::vector<std::size_t> changeOf_;

@@ -283,6 +283,44 @@ TEST_F(Import, ScoresAlreadyStoredAreMatchedOneForOneAndTheRestPostedInDateOrder
   EXPECT_EQ(adams.HandicapIndex, league::ClassicHandicapMethod().ComputeIndex(adams).HandicapIndex);
 }
 
+// A long file of scores is read in runs on several threads: it plans as the
+// same file read from start to end (a quote anywhere makes it be read so),
+// its refusals in file order with their lines, its scores in file order.
+TEST(ImportPlan, ALongScoresFileReadInRunsPlansAsOneReadWhole) {
+  league::LeagueContents league;
+  league.Home = Home();
+  for (int n = 0; n < 900; ++n) league.Golfers.push_back(support::RecordOf({.key = "G" + std::to_string(n), .last = "G"}));
+  std::string rows;
+  for (int r = 0; r < 30000; ++r) {
+    const int golfer = (r / 25 + r % 3) % 900;  // mostly runs of one golfer's rows
+    // Every so often a row refused: no such golfer, a score of 0, a rating of 200, no date.
+    const std::string key = r % 4999 == 7 ? "NOBODY" : "G" + std::to_string(golfer);
+    const std::string score = r % 3331 == 5 ? "0" : std::to_string(70 + r % 31);
+    const std::string rating = r % 2777 == 3 ? "200" : r % 2 ? "70.1" : "";
+    const std::string date = r % 3119 == 11 ? "1399" : std::to_string(1000 * (1 + r % 12) + 10 * (1 + r % 28) + r % 10);
+    rows += key + "," + date + "," + score + "," + rating + ",124\r\n";
+  }
+  const std::string plain = "KeyName,ScoreDate,Score,Rating,Slope\r\n" + rows;
+  const std::string quoted = "\"KeyName\",ScoreDate,Score,Rating,Slope\r\n" + rows;
+  for (const std::string& line_end : {std::string("\r\n"), std::string("\n")}) {
+    const auto ended = [&](std::string text) {
+      for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.replace(at, 2, line_end), ++at;
+      return text;
+    };
+    const sheets::ImportPlan apart = sheets::PlanImport(sheets::ImportKind::Scores, ended(plain), league, {kChristmas});
+    const sheets::ImportPlan whole = sheets::PlanImport(sheets::ImportKind::Scores, ended(quoted), league, {kChristmas});
+    ASSERT_EQ(apart.refusals.size(), whole.refusals.size());
+    EXPECT_GE(apart.refusals.size(), 20u);
+    for (std::size_t r = 0; r < apart.refusals.size(); ++r) {
+      EXPECT_EQ(apart.refusals[r].line, whole.refusals[r].line);
+      EXPECT_EQ(apart.refusals[r].column, whole.refusals[r].column);
+      EXPECT_EQ(apart.refusals[r].what, whole.refusals[r].what);
+    }
+    EXPECT_EQ(apart.scoresAdded, whole.scoresAdded);
+    EXPECT_EQ(apart.golfers, whole.golfers);
+  }
+}
+
 TEST_F(Import, AnExistingHandicapComesOnlyToAGolferWithoutScores) {
   const fs::path file = CsvFile("KeyName,Tee,Handicap Index\r\nSMITH,W,12.4\r\nADAMS,W,3.0\r\n");
   ASSERT_EQ(Run({"golfers", file.string(), "--existing-handicap"}).status, 0);
