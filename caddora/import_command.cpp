@@ -66,7 +66,7 @@ int RunImport(Context& context) {
     const console::Files files(context.league, context.system);
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    const std::string plannedBytes = league::LeagueContentsBytes(files);
+    const league::LeagueFileBytes plannedBytes = league::LeagueContentsBytes(files);
     league::LeagueContents planned = league::ReadLeagueContents(files);
     sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, planned, options);
     if (!plan.refusals.empty()) {

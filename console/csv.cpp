@@ -232,11 +232,9 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
 
 std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  if (text.find('"') != std::string_view::npos) return std::nullopt;
-  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
-    if (cr + 1 == text.size() || text[cr + 1] != '\n') return std::nullopt;
   const std::size_t headerEnd = text.find('\n');
   if (headerEnd == std::string_view::npos || headerEnd == 0 || text[0] == '\r') return std::nullopt;
+  if (text.substr(0, headerEnd).find('"') != std::string_view::npos) return std::nullopt;
   CsvRuns cut;
   cut.separator = SeparatorOf(text);
   cut.header = text.substr(0, headerEnd + 1);
@@ -255,8 +253,13 @@ std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
   return cut;
 }
 
-void ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader) {
-  RecordReader(run.text, separator, reader, run.firstLine).ReadAll();
+bool ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader) {
+  const std::string_view text = run.text;
+  if (text.find('"') != std::string_view::npos) return false;
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') return false;
+  RecordReader(text, separator, reader, run.firstLine).ReadAll();
+  return true;
 }
 
 CsvFile ParseCsv(std::string_view text) {

@@ -59,10 +59,9 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
 CsvFile ParseCsv(std::string_view text);
 
 // A file cut apart for readers that read its records on several threads:
-// its header line, then runs of whole records, each with the line it starts
-// on. Nothing when the records cannot be told apart without reading from
-// the start: a quote in the file (it may hold a line end), a line end that
-// is a lone CR, a first line that is not the header.
+// its header line, then runs of whole lines, each with the line it starts
+// on. Nothing when the first line is not a header of its own (empty, or
+// holding a quote that may run on past its end).
 struct CsvRun {
   std::string_view text;
   int firstLine = 0;
@@ -73,7 +72,10 @@ struct CsvRuns {
   std::vector<CsvRun> runs;
 };
 std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs);
-// Reads the records of a header or a run as ReadCsv would read them there.
-void ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader);
+// Reads the records of a header or a run as ReadCsv would read them there;
+// false, and nothing read, when they cannot be told apart without reading
+// from the start of the file: a quote in the run (it may hold a line end),
+// a line end that is a lone CR.
+bool ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader);
 
 }  // namespace console

@@ -46,21 +46,14 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   return league;
 }
 
-std::string LeagueContentsBytes(const console::Files& files) {
+LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
   // The files ReadLeagueContents reads; the settings hold the method.
   static constexpr const char* kRead[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
                                           kAwayCourseFileName, kTeamFileName, kLeagueConfigFileName,
                                           kLeagueSettingsName};
-  std::string bytes;
-  for (const char* name : kRead) {
-    bytes += name;
-    const std::optional<std::string> file = console::ReadFileBytes(files.Resolve(name));
-    bytes += '\n';
-    bytes += file ? std::to_string(file->size()) : std::string("none");
-    bytes += '\n';
-    if (file) bytes += *file;
-  }
-  bytes += LeagueHandicapMethod(files.folder()).Name();
+  LeagueFileBytes bytes;
+  for (const char* name : kRead) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
+  bytes.Method = LeagueHandicapMethod(files.folder()).Name();
   return bytes;
 }
 

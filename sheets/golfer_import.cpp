@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <mutex>
@@ -214,21 +215,24 @@ class Planner {
  public:
   Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
       : kind_(kind), league_(league), options_(options), entryDate_(EntryDateToday(options.today)) {
-    plan_.golfers = league.Golfers;
-    plan_.changed.assign(plan_.golfers.size(), false);
-    changeOf_.assign(plan_.golfers.size(), kNone);
-    lineOf_.assign(plan_.golfers.size(), 0);
-    byKey_.reserve(plan_.golfers.size() + plan_.golfers.size() / 4);
-    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) Remember(i);
+    const std::size_t count = league.Golfers.size();
+    plan_.changed.assign(count, false);
+    changeOf_.assign(count, kNone);
+    lineOf_.assign(count, 0);
+    byKey_.reserve(count + count / 4);
+    for (std::size_t i = 0; i < count; ++i) byKey_[KeyOf(league.Golfers[i])] = i;
   }
 
   ImportPlan Run(std::string_view text) {
-    // Room for a new golfer or score a line, so that none is moved as more come.
-    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
-    if (kind_ == ImportKind::Scores && ReadScoresApart(text, lines)) {
+    if (kind_ == ImportKind::Scores && ReadScoresApart(text)) {
       PostScores();
       return std::move(plan_);
     }
+    // The golfer file after the import starts as it is; the scores read
+    // apart go on meanwhile.
+    plan_.golfers = league_.Golfers;
+    // Room for a new golfer or score a line, so that none is moved as more come.
+    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
     if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
       const std::size_t most = plan_.golfers.size() + lines;
@@ -261,31 +265,37 @@ class Planner {
   // A file of scores long enough, and plain enough to be cut apart, read in
   // runs on a few threads: each row stands alone, and the runs' refusals
   // and scores are joined in file order. False, and nothing read, otherwise.
-  bool ReadScoresApart(std::string_view text, std::size_t lines) {
-    constexpr std::size_t kLeast = 16384;  // fewer lines are read sooner on one thread
+  bool ReadScoresApart(std::string_view text) {
+    constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
     const std::size_t threads = std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
-    if (lines < kLeast || threads < 2) return false;
+    if (text.size() < kLeast || threads < 2) return false;
     const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
     if (!cut) return false;
     bool wanted = false;
-    console::ReadCsvRun({cut->header, 1}, cut->separator, [&](const console::CsvFields& record) {
-      wanted = Columns(record.fields);
-    });
-    if (!wanted) {
-      plan_.refusals = std::move(main_.refusals);
-      return true;
-    }
+    if (!console::ReadCsvRun({cut->header, 1}, cut->separator,
+                             [&](const console::CsvFields& record) { wanted = Columns(record.fields); }))
+      return false;
     std::vector<RunState> states(cut->runs.size());
+    std::atomic<bool> apart = true;
     {
       std::vector<std::jthread> readers;
-      for (std::size_t r = 0; r < cut->runs.size(); ++r)
-        readers.emplace_back([&, r] {
-          RunState& state = states[r];
-          console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
-            Row row(record, at_, state.refusals, state.numbers);
-            ScoreRow(row, state);
+      if (wanted)
+        for (std::size_t r = 0; r < cut->runs.size(); ++r)
+          readers.emplace_back([&, r] {
+            RunState& state = states[r];
+            const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
+              Row row(record, at_, state.refusals, state.numbers);
+              ScoreRow(row, state);
+            });
+            if (!read) apart = false;
           });
-        });
+      plan_.golfers = league_.Golfers;
+    }
+    if (!apart) {
+      // Read again from the start, the header too.
+      plan_.ignoredColumns.clear();
+      main_.refusals.clear();
+      return false;
     }
     plan_.refusals = std::move(main_.refusals);
     std::size_t scores = 0;
@@ -333,7 +343,8 @@ class Planner {
   const std::unordered_map<std::string, std::vector<std::size_t>>& ByName() {
     std::call_once(byNameMade_, [&] {
       byName_.emplace();
-      for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
+      // As many as plan_.golfers has, counted where no thread writes meanwhile.
+      for (std::size_t i = 0; i < changeOf_.size(); ++i) {
         const bool stored = i < league_.Golfers.size();
         (*byName_)[stored ? NameOf(league_.Golfers[i].LastName, league_.Golfers[i].FirstName) : NameOf("", "")].push_back(i);
       }
@@ -542,7 +553,7 @@ class Planner {
     }
     if (*found < 0) return;
     const std::size_t i = std::size_t(*found);
-    const GolferRecord& golfer = plan_.golfers[i];
+    const GolferRecord& golfer = league_.Golfers[i];  // as stored: nothing changes until the scores are posted
     const std::optional<int> score = ScoreOf(row);
     const auto date = DateOf(row, state);
     const auto rating = RatingOf(row, Field::Rating, golfer);
@@ -561,35 +572,56 @@ class Planner {
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
     for (const auto& [i, score] : newScores_) grouped[next[i]++] = score;
 
-    std::vector<league::ScoreSlot> stored, toPost;
-    std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
-    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
-      if (first[i] == first[i + 1]) continue;
-      const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
-      GolferRecord& golfer = plan_.golfers[i];
-      stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
-      toPost.clear();
-      // The file lists them oldest first, the slots newest first: looked for from the end.
-      for (const league::ScoreSlot& score : scores) {
-        const auto same = std::find(stored.rbegin(), stored.rend(), score);
-        if (same != stored.rend()) stored.erase(std::next(same).base());
-        else toPost.push_back(score);
+    // Each golfer's scores are posted apart from every other's: a long list
+    // of golfers on a few threads, each a run of them.
+    std::vector<int> added(plan_.golfers.size(), 0);
+    const auto post = [&](std::size_t from, std::size_t to) {
+      DaysOf playedOn(options_.today);
+      std::vector<league::ScoreSlot> stored, toPost;
+      std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
+      for (std::size_t i = from; i < to; ++i) {
+        if (first[i] == first[i + 1]) continue;
+        const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
+        GolferRecord& golfer = plan_.golfers[i];
+        stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
+        toPost.clear();
+        // The file lists them oldest first, the slots newest first: looked for from the end.
+        for (const league::ScoreSlot& score : scores) {
+          const auto same = std::find(stored.rbegin(), stored.rend(), score);
+          if (same != stored.rend()) stored.erase(std::next(same).base());
+          else toPost.push_back(score);
+        }
+        // Sorted by the day each was played, worked out once a score.
+        played.clear();
+        for (const league::ScoreSlot& score : toPost)
+          played.push_back({playedOn(score.ScoreDate).value_or(league::CalendarDate{}), score});
+        std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
+        added[i] = int(toPost.size());
+        if (toPost.empty()) continue;
+        league::PostScores(golfer, toPost);
+        league::RecomputeIndex(golfer, *league_.Method);
       }
-      // Sorted by the day each was played, worked out once a score.
-      played.clear();
-      for (const league::ScoreSlot& score : toPost)
-        played.push_back({playedOn_(score.ScoreDate).value_or(league::CalendarDate{}), score});
-      std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
+    };
+    constexpr std::size_t kRun = 4096;
+    const std::size_t count = plan_.golfers.size();
+    const std::size_t threads = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                                       (count + kRun - 1) / kRun});
+    if (threads < 2) {
+      post(0, count);
+    } else {
+      std::vector<std::jthread> posters;
+      for (std::size_t t = 0; t < threads; ++t) posters.emplace_back(post, count * t / threads, count * (t + 1) / threads);
+    }
+    // Said golfer by golfer, in file order of golfers.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (first[i] == first[i + 1]) continue;
       GolferChange& change = ChangeOf(i, false);
-      change.scoresStored = int(scores.size() - toPost.size());
-      change.scoresAdded = int(toPost.size());
+      change.scoresAdded = added[i];
+      change.scoresStored = int(first[i + 1] - first[i]) - added[i];
       plan_.scoresStored += change.scoresStored;
       plan_.scoresAdded += change.scoresAdded;
-      if (toPost.empty()) continue;
-      league::PostScores(golfer, toPost);
-      league::RecomputeIndex(golfer, *league_.Method);
-      plan_.changed[i] = true;
+      if (added[i] > 0) plan_.changed[i] = true;
     }
   }
 
@@ -599,8 +631,7 @@ class Planner {
   ImportPlan plan_;
   std::array<int, kFields> at_{};
   const std::string entryDate_;  // a new golfer's
-  RunState main_;                          // the state of a file read from start to end
-  DaysOf playedOn_{options_.today};        // the day a score was played
+  RunState main_;  // the state of a file read from start to end
   std::unordered_map<std::string, std::size_t> byKey_;
   std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
   std::once_flag byNameMade_;

@@ -43,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto keep = [&](const console::CsvFields& record) {
       records.push_back({record.line, console::CsvRow(record.fields.begin(), record.fields.end())});
     };
-    console::ReadCsvRun({cut->header, 1}, cut->separator, keep);
+    if (!console::ReadCsvRun({cut->header, 1}, cut->separator, keep)) continue;
     FUZZ_CHECK(records.size() == 1);
-    for (const console::CsvRun& run : cut->runs) console::ReadCsvRun(run, cut->separator, keep);
+    bool apart = true;
+    for (const console::CsvRun& run : cut->runs) apart = apart && console::ReadCsvRun(run, cut->separator, keep);
+    if (!apart) continue;
     FUZZ_CHECK(records.size() == whole.records.size());
     for (std::size_t r = 0; r < records.size(); ++r)
       FUZZ_CHECK(records[r].line == whole.records[r].line && records[r].fields == whole.records[r].fields);
