@@ -67,8 +67,7 @@ int RunImport(Context& context) {
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
     const league::LeagueFileBytes plannedBytes = league::LeagueContentsBytes(files);
-    league::LeagueContents planned = league::ReadLeagueContents(files);
-    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, planned, options);
+    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)

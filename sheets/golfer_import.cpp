@@ -213,14 +213,18 @@ struct RunState {
 
 class Planner {
  public:
-  Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
+  // The golfers taken over from `take` (the league's own) when only scores
+  // are read: they change only once every row is read.
+  Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options,
+          std::vector<GolferRecord>* take = nullptr)
       : kind_(kind), league_(league), options_(options), entryDate_(EntryDateToday(options.today)) {
-    const std::size_t count = league.Golfers.size();
+    if (take && kind == ImportKind::Scores) plan_.golfers = std::move(*take), stored_ = &plan_.golfers;
+    const std::size_t count = stored_->size();
     plan_.changed.assign(count, false);
     changeOf_.assign(count, kNone);
     lineOf_.assign(count, 0);
     byKey_.reserve(count + count / 4);
-    for (std::size_t i = 0; i < count; ++i) byKey_[KeyOf(league.Golfers[i])] = i;
+    for (std::size_t i = 0; i < count; ++i) byKey_[KeyOf((*stored_)[i])] = i;
   }
 
   ImportPlan Run(std::string_view text) {
@@ -230,7 +234,7 @@ class Planner {
     }
     // The golfer file after the import starts as it is; the scores read
     // apart go on meanwhile.
-    plan_.golfers = league_.Golfers;
+    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     // Room for a new golfer or score a line, so that none is moved as more come.
     const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
     if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
@@ -289,7 +293,7 @@ class Planner {
             });
             if (!read) apart = false;
           });
-      plan_.golfers = league_.Golfers;
+      if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     }
     if (!apart) {
       // Read again from the start, the header too.
@@ -345,8 +349,8 @@ class Planner {
       byName_.emplace();
       // As many as plan_.golfers has, counted where no thread writes meanwhile.
       for (std::size_t i = 0; i < changeOf_.size(); ++i) {
-        const bool stored = i < league_.Golfers.size();
-        (*byName_)[stored ? NameOf(league_.Golfers[i].LastName, league_.Golfers[i].FirstName) : NameOf("", "")].push_back(i);
+        const bool stored = i < stored_->size();
+        (*byName_)[stored ? NameOf((*stored_)[i].LastName, (*stored_)[i].FirstName) : NameOf("", "")].push_back(i);
       }
     });
     return *byName_;
@@ -553,7 +557,7 @@ class Planner {
     }
     if (*found < 0) return;
     const std::size_t i = std::size_t(*found);
-    const GolferRecord& golfer = league_.Golfers[i];  // as stored: nothing changes until the scores are posted
+    const GolferRecord& golfer = (*stored_)[i];  // nothing changes until the scores are posted
     const std::optional<int> score = ScoreOf(row);
     const auto date = DateOf(row, state);
     const auto rating = RatingOf(row, Field::Rating, golfer);
@@ -627,6 +631,7 @@ class Planner {
 
   ImportKind kind_;
   const league::LeagueContents& league_;
+  const std::vector<GolferRecord>* stored_ = &league_.Golfers;  // the golfers as the file holds them
   ImportOptions options_;
   ImportPlan plan_;
   std::array<int, kFields> at_{};
@@ -655,6 +660,14 @@ bool ImportPlan::ChangesAnything() const { return std::find(changed.begin(), cha
 ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
                       const ImportOptions& options) {
   ImportPlan plan = Planner(kind, league, options).Run(csv);
+  plan.method = league.Method;
+  plan.today = options.today;
+  return plan;
+}
+
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueContents&& league,
+                      const ImportOptions& options) {
+  ImportPlan plan = Planner(kind, league, options, &league.Golfers).Run(csv);
   plan.method = league.Method;
   plan.today = options.today;
   return plan;
