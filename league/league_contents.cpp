@@ -1,6 +1,7 @@
 #include "league/league_contents.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "console/failure.h"
 #include "console/files.h"
@@ -12,23 +13,54 @@ namespace league {
 
 namespace {
 
+// Records first to first + count - 1 decoded into `into`; how many were read
+// whole. A few hundred a read: the bytes stay in the processor's cache while
+// they are decoded.
+template <typename Record>
+long DecodeRecords(const console::RandomFile& file, long first, long count, int length, Record* into) {
+  constexpr long kChunk = 512;
+  std::string bytes;
+  long done = 0;
+  while (done < count) {
+    const long want = std::min(kChunk, count - done);
+    const long got = file.ReadRecords(first + done, want, bytes);
+    for (long n = 0; n < got; ++n)
+      into[done + n] = Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length)));
+    done += got;
+    if (got < want) break;
+  }
+  return done;
+}
+
 template <typename Record>
 std::vector<Record> RecordsOf(const console::Files& files, const char* name, int length) {
   std::vector<Record> records;
   if (!files.Exists(name)) return records;
   console::RandomFile file = files.OpenRandom(name, length);
-  if (file.RecordCount() > kMostRecords) throw console::Failure(kTooManyRecords);
-  // A few hundred records a read: the bytes stay in the processor's cache
-  // while they are decoded, and the whole file is never held twice.
-  constexpr long kChunk = 512;
-  records.reserve(std::size_t(file.RecordCount()));
-  std::string bytes;
-  for (long first = 1; first <= file.RecordCount(); first += kChunk) {
-    const long count = file.ReadRecords(first, std::min(kChunk, file.RecordCount() - first + 1), bytes);
-    for (long n = 0; n < count; ++n)
-      records.push_back(Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length))));
-    if (count < kChunk) break;
+  const long count = file.RecordCount();
+  if (count > kMostRecords) throw console::Failure(kTooManyRecords);
+  records.resize(std::size_t(count));
+  // A long file decoded in runs on a few threads, each record by itself.
+  constexpr long kLeast = 8192;
+  const long threads = count < kLeast ? 1 : std::min<long>(4, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<long> read(std::size_t(threads), 0);
+  {
+    std::vector<std::jthread> decoders;
+    for (long t = 1; t < threads; ++t)
+      decoders.emplace_back([&, t] {
+        const long from = count * t / threads, to = count * (t + 1) / threads;
+        read[std::size_t(t)] = DecodeRecords(file, from + 1, to - from, length, records.data() + from);
+      });
+    read[0] = DecodeRecords(file, 1, count / threads, length, records.data());
   }
+  // A file cut short meanwhile keeps the records before the first gap.
+  long whole = 0;
+  for (long t = 0; t < threads; ++t) {
+    const long from = count * t / threads, to = count * (t + 1) / threads;
+    whole = from + read[std::size_t(t)];
+    if (whole < to) break;
+  }
+  records.resize(std::size_t(whole));
   return records;
 }
 
