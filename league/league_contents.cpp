@@ -1,6 +1,7 @@
 #include "league/league_contents.h"
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 
 #include "console/failure.h"
@@ -44,15 +45,27 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   constexpr long kLeast = 8192;
   const long threads = count < kLeast ? 1 : std::min<long>(4, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<long> read(std::size_t(threads), 0);
+  std::vector<std::exception_ptr> failed(static_cast<std::size_t>(threads));
   {
     std::vector<std::jthread> decoders;
     for (long t = 1; t < threads; ++t)
       decoders.emplace_back([&, t] {
         const long from = count * t / threads, to = count * (t + 1) / threads;
-        read[std::size_t(t)] = DecodeRecords(file, from + 1, to - from, length, records.data() + from);
+        try {
+          read[std::size_t(t)] = DecodeRecords(file, from + 1, to - from, length, records.data() + from);
+        } catch (...) {
+          failed[std::size_t(t)] = std::current_exception();
+        }
       });
-    read[0] = DecodeRecords(file, 1, count / threads, length, records.data());
+    try {
+      read[0] = DecodeRecords(file, 1, count / threads, length, records.data());
+    } catch (...) {
+      failed[0] = std::current_exception();
+    }
   }
+  // A read that failed on any thread fails the whole, as one thread's would.
+  for (const std::exception_ptr& failure : failed)
+    if (failure) std::rethrow_exception(failure);
   // A file cut short meanwhile keeps the records before the first gap.
   long whole = 0;
   for (long t = 0; t < threads; ++t) {

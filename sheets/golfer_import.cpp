@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -280,6 +281,7 @@ class Planner {
                              [&](const console::CsvFields& record) { wanted = Columns(record.fields); }))
       return false;
     std::vector<RunState> states(cut->runs.size());
+    std::vector<std::exception_ptr> failed(cut->runs.size());
     std::atomic<bool> apart = true;
     {
       std::vector<std::jthread> readers;
@@ -287,14 +289,20 @@ class Planner {
         for (std::size_t r = 0; r < cut->runs.size(); ++r)
           readers.emplace_back([&, r] {
             RunState& state = states[r];
-            const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
-              Row row(record, at_, state.refusals, state.numbers);
-              ScoreRow(row, state);
-            });
-            if (!read) apart = false;
+            try {
+              const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
+                Row row(record, at_, state.refusals, state.numbers);
+                ScoreRow(row, state);
+              });
+              if (!read) apart = false;
+            } catch (...) {
+              failed[r] = std::current_exception();
+            }
           });
       if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     }
+    for (const std::exception_ptr& failure : failed)
+      if (failure) std::rethrow_exception(failure);
     if (!apart) {
       // Read again from the start, the header too.
       plan_.ignoredColumns.clear();
@@ -614,8 +622,20 @@ class Planner {
     if (threads < 2) {
       post(0, count);
     } else {
-      std::vector<std::jthread> posters;
-      for (std::size_t t = 0; t < threads; ++t) posters.emplace_back(post, count * t / threads, count * (t + 1) / threads);
+      std::vector<std::exception_ptr> failed(threads);
+      {
+        std::vector<std::jthread> posters;
+        for (std::size_t t = 0; t < threads; ++t)
+          posters.emplace_back([&, t] {
+            try {
+              post(count * t / threads, count * (t + 1) / threads);
+            } catch (...) {
+              failed[t] = std::current_exception();
+            }
+          });
+      }
+      for (const std::exception_ptr& failure : failed)
+        if (failure) std::rethrow_exception(failure);
     }
     // Said golfer by golfer, in file order of golfers.
     for (std::size_t i = 0; i < count; ++i) {
