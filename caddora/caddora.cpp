@@ -47,16 +47,6 @@ void ClearLeftovers(Context& context) {
 
 }  // namespace
 
-int Fail(Context& context, std::string_view message) {
-  context.err << "caddora: " << message << "\n";
-  return 1;
-}
-
-int UsageError(Context& context, std::string_view message) {
-  context.err << "caddora: " << message << "\n";
-  return 2;
-}
-
 int RunHelp(Context& context) {
   if (context.args.empty()) {
     context.out << kUsage << "\ncommands:\n";

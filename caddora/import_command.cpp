@@ -66,8 +66,8 @@ int RunImport(Context& context) {
     const console::Files files(context.league, context.system);
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    league::LeagueContents planned = league::ReadLeagueContents(files);
-    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, planned, options);
+    const league::LeagueFileBytes plannedBytes = league::LeagueContentsBytes(files);
+    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)
@@ -81,9 +81,9 @@ int RunImport(Context& context) {
       // A write cut short is put back first, as a program's opening does.
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       // Planned again, from the league as it is once no one else writes it,
-      // unless it is still the league planned from.
-      if (const league::LeagueContents locked = league::ReadLeagueContents(files); locked != planned) {
-        plan = sheets::PlanImport(*kind, *text, locked, options);
+      // unless its files still hold the bytes planned from.
+      if (league::LeagueContentsBytes(files) != plannedBytes) {
+        plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
         if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
       }
     }

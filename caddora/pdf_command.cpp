@@ -1,7 +1,7 @@
 // caddora pdf: a file of printer bytes drawn as the forms would look.
 #include <ostream>
 
-#include "caddora/command.h"
+#include "caddora/printing_commands.h"
 #include "console/failure.h"
 #include "console/files.h"
 #include "league/settings.h"
@@ -10,7 +10,7 @@
 #include "print/pdf.h"
 #include "print/spool_file.h"
 
-namespace caddora {
+namespace caddora::printing {
 
 int RunPdf(Context& context) {
   std::filesystem::path input, output;
@@ -61,4 +61,4 @@ int RunPdf(Context& context) {
   return 0;
 }
 
-}  // namespace caddora
+}  // namespace caddora::printing

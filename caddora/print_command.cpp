@@ -1,7 +1,7 @@
 // caddora print: a file of printer bytes sent to the chosen printer as a PDF.
 #include <ostream>
 
-#include "caddora/command.h"
+#include "caddora/printing_commands.h"
 #include "league/settings.h"
 #include "print/cups_printer.h"
 #include "print/forms.h"
@@ -9,7 +9,7 @@
 #include "print/pdf.h"
 #include "print/spool_file.h"
 
-namespace caddora {
+namespace caddora::printing {
 
 int RunPrint(Context& context) {
   if (context.args.size() != 1) return UsageError(context, "print needs one file; see 'caddora print --help'");
@@ -31,4 +31,4 @@ int RunPrint(Context& context) {
   return 0;
 }
 
-}  // namespace caddora
+}  // namespace caddora::printing

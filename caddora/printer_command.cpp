@@ -1,11 +1,11 @@
 // caddora printer: the printer the printouts are sent to.
 #include <ostream>
 
-#include "caddora/command.h"
+#include "caddora/printing_commands.h"
 #include "league/settings.h"
 #include "print/cups_printer.h"
 
-namespace caddora {
+namespace caddora::printing {
 
 namespace {
 
@@ -67,4 +67,4 @@ int RunPrinter(Context& context) {
   return 0;
 }
 
-}  // namespace caddora
+}  // namespace caddora::printing

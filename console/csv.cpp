@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace console {
 
@@ -23,9 +24,17 @@ char SeparatorOf(std::string_view text) {
 // separator, its quotes doubled. Written at `at`, which has room for
 // 2 * text.size() + 2 bytes; gives the end.
 char* WriteCsvField(std::string_view text, char separator, char* at) {
+  // The four characters as bits of one word when they are below 64, as the
+  // separators are: one test a character, a field being mostly plain.
+  const auto below64 = [](char c) { return static_cast<unsigned char>(c) < 64; };
+  const std::uint64_t special = (std::uint64_t(1) << '"') | (std::uint64_t(1) << '\r') | (std::uint64_t(1) << '\n') |
+                                (below64(separator) ? std::uint64_t(1) << separator : 0);
+  const auto quoted = [&](char c) {
+    return below64(c) ? (special >> static_cast<unsigned char>(c) & 1) != 0 : c == separator;
+  };
   char* const start = at;
   for (const char c : text) {
-    if (c == '"' || c == '\r' || c == '\n' || c == separator) {
+    if (quoted(c)) {
       at = start;
       *at++ = '"';
       for (const char q : text) {
@@ -48,8 +57,9 @@ std::size_t RoomFor(std::string_view text) { return 2 * text.size() + 2; }
 // a quote amid it) is joined apart.
 class RecordReader {
  public:
-  RecordReader(std::string_view text, char separator, const std::function<void(const CsvFields&)>& reader)
-      : text_(text), separator_(separator), reader_(reader) {
+  RecordReader(std::string_view text, char separator, const std::function<void(const CsvFields&)>& reader,
+               int firstLine = 1)
+      : text_(text), separator_(separator), reader_(reader), line_(firstLine) {
     for (char c : {separator, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
   }
 
@@ -179,10 +189,13 @@ std::string CsvField(std::string_view text, char separator) {
   return field;
 }
 
-void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
+namespace {
+
+template <typename Fields>
+void AppendLine(const Fields& fields, char separator, std::string& out) {
   // The whole line written in place at once.
   std::size_t room = 2;
-  for (const std::string& field : fields) room += RoomFor(field) + 1;
+  for (std::string_view field : fields) room += RoomFor(field) + 1;
   const std::size_t start = out.size();
   out.resize(start + room);
   char* at = out.data() + start;
@@ -193,6 +206,14 @@ void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) {
   *at++ = '\r';
   *at++ = '\n';
   out.resize(std::size_t(at - out.data()));
+}
+
+}  // namespace
+
+void AppendCsvLine(const CsvRow& fields, char separator, std::string& out) { AppendLine(fields, separator, out); }
+
+void AppendCsvLine(std::span<const std::string_view> fields, char separator, std::string& out) {
+  AppendLine(fields, separator, out);
 }
 
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style) {
@@ -207,6 +228,38 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
   const char separator = SeparatorOf(text);
   RecordReader(text, separator, reader).ReadAll();
   return separator;
+}
+
+std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::size_t headerEnd = text.find('\n');
+  if (headerEnd == std::string_view::npos || headerEnd == 0 || text[0] == '\r') return std::nullopt;
+  if (text.substr(0, headerEnd).find('"') != std::string_view::npos) return std::nullopt;
+  CsvRuns cut;
+  cut.separator = SeparatorOf(text);
+  cut.header = text.substr(0, headerEnd + 1);
+  // Each run ends just past a line end, the next starting a line of its own.
+  std::size_t at = headerEnd + 1;
+  int line = 2;
+  const std::size_t step = std::max<std::size_t>((text.size() - at) / std::max<std::size_t>(runs, 1), 1);
+  while (at < text.size()) {
+    std::size_t end = std::min(at + step, text.size());
+    end = end == text.size() ? end : std::min(text.find('\n', end - 1), text.size() - 1) + 1;
+    const std::string_view run = text.substr(at, end - at);
+    cut.runs.push_back({run, line});
+    line += int(std::count(run.begin(), run.end(), '\n'));
+    at = end;
+  }
+  return cut;
+}
+
+bool ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader) {
+  const std::string_view text = run.text;
+  if (text.find('"') != std::string_view::npos) return false;
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') return false;
+  RecordReader(text, separator, reader, run.firstLine).ReadAll();
+  return true;
 }
 
 CsvFile ParseCsv(std::string_view text) {

@@ -3,6 +3,7 @@
 // separated by one character, CRLF line ends, a field quoted when it holds
 // the separator, a quote or a line end, its quotes doubled (RFC 4180).
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ void AppendCsvField(std::string_view text, char separator, std::string& out);
 
 // One line of fields, CRLF included, added to out.
 void AppendCsvLine(const CsvRow& fields, char separator, std::string& out);
+void AppendCsvLine(std::span<const std::string_view> fields, char separator, std::string& out);
 
 // A whole file: the header, then the rows.
 std::string CsvText(const CsvRow& header, const std::vector<CsvRow>& rows, CsvStyle style = {});
@@ -55,5 +57,25 @@ struct CsvFields {
 char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>& reader);
 // The whole file at once.
 CsvFile ParseCsv(std::string_view text);
+
+// A file cut apart for readers that read its records on several threads:
+// its header line, then runs of whole lines, each with the line it starts
+// on. Nothing when the first line is not a header of its own (empty, or
+// holding a quote that may run on past its end).
+struct CsvRun {
+  std::string_view text;
+  int firstLine = 0;
+};
+struct CsvRuns {
+  char separator = ',';
+  std::string_view header;
+  std::vector<CsvRun> runs;
+};
+std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs);
+// Reads the records of a header or a run as ReadCsv would read them there;
+// false, and nothing read, when they cannot be told apart without reading
+// from the start of the file: a quote in the run (it may hold a line end),
+// a line end that is a lone CR.
+bool ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader);
 
 }  // namespace console

@@ -28,9 +28,15 @@ RowCourses::RowCourses(const std::optional<CourseRatings>& home, const std::opti
 
 GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
                       const RowCourses& courses) {
+  GolferRow row = GolferFiguresOf(position, golfer, method, courses);
+  row.Golfer = golfer;
+  return row;
+}
+
+GolferRow GolferFiguresOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
+                          const RowCourses& courses) {
   GolferRow row;
   row.Position = position;
-  row.Golfer = golfer;
   row.HomeTee = TeeOf(golfer.TeeType);
   row.Method = &method;
   if (method.HasIndex(golfer)) row.Index = golfer.HandicapIndex;

@@ -41,6 +41,10 @@ struct GolferRow {
 
 GolferRow GolferRowOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
                       const RowCourses& courses);
+// The same row's figures alone, its Golfer left empty: for a list that
+// reads the golfer's fields from the record it holds.
+GolferRow GolferFiguresOf(int position, const GolferRecord& golfer, const HandicapMethod& method,
+                          const RowCourses& courses);
 
 // A course handicap of the row through a picture such as "##": "NH" without
 // an index, 0 for a tee that selects no ratings.

@@ -1,25 +1,79 @@
 #include "league/league_contents.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 #include "console/failure.h"
 #include "console/files.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
+#include "league/settings.h"
 
 namespace league {
 
 namespace {
+
+// Records first to first + count - 1 decoded into `into`; how many were read
+// whole. A few hundred a read: the bytes stay in the processor's cache while
+// they are decoded.
+template <typename Record>
+long DecodeRecords(const console::RandomFile& file, long first, long count, int length, Record* into) {
+  constexpr long kChunk = 512;
+  std::string bytes;
+  long done = 0;
+  while (done < count) {
+    const long want = std::min(kChunk, count - done);
+    const long got = file.ReadRecords(first + done, want, bytes);
+    for (long n = 0; n < got; ++n)
+      into[done + n] = Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length)));
+    done += got;
+    if (got < want) break;
+  }
+  return done;
+}
 
 template <typename Record>
 std::vector<Record> RecordsOf(const console::Files& files, const char* name, int length) {
   std::vector<Record> records;
   if (!files.Exists(name)) return records;
   console::RandomFile file = files.OpenRandom(name, length);
-  if (file.RecordCount() > kMostRecords) throw console::Failure(kTooManyRecords);
-  std::string bytes;
-  const long count = file.ReadRecords(1, file.RecordCount(), bytes);
-  records.reserve(std::size_t(count));
-  for (long n = 0; n < count; ++n)
-    records.push_back(Record::Decode(std::string_view(bytes).substr(std::size_t(n * length), std::size_t(length))));
+  const long count = file.RecordCount();
+  if (count > kMostRecords) throw console::Failure(kTooManyRecords);
+  records.resize(std::size_t(count));
+  // A long file decoded in runs on a few threads, each record by itself.
+  constexpr long kLeast = 8192;
+  const long threads = count < kLeast ? 1 : std::min<long>(4, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<long> read(std::size_t(threads), 0);
+  std::vector<std::exception_ptr> failed(static_cast<std::size_t>(threads));
+  {
+    std::vector<std::jthread> decoders;
+    for (long t = 1; t < threads; ++t)
+      decoders.emplace_back([&, t] {
+        const long from = count * t / threads, to = count * (t + 1) / threads;
+        try {
+          read[std::size_t(t)] = DecodeRecords(file, from + 1, to - from, length, records.data() + from);
+        } catch (...) {
+          failed[std::size_t(t)] = std::current_exception();
+        }
+      });
+    try {
+      read[0] = DecodeRecords(file, 1, count / threads, length, records.data());
+    } catch (...) {
+      failed[0] = std::current_exception();
+    }
+  }
+  // A read that failed on any thread fails the whole, as one thread's would.
+  for (const std::exception_ptr& failure : failed)
+    if (failure) std::rethrow_exception(failure);
+  // A file cut short meanwhile keeps the records before the first gap.
+  long whole = 0;
+  for (long t = 0; t < threads; ++t) {
+    const long from = count * t / threads, to = count * (t + 1) / threads;
+    whole = from + read[std::size_t(t)];
+    if (whole < to) break;
+  }
+  records.resize(std::size_t(whole));
   return records;
 }
 
@@ -35,6 +89,17 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   league.Teams = RecordsOf<TeamRecord>(files, kTeamFileName, kTeamRecordLength);
   if (files.Exists(kLeagueConfigFileName)) league.Config = ReadLeagueConfig(files);
   return league;
+}
+
+LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
+  // The files ReadLeagueContents reads; the settings hold the method.
+  static constexpr const char* kRead[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
+                                          kAwayCourseFileName, kTeamFileName, kLeagueConfigFileName,
+                                          kLeagueSettingsName};
+  LeagueFileBytes bytes;
+  for (const char* name : kRead) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
+  bytes.Method = LeagueHandicapMethod(files.folder()).Name();
+  return bytes;
 }
 
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league) {

@@ -2,6 +2,8 @@
 // Everything the lists of a league read, read once from its folder and
 // left unchanged there: a file the folder lacks is simply absent.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/away_course.h"
@@ -29,6 +31,16 @@ struct LeagueContents {
 };
 
 LeagueContents ReadLeagueContents(const console::Files& files);
+
+// The bytes of every file the contents are read from (none for a file the
+// folder lacks), and the league's method: two reads of a folder that give
+// the same bytes give the same contents, without decoding either.
+struct LeagueFileBytes {
+  std::vector<std::optional<std::string>> Files;
+  std::string_view Method;
+  bool operator==(const LeagueFileBytes&) const = default;
+};
+LeagueFileBytes LeagueContentsBytes(const console::Files& files);
 
 // The golfers in KeyName order, as the programs' index sorts them.
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league);

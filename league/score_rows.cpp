@@ -1,7 +1,7 @@
 #include "league/score_rows.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
 
 namespace league {
 
@@ -13,11 +13,16 @@ std::vector<ScoreRow> ScoreRows(const GolferRecord& golfer, const HandicapMethod
     rows.push_back({k, golfer.Slot(k), method.ScoreDifferential(golfer.Slot(k)), false});
 
   const int counted = method.HasIndex(posted) ? method.CountedDifferentials(posted) : 0;
-  std::vector<std::size_t> lowest(rows.size());
-  std::iota(lowest.begin(), lowest.end(), 0);
-  std::stable_sort(lowest.begin(), lowest.end(),
-                   [&](std::size_t a, std::size_t b) { return rows[a].Differential < rows[b].Differential; });
-  for (int i = 0; i < counted && i < posted; ++i) rows[lowest[std::size_t(i)]].Counts = true;
+  // The slots from the lowest differential up, equal ones newest first: an
+  // insertion sort, as twenty at most need no more.
+  std::array<int, kScoreSlots> lowest{};
+  for (int i = 0; i < posted; ++i) {
+    int j = i;
+    for (; j > 0 && rows[std::size_t(i)].Differential < rows[std::size_t(lowest[std::size_t(j - 1)])].Differential; --j)
+      lowest[std::size_t(j)] = lowest[std::size_t(j - 1)];
+    lowest[std::size_t(j)] = i;
+  }
+  for (int i = 0; i < counted && i < posted; ++i) rows[std::size_t(lowest[std::size_t(i)])].Counts = true;
   return rows;
 }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <exception>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -132,14 +136,16 @@ class Row {
  public:
   Row(const console::CsvFields& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals,
       NumberMemos& numbers)
-      : record_(record), at_(at), refusals_(refusals), numbers_(numbers) {}
+      : record_(record), refusals_(refusals), numbers_(numbers) {
+    // Each field looked for once: the checks read them again and again.
+    for (int f = 0; f < kFields; ++f)
+      if (at[std::size_t(f)] >= 0 && std::size_t(at[std::size_t(f)]) < record.fields.size())
+        raw_[std::size_t(f)] = Trimmed(record.fields[std::size_t(at[std::size_t(f)])]);
+  }
 
   int line() const { return record_.line; }
   bool Has(Field field) const { return !Raw(field).empty(); }
-  std::string_view Raw(Field field) const {
-    const int at = at_[int(field)];
-    return at < 0 || std::size_t(at) >= record_.fields.size() ? std::string_view() : Trimmed(record_.fields[std::size_t(at)]);
-  }
+  std::string_view Raw(Field field) const { return raw_[std::size_t(field)]; }
   std::string Quoted(Field field) const { return "\"" + std::string(Raw(field)) + "\""; }
   void Refuse(Field field, std::string what) { refusals_.push_back({line(), ColumnOf(field).name, std::move(what)}); }
 
@@ -164,24 +170,84 @@ class Row {
 
  private:
   const console::CsvFields& record_;
-  const std::array<int, kFields>& at_;
+  std::array<std::string_view, kFields> raw_{};
   std::vector<Refusal>& refusals_;
   NumberMemos& numbers_;
 };
 
+// The day of a stored date as of a day: a league plays on few days, so
+// each is worked out once.
+class DaysOf {
+ public:
+  explicit DaysOf(league::CalendarDate notAfter) : notAfter_(notAfter) {}
+  std::optional<league::CalendarDate> operator()(int scoreDate) {
+    Entry& entry = entries_[std::size_t(scoreDate) % entries_.size()];
+    if (!entry.known || entry.scoreDate != scoreDate)
+      entry = {scoreDate, true, league::ScoreDateAsOf(scoreDate, notAfter_)};
+    return entry.day;
+  }
+
+ private:
+  struct Entry {
+    int scoreDate = 0;
+    bool known = false;
+    std::optional<league::CalendarDate> day;
+  };
+  league::CalendarDate notAfter_;
+  std::array<Entry, 1024> entries_{};
+};
+
+// What reading a run of the file's records gathers and remembers: the
+// refusals and the new scores, in file order; what the last rows read.
+struct RunState {
+  // The KeyName text of the last row found by one, and what it found.
+  struct LastFound {
+    std::string raw, key;
+    std::optional<std::ptrdiff_t> found;
+  };
+  std::vector<Refusal> refusals;
+  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores;
+  NumberMemos numbers;
+  std::optional<LastFound> lastFound;
+  DaysOf anyDay{{9999, 12, 31}};  // whether a stored date is a date at all
+};
+
 class Planner {
  public:
-  Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options)
+  // The golfers taken over from `take` (the league's own) when only scores
+  // are read: they change only once every row is read.
+  Planner(ImportKind kind, const league::LeagueContents& league, const ImportOptions& options,
+          std::vector<GolferRecord>* take = nullptr)
       : kind_(kind), league_(league), options_(options), entryDate_(EntryDateToday(options.today)) {
-    plan_.golfers = league.Golfers;
-    plan_.changed.assign(plan_.golfers.size(), false);
-    changeOf_.assign(plan_.golfers.size(), kNone);
-    lineOf_.assign(plan_.golfers.size(), 0);
-    byKey_.reserve(plan_.golfers.size() + plan_.golfers.size() / 4);
-    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) Remember(i);
+    if (take && kind == ImportKind::Scores) plan_.golfers = std::move(*take), stored_ = &plan_.golfers;
+    const std::size_t count = stored_->size();
+    plan_.changed.assign(count, false);
+    changeOf_.assign(count, kNone);
+    lineOf_.assign(count, 0);
+    byKey_.reserve(count + count / 4);
+    for (std::size_t i = 0; i < count; ++i) byKey_[KeyOf((*stored_)[i])] = i;
   }
 
   ImportPlan Run(std::string_view text) {
+    if (kind_ == ImportKind::Scores && ReadScoresApart(text)) {
+      PostScores();
+      return std::move(plan_);
+    }
+    // The golfer file after the import starts as it is; the scores read
+    // apart go on meanwhile.
+    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
+    // Room for a new golfer or score a line, so that none is moved as more come.
+    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
+    if (kind_ == ImportKind::Golfers) {
+      const std::size_t most = plan_.golfers.size() + lines;
+      plan_.golfers.reserve(most);
+      plan_.changed.reserve(most);
+      changeOf_.reserve(most);
+      lineOf_.reserve(most);
+      plan_.changes.reserve(most);
+      byKey_.reserve(most);
+    }
     bool header = true, wanted = true;
     console::ReadCsv(text, [&](const console::CsvFields& record) {
       if (std::exchange(header, false)) {
@@ -189,16 +255,71 @@ class Planner {
         return;
       }
       if (!wanted) return;
-      Row row(record, at_, plan_.refusals, numbers_);
+      Row row(record, at_, main_.refusals, main_.numbers);
       if (kind_ == ImportKind::Golfers) GolferRow(row);
-      else ScoreRow(row);
+      else ScoreRow(row, main_);
     });
-    if (header) plan_.refusals.push_back({1, "", "the file has no header line"});
+    if (header) main_.refusals.push_back({1, "", "the file has no header line"});
+    plan_.refusals = std::move(main_.refusals);
+    newScores_ = std::move(main_.newScores);
     if (kind_ == ImportKind::Scores) PostScores();
     return std::move(plan_);
   }
 
  private:
+  // A file of scores long enough, and plain enough to be cut apart, read in
+  // runs on a few threads: each row stands alone, and the runs' refusals
+  // and scores are joined in file order. False, and nothing read, otherwise.
+  bool ReadScoresApart(std::string_view text) {
+    constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
+    const std::size_t threads = std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+    if (text.size() < kLeast || threads < 2) return false;
+    const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
+    if (!cut) return false;
+    bool wanted = false;
+    if (!console::ReadCsvRun({cut->header, 1}, cut->separator,
+                             [&](const console::CsvFields& record) { wanted = Columns(record.fields); }))
+      return false;
+    std::vector<RunState> states(cut->runs.size());
+    std::vector<std::exception_ptr> failed(cut->runs.size());
+    std::atomic<bool> apart = true;
+    {
+      std::vector<std::jthread> readers;
+      if (wanted)
+        for (std::size_t r = 0; r < cut->runs.size(); ++r)
+          readers.emplace_back([&, r] {
+            RunState& state = states[r];
+            try {
+              const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
+                Row row(record, at_, state.refusals, state.numbers);
+                ScoreRow(row, state);
+              });
+              if (!read) apart = false;
+            } catch (...) {
+              failed[r] = std::current_exception();
+            }
+          });
+      if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
+    }
+    for (const std::exception_ptr& failure : failed)
+      if (failure) std::rethrow_exception(failure);
+    if (!apart) {
+      // Read again from the start, the header too.
+      plan_.ignoredColumns.clear();
+      main_.refusals.clear();
+      return false;
+    }
+    plan_.refusals = std::move(main_.refusals);
+    std::size_t scores = 0;
+    for (const RunState& state : states) scores += state.newScores.size();
+    newScores_.reserve(scores);
+    for (RunState& state : states) {
+      plan_.refusals.insert(plan_.refusals.end(), state.refusals.begin(), state.refusals.end());
+      newScores_.insert(newScores_.end(), state.newScores.begin(), state.newScores.end());
+    }
+    return true;
+  }
+
   // The header's columns; false when the file lacks one it needs.
   bool Columns(std::span<const std::string_view> header) {
     at_.fill(-1);
@@ -214,10 +335,10 @@ class Planner {
 
   bool Required() {
     const bool named = Has(Field::KeyName) || Has(Field::LastName);
-    if (!named) plan_.refusals.push_back({1, "KeyName", "the file needs a KeyName or a LastName column"});
+    if (!named) main_.refusals.push_back({1, "KeyName", "the file needs a KeyName or a LastName column"});
     if (kind_ == ImportKind::Scores && !Has(Field::Score))
-      plan_.refusals.push_back({1, "Score", "the file needs a Score column"});
-    return plan_.refusals.empty();
+      main_.refusals.push_back({1, "Score", "the file needs a Score column"});
+    return main_.refusals.empty();
   }
 
   // A golfer is known by its KeyName, and by the name it has when it is
@@ -226,36 +347,39 @@ class Planner {
     const GolferRecord& golfer = plan_.golfers[i];
     byKey_[KeyOf(golfer)] = i;
     if (byName_) (*byName_)[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
-    lastFound_.reset();
+    main_.lastFound.reset();
   }
 
-  // The golfers by name, worked out when a row first needs them.
+  // The golfers by name, worked out when a row first needs them (once,
+  // whichever of the threads reading runs of the file needs them first).
   const std::unordered_map<std::string, std::vector<std::size_t>>& ByName() {
-    if (!byName_) {
+    std::call_once(byNameMade_, [&] {
       byName_.emplace();
-      for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
-        const bool stored = i < league_.Golfers.size();
-        (*byName_)[stored ? NameOf(league_.Golfers[i].LastName, league_.Golfers[i].FirstName) : NameOf("", "")].push_back(i);
+      // As many as plan_.golfers has, counted where no thread writes meanwhile.
+      for (std::size_t i = 0; i < changeOf_.size(); ++i) {
+        const bool stored = i < stored_->size();
+        (*byName_)[stored ? NameOf((*stored_)[i].LastName, (*stored_)[i].FirstName) : NameOf("", "")].push_back(i);
       }
-    }
+    });
     return *byName_;
   }
 
   // The golfer a row names: by KeyName, else the one golfer of that name.
   // Nothing (and no refusal) when there is none; -1 after a refusal.
-  std::optional<std::ptrdiff_t> Find(Row& row, std::string& key) {
+  std::optional<std::ptrdiff_t> Find(Row& row, std::string& key, RunState& state) {
     if (row.Has(Field::KeyName)) {
       // A golfer's rows mostly follow one another.
       const std::string_view raw = row.Raw(Field::KeyName);
-      if (lastFound_ && lastFound_->raw == raw) return key = lastFound_->key, lastFound_->found;
+      std::optional<RunState::LastFound>& lastFound = state.lastFound;
+      if (lastFound && lastFound->raw == raw) return key = lastFound->key, lastFound->found;
       const auto text = row.Text(Field::KeyName, w::KeyName);
       if (!text) return -1;
       if ((*text)[0] == ' ') return row.Refuse(Field::KeyName, "a KeyName cannot start with a blank"), -1;
       key = console::UpperText(*text);
       const auto found = byKey_.find(key);
-      lastFound_ = LastFound{std::string(raw), key, std::nullopt};
-      if (found != byKey_.end()) lastFound_->found = std::ptrdiff_t(found->second);
-      return lastFound_->found;
+      lastFound = RunState::LastFound{std::string(raw), key, std::nullopt};
+      if (found != byKey_.end()) lastFound->found = std::ptrdiff_t(found->second);
+      return lastFound->found;
     }
     const auto last = row.Text(Field::LastName, w::LastName);
     const auto first = row.Text(Field::FirstName, w::FirstName);
@@ -307,9 +431,9 @@ class Planner {
   }
 
   void GolferRow(Row& row) {
-    const std::size_t refusedBefore = plan_.refusals.size();
+    const std::size_t refusedBefore = main_.refusals.size();
     std::string key;
-    const auto found = Find(row, key);
+    const auto found = Find(row, key, main_);
     if (found && *found < 0) return;
     bool added = false;
     std::size_t i;
@@ -380,7 +504,7 @@ class Planner {
         if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
-    if (plan_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
+    if (main_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
     if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
     plan_.golfers[i] = std::move(updated);
     plan_.changed[i] = true;
@@ -388,7 +512,7 @@ class Planner {
   }
 
   // The stored form of a score's date: mmddy, from itself or from YYYY-MM-DD.
-  std::optional<int> DateOf(Row& row) {
+  std::optional<int> DateOf(Row& row, RunState& state) {
     Field field = row.Has(Field::ScoreDate) ? Field::ScoreDate : Field::Date;
     const std::string_view raw = row.Raw(field);
     if (raw.empty()) return 0;
@@ -400,7 +524,7 @@ class Planner {
       stored = *number;
     }
     if (stored == 0) return 0;
-    if (stored < 0 || !league::ScoreDateAsOf(stored, {9999, 12, 31}))
+    if (stored < 0 || !state.anyDay(stored))
       return row.Refuse(field, row.Quoted(field) + " is not a date (mmddy or YYYY-MM-DD)"), std::nullopt;
     return stored;
   }
@@ -430,9 +554,9 @@ class Planner {
     return float(*value);
   }
 
-  void ScoreRow(Row& row) {
+  void ScoreRow(Row& row, RunState& state) {
     std::string key;
-    const auto found = Find(row, key);
+    const auto found = Find(row, key, state);
     if (!found) {
       row.Refuse(Field::KeyName, "no golfer " + (key.empty() ? std::string(row.Raw(Field::FirstName)) + " " +
                                                                    std::string(row.Raw(Field::LastName))
@@ -441,13 +565,13 @@ class Planner {
     }
     if (*found < 0) return;
     const std::size_t i = std::size_t(*found);
-    const GolferRecord& golfer = plan_.golfers[i];
+    const GolferRecord& golfer = (*stored_)[i];  // nothing changes until the scores are posted
     const std::optional<int> score = ScoreOf(row);
-    const auto date = DateOf(row);
+    const auto date = DateOf(row, state);
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
     if (!score || !date || !rating || !slope) return;
-    newScores_.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
+    state.newScores.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
   }
 
   // Dated scores in the order they were played, after the undated ones.
@@ -460,53 +584,82 @@ class Planner {
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
     for (const auto& [i, score] : newScores_) grouped[next[i]++] = score;
 
-    std::vector<league::ScoreSlot> stored, toPost;
-    std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
-    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) {
-      if (first[i] == first[i + 1]) continue;
-      const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
-      GolferRecord& golfer = plan_.golfers[i];
-      stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
-      toPost.clear();
-      // The file lists them oldest first, the slots newest first: looked for from the end.
-      for (const league::ScoreSlot& score : scores) {
-        const auto same = std::find(stored.rbegin(), stored.rend(), score);
-        if (same != stored.rend()) stored.erase(std::next(same).base());
-        else toPost.push_back(score);
+    // Each golfer's scores are posted apart from every other's: a long list
+    // of golfers on a few threads, each a run of them.
+    std::vector<int> added(plan_.golfers.size(), 0);
+    const auto post = [&](std::size_t from, std::size_t to) {
+      DaysOf playedOn(options_.today);
+      std::vector<league::ScoreSlot> stored, toPost;
+      std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
+      for (std::size_t i = from; i < to; ++i) {
+        if (first[i] == first[i + 1]) continue;
+        const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
+        GolferRecord& golfer = plan_.golfers[i];
+        stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
+        toPost.clear();
+        // The file lists them oldest first, the slots newest first: looked for from the end.
+        for (const league::ScoreSlot& score : scores) {
+          const auto same = std::find(stored.rbegin(), stored.rend(), score);
+          if (same != stored.rend()) stored.erase(std::next(same).base());
+          else toPost.push_back(score);
+        }
+        // Sorted by the day each was played, worked out once a score.
+        played.clear();
+        for (const league::ScoreSlot& score : toPost)
+          played.push_back({playedOn(score.ScoreDate).value_or(league::CalendarDate{}), score});
+        std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
+        added[i] = int(toPost.size());
+        if (toPost.empty()) continue;
+        league::PostScores(golfer, toPost);
+        league::RecomputeIndex(golfer, *league_.Method);
       }
-      // Sorted by the day each was played, worked out once a score.
-      played.clear();
-      for (const league::ScoreSlot& score : toPost)
-        played.push_back({league::ScoreDateAsOf(score.ScoreDate, options_.today).value_or(league::CalendarDate{}), score});
-      std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
+    };
+    constexpr std::size_t kRun = 4096;
+    const std::size_t count = plan_.golfers.size();
+    const std::size_t threads = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                                       (count + kRun - 1) / kRun});
+    if (threads < 2) {
+      post(0, count);
+    } else {
+      std::vector<std::exception_ptr> failed(threads);
+      {
+        std::vector<std::jthread> posters;
+        for (std::size_t t = 0; t < threads; ++t)
+          posters.emplace_back([&, t] {
+            try {
+              post(count * t / threads, count * (t + 1) / threads);
+            } catch (...) {
+              failed[t] = std::current_exception();
+            }
+          });
+      }
+      for (const std::exception_ptr& failure : failed)
+        if (failure) std::rethrow_exception(failure);
+    }
+    // Said golfer by golfer, in file order of golfers.
+    for (std::size_t i = 0; i < count; ++i) {
+      if (first[i] == first[i + 1]) continue;
       GolferChange& change = ChangeOf(i, false);
-      change.scoresStored = int(scores.size() - toPost.size());
-      change.scoresAdded = int(toPost.size());
+      change.scoresAdded = added[i];
+      change.scoresStored = int(first[i + 1] - first[i]) - added[i];
       plan_.scoresStored += change.scoresStored;
       plan_.scoresAdded += change.scoresAdded;
-      if (toPost.empty()) continue;
-      league::PostScores(golfer, toPost);
-      league::RecomputeIndex(golfer, *league_.Method);
-      plan_.changed[i] = true;
+      if (added[i] > 0) plan_.changed[i] = true;
     }
   }
 
   ImportKind kind_;
   const league::LeagueContents& league_;
+  const std::vector<GolferRecord>* stored_ = &league_.Golfers;  // the golfers as the file holds them
   ImportOptions options_;
   ImportPlan plan_;
   std::array<int, kFields> at_{};
   const std::string entryDate_;  // a new golfer's
-  NumberMemos numbers_;
+  RunState main_;  // the state of a file read from start to end
   std::unordered_map<std::string, std::size_t> byKey_;
   std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
-  // The KeyName text of the last row found by one, and what it found.
-  struct LastFound {
-    std::string raw, key;
-    std::optional<std::ptrdiff_t> found;
-  };
-  std::optional<LastFound> lastFound_;
+  std::once_flag byNameMade_;
   // One a golfer: its place in plan_.changes, the line of the file that changed it.
   static constexpr std::size_t kNone = std::size_t(-1);
   std::vector<std::size_t> changeOf_;
@@ -532,10 +685,20 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::Leagu
   return plan;
 }
 
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueContents&& league,
+                      const ImportOptions& options) {
+  ImportPlan plan = Planner(kind, league, options, &league.Golfers).Run(csv);
+  plan.method = league.Method;
+  plan.today = options.today;
+  return plan;
+}
+
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {
   const std::size_t length = league::kGolferRecordLength;
   const std::size_t whole = before.size() / length;
-  std::string after(before);
+  std::string after;
+  after.reserve(std::max(before.size(), plan.golfers.size() * length));
+  after = before;
   if (plan.golfers.size() > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
   for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
     if (!plan.changed[i]) continue;

@@ -59,6 +59,10 @@ struct ImportPlan {
 // The plan of a CSV file's text (as console::ReadCsv reads it).
 ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::LeagueContents& league,
                       const ImportOptions& options);
+// The same, the league's golfers taken into the plan rather than copied
+// where they can be.
+ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueContents&& league,
+                      const ImportOptions& options);
 
 // The golfer file's bytes after the plan: untouched records keep their bytes.
 std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan);

@@ -1,9 +1,15 @@
 #include "sheets/league_sheets.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
+#include <thread>
 
 #include "console/cp437.h"
 #include "console/numbers.h"
@@ -30,16 +36,20 @@ std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(cons
 
 std::string Whole(long value) { return std::to_string(value); }
 
-// One decimal, rounded half away from zero as the screens round.
-std::string Tenths(double value) {
+// One decimal, rounded half away from zero as the screens round; written
+// at `at`, which has room for 24 bytes; gives the end.
+char* WriteTenths(double value, char* at) {
   const long tenths = std::lround(std::fabs(value) * 10);
-  char text[32];
-  char* end = text;
-  if (value < 0 && tenths != 0) *end++ = '-';
-  end = std::to_chars(end, text + sizeof text - 2, tenths / 10).ptr;
-  *end++ = '.';
-  *end++ = char('0' + tenths % 10);
-  return std::string(text, end);
+  if (value < 0 && tenths != 0) *at++ = '-';
+  at = std::to_chars(at, at + 21, tenths / 10).ptr;
+  *at++ = '.';
+  *at++ = char('0' + tenths % 10);
+  return at;
+}
+
+std::string Tenths(double value) {
+  char text[24];
+  return std::string(text, WriteTenths(value, text));
 }
 
 // A stored single in the number form of the files; the same few ratings
@@ -58,19 +68,29 @@ class StoredNumber {
 
 std::string Optional(const std::optional<int>& value) { return value ? Whole(*value) : std::string(); }
 
-void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
+using Golfers = std::span<const league::GolferRecord* const>;
+
+CsvRow GolferHeader(const SheetOptions& options) {
   CsvRow row = {"KeyName", "LastName", "FirstName"};
   if (options.contactDetails) row.insert(row.end(), {"StreetAddress", "CityStateZip", "Phone"});
   row.insert(row.end(), {"TeeType", "HandicapIndex", "ScoreCount", "CourseHandicapBlue", "CourseHandicapWhite",
                          "CourseHandicapRed"});
-  sink.Header(row);
+  return row;
+}
+
+// The golfers given, in Key Name order from the position of the first.
+void GolferRows(const LeagueContents& league, const SheetOptions& options, Golfers golfers, int firstPosition,
+                SheetSink& sink) {
   const league::RowCourses courses(league.Home, league.Away ? std::optional(league.Away->Ratings) : std::nullopt);
-  int position = 0;
-  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
-    const league::GolferRow golferRow = league::GolferRowOf(++position, *golfer, *league.Method, courses);
-    const league::GolferRecord& g = golferRow.Golfer;
-    row = {Text(g.KeyName), Text(g.LastName), Text(g.FirstName)};
-    if (options.contactDetails) row.insert(row.end(), {Text(g.StreetAddress), Text(g.CityStateZip), Text(g.Phone)});
+  int position = firstPosition;
+  CsvRow row;
+  for (const league::GolferRecord* golfer : golfers) {
+    const league::GolferRow golferRow = league::GolferFiguresOf(position++, *golfer, *league.Method, courses);
+    const league::GolferRecord& g = *golfer;
+    row.clear();
+    for (const std::string* text : {&g.KeyName, &g.LastName, &g.FirstName}) row.push_back(Text(*text));
+    if (options.contactDetails)
+      for (const std::string* text : {&g.StreetAddress, &g.CityStateZip, &g.Phone}) row.push_back(Text(*text));
     row.push_back(Text(g.TeeType));
     // Signed as the file keeps it, a plus index -2.3: a spreadsheet reckons with the figure.
     row.push_back(golferRow.Index ? Tenths(*golferRow.Index) : std::string());
@@ -80,23 +100,61 @@ void Golfers(const LeagueContents& league, const SheetOptions& options, SheetSin
   }
 }
 
-void Scores(const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
-  CsvRow row = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
-  sink.Header(row);
+// A score's ISO date by its stored value; a league plays on few days, so
+// each is worked out once.
+class IsoDates {
+ public:
+  explicit IsoDates(league::CalendarDate today) : today_(today) {}
+  std::string_view operator()(int scoreDate) {
+    Entry& entry = entries_[std::size_t(scoreDate) % entries_.size()];
+    if (!entry.known || entry.scoreDate != scoreDate) {
+      const auto date = league::ScoreDateAsOf(scoreDate, today_);
+      const std::string text = date ? league::IsoDate(*date) : "";
+      entry.length = std::uint8_t(std::min(text.size(), entry.text.size()));
+      std::copy_n(text.begin(), entry.length, entry.text.begin());
+      entry.scoreDate = scoreDate, entry.known = true;
+    }
+    return {entry.text.data(), entry.length};
+  }
+
+ private:
+  struct Entry {
+    int scoreDate = 0;
+    bool known = false;
+    std::uint8_t length = 0;
+    std::array<char, 16> text{};
+  };
+  league::CalendarDate today_;
+  std::array<Entry, 1024> entries_{};
+};
+
+const CsvRow kScoreHeader = {"KeyName", "ScoreDate", "Date", "Score", "Rating", "Slope", "Differential", "Counts"};
+
+// The stored scores of the golfers given.
+void ScoreRows(const LeagueContents& league, const SheetOptions& options, Golfers golfers, int, SheetSink& sink) {
   StoredNumber rating, slope;
-  for (const league::GolferRecord* golfer : league::GolfersInKeyOrder(league)) {
-    row[0] = Text(golfer->KeyName);
+  IsoDates isoDates(options.today);
+  std::array<std::string_view, 8> row;
+  char digits[64];  // the numbers of one row
+  for (const league::GolferRecord* golfer : golfers) {
+    const std::string keyName = Text(golfer->KeyName);
+    row[0] = keyName;
     // Oldest first, the order they were played in and are imported in.
     const std::vector<league::ScoreRow> scores = league::ScoreRows(*golfer, *league.Method);
     for (auto score = scores.rbegin(); score != scores.rend(); ++score) {
       const league::ScoreSlot& slot = score->Score;
-      const auto date = league::ScoreDateAsOf(slot.ScoreDate, options.today);
-      row[1] = Whole(slot.ScoreDate);
-      row[2] = date ? league::IsoDate(*date) : "";
-      row[3] = Whole(slot.Score);
+      char* at = digits;
+      const auto number = [&](auto write) {
+        char* const start = at;
+        at = write(at);
+        return std::string_view(start, std::size_t(at - start));
+      };
+      row[1] = number([&](char* to) { return std::to_chars(to, to + 12, slot.ScoreDate).ptr; });
+      row[2] = isoDates(slot.ScoreDate);
+      row[3] = number([&](char* to) { return std::to_chars(to, to + 12, slot.Score).ptr; });
       row[4] = rating(slot.Rating);
       row[5] = slope(slot.Slope);
-      row[6] = Tenths(score->Differential);
+      row[6] = number([&](char* to) { return WriteTenths(score->Differential, to); });
       row[7] = score->Counts ? "yes" : "no";
       sink.Row(row);
     }
@@ -152,8 +210,9 @@ void Standings(const LeagueContents& league, SheetSink& sink) {
 
 class KeptSheet final : public SheetSink {
  public:
+  using SheetSink::Row;
   void Header(const CsvRow& header) override { sheet.header = header; }
-  void Row(const CsvRow& row) override { sheet.rows.push_back(row); }
+  void Row(std::span<const std::string_view> row) override { sheet.rows.emplace_back(row.begin(), row.end()); }
   Sheet sheet;
 };
 
@@ -165,8 +224,9 @@ class CsvSheet final : public SheetSink {
     text_.reserve(kPiece + 4096);
     if (style.byteOrderMark) text_ = console::kByteOrderMark;
   }
+  using SheetSink::Row;
   void Header(const CsvRow& header) override { Row(header); }
-  void Row(const CsvRow& row) override {
+  void Row(std::span<const std::string_view> row) override {
     console::AppendCsvLine(row, style_.separator, text_);
     ++lines;
     if (text_.size() >= kPiece) Flush();
@@ -184,7 +244,84 @@ class CsvSheet final : public SheetSink {
   std::string text_;
 };
 
+// A piece of a CSV file kept as text.
+class CsvPiece final : public SheetSink {
+ public:
+  explicit CsvPiece(char separator) : separator_(separator) {}
+  using SheetSink::Row;
+  void Header(const CsvRow& header) override { Row(header); }
+  void Row(std::span<const std::string_view> row) override {
+    console::AppendCsvLine(row, separator_, text);
+    ++lines;
+  }
+  std::string text;
+  long lines = 0;
+
+ private:
+  char separator_;
+};
+
+using GolferLayout = void (*)(const LeagueContents&, const SheetOptions&, Golfers, int, SheetSink&);
+
+// A golfer's rows depend on that golfer alone: a long list is laid out in
+// runs of golfers on a few threads at once, and the runs written in order
+// as each is ready.
+long WriteGolferSheet(const LeagueContents& league, const SheetOptions& options, const CsvRow& header,
+                      GolferLayout layout, console::CsvStyle style, const console::ByteSink& write) {
+  const std::vector<const league::GolferRecord*> ordered = league::GolfersInKeyOrder(league);
+  constexpr std::size_t kRun = 1024;
+  const std::size_t runs = (ordered.size() + kRun - 1) / kRun;
+  const std::size_t threads = std::min<std::size_t>({runs, 4, std::max(1u, std::thread::hardware_concurrency())});
+  CsvSheet csv(style, write);
+  csv.Header(header);
+  if (threads < 2) {
+    layout(league, options, ordered, 1, csv);
+    csv.Flush();
+    return csv.lines - 1;
+  }
+  csv.Flush();
+  std::vector<std::promise<CsvPiece>> laidOut(runs);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t r; (r = next++) < runs;) {
+      try {
+        CsvPiece piece(style.separator);
+        const std::size_t first = r * kRun;
+        layout(league, options, Golfers(ordered).subspan(first, std::min(kRun, ordered.size() - first)),
+               int(first + 1), piece);
+        laidOut[r].set_value(std::move(piece));
+      } catch (...) {
+        laidOut[r].set_exception(std::current_exception());
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+  long lines = 0;
+  try {
+    for (std::promise<CsvPiece>& run : laidOut) {
+      const CsvPiece piece = run.get_future().get();
+      write(piece.text);
+      lines += piece.lines;
+    }
+  } catch (...) {
+    next = runs;  // the workers stop after the run they are on
+    throw;
+  }
+  return lines;
+}
+
 }  // namespace
+
+void SheetSink::Row(const CsvRow& row) {
+  std::array<std::string_view, 32> few;  // as many as any sheet has
+  if (row.size() > few.size()) {
+    const std::vector<std::string_view> fields(row.begin(), row.end());
+    return Row(std::span<const std::string_view>(fields));
+  }
+  std::copy(row.begin(), row.end(), few.begin());
+  Row(std::span<const std::string_view>(few.data(), row.size()));
+}
 
 std::optional<SheetKind> SheetNamed(std::string_view name) {
   for (std::size_t k = 0; k < kNames.size(); ++k)
@@ -196,8 +333,12 @@ std::string_view SheetName(SheetKind kind) { return kNames[std::size_t(kind)]; }
 
 void LayOutSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options, SheetSink& sink) {
   switch (kind) {
-    case SheetKind::Golfers: return Golfers(league, options, sink);
-    case SheetKind::Scores: return Scores(league, options, sink);
+    case SheetKind::Golfers:
+      sink.Header(GolferHeader(options));
+      return GolferRows(league, options, league::GolfersInKeyOrder(league), 1, sink);
+    case SheetKind::Scores:
+      sink.Header(kScoreHeader);
+      return ScoreRows(league, options, league::GolfersInKeyOrder(league), 1, sink);
     case SheetKind::Teams: return Teams(league, sink);
     case SheetKind::Standings: return Standings(league, sink);
     case SheetKind::Courses: return Courses(league, sink);
@@ -212,6 +353,8 @@ Sheet SheetOf(SheetKind kind, const LeagueContents& league, const SheetOptions& 
 
 long WriteCsvSheet(SheetKind kind, const LeagueContents& league, const SheetOptions& options,
                    console::CsvStyle style, const console::ByteSink& write) {
+  if (kind == SheetKind::Golfers) return WriteGolferSheet(league, options, GolferHeader(options), GolferRows, style, write);
+  if (kind == SheetKind::Scores) return WriteGolferSheet(league, options, kScoreHeader, ScoreRows, style, write);
   CsvSheet csv(style, write);
   LayOutSheet(kind, league, options, csv);
   csv.Flush();

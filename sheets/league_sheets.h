@@ -2,6 +2,7 @@
 // The league as spreadsheets read it: each list a header and rows of texts
 // in UTF-8, laid out from the league's own rows, ready for a CSV file.
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,8 @@ class SheetSink {
  public:
   virtual ~SheetSink() = default;
   virtual void Header(const console::CsvRow& header) = 0;
-  virtual void Row(const console::CsvRow& row) = 0;
+  virtual void Row(std::span<const std::string_view> row) = 0;
+  void Row(const console::CsvRow& row);
 };
 
 void LayOutSheet(SheetKind kind, const league::LeagueContents& league, const SheetOptions& options, SheetSink& sink);

@@ -1,5 +1,6 @@
 #include "shell/suite_programs.h"
 
+#include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -28,6 +29,19 @@ std::vector<std::filesystem::path> ShippedFolders(const char* argv0) {
   folders.push_back(CADDORA_SOURCE_DATA_DIR);
 #endif
   return folders;
+}
+
+// Below the programs' folder as the build and the installation lay it out;
+// where it was installed, when the programs were copied elsewhere.
+void* SuiteModuleEntry(const char* moduleName, const char* entryName) {
+  const std::filesystem::path places[] = {
+      ProgramFolder() / ".." / CADDORA_MODULE_SUBDIR / moduleName,
+      std::filesystem::path(CADDORA_MODULE_DIR) / moduleName,
+  };
+  for (const std::filesystem::path& place : places) {
+    if (void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) return ::dlsym(module, entryName);
+  }
+  return nullptr;
 }
 
 std::filesystem::path SuiteProgram(std::string_view name, const char* argv0) {

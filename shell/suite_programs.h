@@ -16,6 +16,11 @@ std::filesystem::path ProgramFolder(const char* argv0 = "");
 // programs, the installed data folder, the source tree's.
 std::vector<std::filesystem::path> ShippedFolders(const char* argv0 = "");
 
+// The entry of the suite's module of that file name (in its libexec
+// folder), loaded on first use and kept for the process's life; none when
+// the module or the entry is not there.
+void* SuiteModuleEntry(const char* moduleName, const char* entryName);
+
 // The suite program of that name beside the running one: .../birdmain for Birdmain.
 std::filesystem::path SuiteProgram(std::string_view name, const char* argv0 = "");
 

@@ -31,6 +31,12 @@ for program in birdmain birdprnt birdteam birdsort birdaway caddora; do
   [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
 [ -n "$(find "$root/usr/libexec" -path '*/caddora/printouts.so')" ] || fail "no printouts module"
+[ -n "$(find "$root/usr/libexec" -path '*/caddora/printing_commands.so')" ] || fail "no printing commands module"
+# The printing commands load their module from where the package put it.
+printf 'HANDICAP LIST\r\n\014' >"$scratch/LPT1.PRN"
+(cd "$scratch" && CADDORA_PAPER=letter "$root/usr/bin/caddora" -C "$scratch" pdf LPT1.PRN -o out.pdf >/dev/null 2>"$scratch/pdf.err") ||
+  fail "caddora pdf from the package: $(cat "$scratch/pdf.err")"
+[ -s "$scratch/out.pdf" ] || fail "caddora pdf from the package made no PDF"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libncursesw6 libstdc++6 fonts-dejavu-core; do
   echo "$depends" | grep -q "$package" || fail "Depends has no $package: $depends"

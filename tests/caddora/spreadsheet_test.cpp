@@ -93,6 +93,36 @@ TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
   EXPECT_EQ(whs.rows[1], (console::CsvRow{"M\xC3\x9CLLER", "M\xC3\xBCller", "J\xC3\xBCrgen", "B", "", "2", "", "", ""}));
 }
 
+// A list long enough to be laid out in runs on several threads comes out
+// as the one laid out row by row: same rows, same order, each golfer's
+// position and figures its own.
+TEST(LeagueSheets, ALongListWrittenInRunsIsTheListLaidOutRowByRow) {
+  league::LeagueContents league;
+  league.Home = Home();
+  for (int n = 0; n < 5000; ++n) {
+    // Keys out of file order, names that need quoting every so often.
+    const std::string key = "K" + std::to_string((n * 7919) % 5000);
+    std::vector<int> scores;
+    for (int k = 0; k < n % 21; ++k) scores.push_back(70 + (n + 3 * k) % 40);
+    league.Golfers.push_back(support::RecordOf({.key = key, .last = n % 9 ? "Last" : "Last, Jr", .first = "F",
+                                                .tee = n % 3 ? "W" : "B", .scores = scores,
+                                                .rounds = {.firstDate = 1016 + n % 9, .dateStep = 1000}}));
+  }
+  for (const league::HandicapMethod* method : {&league::ClassicHandicapMethod(), &league::WorldHandicapMethod()}) {
+    league.Method = method;
+    for (const sheets::SheetKind kind : {sheets::SheetKind::Golfers, sheets::SheetKind::Scores}) {
+      const sheets::SheetOptions options{kChristmas, true};
+      const console::CsvStyle style{';', true};
+      std::string written;
+      const long rows = sheets::WriteCsvSheet(kind, league, options, style,
+                                              [&](std::string_view piece) { written += piece; });
+      const sheets::Sheet kept = sheets::SheetOf(kind, league, options);
+      EXPECT_EQ(rows, long(kept.rows.size()));
+      EXPECT_EQ(written, console::CsvText(kept.header, kept.rows, style)) << sheets::SheetName(kind);
+    }
+  }
+}
+
 league::TeamRecord Team(const char* number, const char* name, const char* total) {
   league::TeamRecord team;
   team.TeamNumber = number;
@@ -251,6 +281,44 @@ TEST_F(Import, ScoresAlreadyStoredAreMatchedOneForOneAndTheRestPostedInDateOrder
   EXPECT_EQ(adams.Slot(3), (league::ScoreSlot{0, 81, 70.0f, 113}));
   EXPECT_EQ(adams.Slot(4), Adams().Slot(1));
   EXPECT_EQ(adams.HandicapIndex, league::ClassicHandicapMethod().ComputeIndex(adams).HandicapIndex);
+}
+
+// A long file of scores is read in runs on several threads: it plans as the
+// same file read from start to end (a quote anywhere makes it be read so),
+// its refusals in file order with their lines, its scores in file order.
+TEST(ImportPlan, ALongScoresFileReadInRunsPlansAsOneReadWhole) {
+  league::LeagueContents league;
+  league.Home = Home();
+  for (int n = 0; n < 900; ++n) league.Golfers.push_back(support::RecordOf({.key = "G" + std::to_string(n), .last = "G"}));
+  std::string rows;
+  for (int r = 0; r < 30000; ++r) {
+    const int golfer = (r / 25 + r % 3) % 900;  // mostly runs of one golfer's rows
+    // Every so often a row refused: no such golfer, a score of 0, a rating of 200, no date.
+    const std::string key = r % 4999 == 7 ? "NOBODY" : "G" + std::to_string(golfer);
+    const std::string score = r % 3331 == 5 ? "0" : std::to_string(70 + r % 31);
+    const std::string rating = r % 2777 == 3 ? "200" : r % 2 ? "70.1" : "";
+    const std::string date = r % 3119 == 11 ? "1399" : std::to_string(1000 * (1 + r % 12) + 10 * (1 + r % 28) + r % 10);
+    rows += key + "," + date + "," + score + "," + rating + ",124\r\n";
+  }
+  const std::string plain = "KeyName,ScoreDate,Score,Rating,Slope\r\n" + rows;
+  const std::string quoted = "\"KeyName\",ScoreDate,Score,Rating,Slope\r\n" + rows;
+  for (const std::string& line_end : {std::string("\r\n"), std::string("\n")}) {
+    const auto ended = [&](std::string text) {
+      for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.replace(at, 2, line_end), ++at;
+      return text;
+    };
+    const sheets::ImportPlan apart = sheets::PlanImport(sheets::ImportKind::Scores, ended(plain), league, {kChristmas});
+    const sheets::ImportPlan whole = sheets::PlanImport(sheets::ImportKind::Scores, ended(quoted), league, {kChristmas});
+    ASSERT_EQ(apart.refusals.size(), whole.refusals.size());
+    EXPECT_GE(apart.refusals.size(), 20u);
+    for (std::size_t r = 0; r < apart.refusals.size(); ++r) {
+      EXPECT_EQ(apart.refusals[r].line, whole.refusals[r].line);
+      EXPECT_EQ(apart.refusals[r].column, whole.refusals[r].column);
+      EXPECT_EQ(apart.refusals[r].what, whole.refusals[r].what);
+    }
+    EXPECT_EQ(apart.scoresAdded, whole.scoresAdded);
+    EXPECT_EQ(apart.golfers, whole.golfers);
+  }
 }
 
 TEST_F(Import, AnExistingHandicapComesOnlyToAGolferWithoutScores) {

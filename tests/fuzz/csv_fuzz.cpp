@@ -1,8 +1,11 @@
 // CSV files as a spreadsheet might save them: any bytes read as records
-// without harm and planned as an import into a small league; any fields
-// written as a CSV file read back as the same fields.
+// without harm and planned as an import into a small league; read in runs
+// cut apart, as the same records with the same lines; any fields written as
+// a CSV file read back as the same fields.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/csv.h"
 #include "league/golfer_record.h"
@@ -28,6 +31,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(plan.golfers.size() >= league.Golfers.size());
     const std::string file = sheets::ImportedGolferFile(league.Golfers[0].Encode(), plan);
     FUZZ_CHECK(file.size() == plan.golfers.size() * league::kGolferRecordLength);
+  }
+
+  // Cut into runs, the file reads as the same records on the same lines.
+  const console::CsvFile whole = console::ParseCsv(text);
+  for (const std::size_t runs : {1, 2, 3, 7}) {
+    const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
+    if (!cut) continue;
+    FUZZ_CHECK(cut->separator == whole.separator);
+    std::vector<console::CsvRecord> records;
+    const auto keep = [&](const console::CsvFields& record) {
+      records.push_back({record.line, console::CsvRow(record.fields.begin(), record.fields.end())});
+    };
+    if (!console::ReadCsvRun({cut->header, 1}, cut->separator, keep)) continue;
+    FUZZ_CHECK(records.size() == 1);
+    bool apart = true;
+    for (const console::CsvRun& run : cut->runs) apart = apart && console::ReadCsvRun(run, cut->separator, keep);
+    if (!apart) continue;
+    FUZZ_CHECK(records.size() == whole.records.size());
+    for (std::size_t r = 0; r < records.size(); ++r)
+      FUZZ_CHECK(records[r].line == whole.records[r].line && records[r].fields == whole.records[r].fields);
   }
 
   // The bytes cut into fields at every 0x01 and rows at every 0x02, written and read back.
