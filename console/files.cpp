@@ -269,7 +269,7 @@ void CopyNewFile(const fs::path& from, const fs::path& path, FileSystem& system)
   MakeNewFiles({{.to = path, .from = from}}, system);
 }
 
-void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system) {
+void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const std::function<void()>& alongside) {
   // The files made so far, open until each is synced.
   std::vector<std::pair<int, fs::path>> made;
   try {
@@ -315,6 +315,7 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system) {
     // disk writes them together, and the first sync's journal commit takes
     // the others' new blocks along.
     for (const auto& [out, path] : made) system.StartWriteback(out);
+    if (alongside) alongside();
     for (const auto& [out, path] : made) SyncFd(system, out);
   } catch (...) {
     for (const auto& [out, path] : made) {

@@ -227,7 +227,10 @@ struct NewFile {
   std::string_view bytes{};
   std::filesystem::path from{};  // copied when given
 };
-void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system = SystemFileSystem());
+// alongside, when given, writes what goes to the disk with them, before
+// their syncs wait.
+void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system = SystemFileSystem(),
+                  const std::function<void()>& alongside = {});
 
 // The name of the file a name beside it is the unfinished new copy of, when
 // it is one WriteFileAtomically makes: what a kill may leave behind.

@@ -286,13 +286,17 @@ void FileStep::Done() {
     std::vector<NewFile> versions;
     for (const Change& change : changes_)
       if (!change.staged.empty()) versions.push_back({folder / change.staged, change.bytes, change.from});
-    MakeNewFiles(versions, system);
-    std::size_t next = 0;
-    for (const Change& change : changes_) {
-      if (!change.grows) continue;
-      WriteAll(system, growing[next], change.bytes);
-      SyncFd(system, growing[next++]);
-    }
+    // The grown files' new bytes go to the disk with the new versions, and
+    // are synced after them.
+    MakeNewFiles(versions, system, [&] {
+      std::size_t next = 0;
+      for (const Change& change : changes_) {
+        if (!change.grows) continue;
+        WriteAll(system, growing[next], change.bytes);
+        system.StartWriteback(growing[next++]);
+      }
+    });
+    for (int grown : growing) SyncFd(system, grown);
     closeGrowing();
     SyncFolder(folder, system);
     marking = true;
