@@ -273,7 +273,7 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
   // The files made so far, open until each is synced.
   std::vector<std::pair<int, fs::path>> made;
   try {
-    for (const auto& [path, bytes, from] : files) {
+    for (const auto& [path, bytes, from, fill] : files) {
       if (from.empty()) {
         const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
         if (out < 0) {
@@ -281,7 +281,8 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
           FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
         }
         made.emplace_back(out, path);
-        WriteAll(system, out, bytes);
+        if (fill) fill([&](std::string_view piece) { WriteAll(system, out, piece); });
+        else WriteAll(system, out, bytes);
         continue;
       }
       const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -226,6 +226,7 @@ struct NewFile {
   std::filesystem::path to;
   std::string_view bytes{};
   std::filesystem::path from{};  // copied when given
+  FileFill fill{};               // else its bytes handed over piece by piece
 };
 // alongside, when given, writes what goes to the disk with them, before
 // their syncs wait.

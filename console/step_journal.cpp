@@ -227,6 +227,8 @@ void FileStep::Stage(std::string_view name, Change change) {
 
 void FileStep::Replace(std::string_view name, std::string bytes) { Stage(name, {.bytes = std::move(bytes)}); }
 
+void FileStep::Replace(std::string_view name, FileFill fill) { Stage(name, {.fill = std::move(fill)}); }
+
 void FileStep::Copy(std::string_view name, const fs::path& from) { Stage(name, {.from = from}); }
 
 void FileStep::Append(std::string_view name, std::string bytes) {
@@ -285,7 +287,7 @@ void FileStep::Done() {
     SyncFolder(folder, system);
     std::vector<NewFile> versions;
     for (const Change& change : changes_)
-      if (!change.staged.empty()) versions.push_back({folder / change.staged, change.bytes, change.from});
+      if (!change.staged.empty()) versions.push_back({folder / change.staged, change.bytes, change.from, change.fill});
     // The grown files' new bytes go to the disk with the new versions, and
     // are synced after them.
     MakeNewFiles(versions, system, [&] {

@@ -31,6 +31,9 @@ class FileStep {
   // Nothing reaches the disk before Done: a step given up changes nothing.
   // The file's whole new content.
   void Replace(std::string_view name, std::string bytes);
+  // The same handed over by fill piece by piece when the step is done, for
+  // a content made from bytes held already (fill must outlive Done).
+  void Replace(std::string_view name, FileFill fill);
   // The file's new content, a copy of another file's bytes made by the
   // system rather than held here.
   void Copy(std::string_view name, const std::filesystem::path& from);
@@ -49,6 +52,7 @@ class FileStep {
     std::string staged{};  // its new version's name; empty when the file goes or grows
     std::string bytes{};   // the new version's, or those added
     std::filesystem::path from{};  // else the file the new version copies
+    FileFill fill{};               // else what hands the new version over
     bool grows = false;
   };
   void Stage(std::string_view name, Change change);

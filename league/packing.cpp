@@ -1,6 +1,7 @@
 #include "league/packing.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "console/failure.h"
 #include "console/step_journal.h"
@@ -18,8 +19,11 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };
-  std::string packed, archived;
-  packed.reserve(all.size());
+  // The records kept, by number: the packed copy is written from the bytes
+  // read, a piece at a time, never held a second time whole.
+  std::vector<int> keptNumbers;
+  keptNumbers.reserve(std::size_t(count));
+  std::string archived;
   int kept = 0, removed = 0;
   for (int position = 1; position <= count; ++position) {
     steps.checking(position);
@@ -29,7 +33,7 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
     if (steps.removes(number, bytes)) {
       archived += console::SeqLine(steps.archive(bytes, ++removed));
     } else {
-      packed += bytes;  // the record's bytes as they are
+      keptNumbers.push_back(number);  // the record's bytes as they are
       ++kept;
     }
   }
@@ -39,7 +43,18 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   // record never both archived and still in the file, nor a torn line.
   // Never another's file grown through a link: the step refuses one.
   console::FileStep step(files, std::string("Packing ") + packing.fileName);
-  step.Replace(packing.fileName, std::move(packed));
+  step.Replace(packing.fileName, [&](const console::ByteSink& write) {
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::string piece;
+    piece.reserve(kPiece + length);
+    for (const int number : keptNumbers) {
+      piece += recordBytes(number);
+      if (piece.size() < kPiece) continue;
+      write(piece);
+      piece.clear();
+    }
+    if (!piece.empty()) write(piece);
+  });
   step.Append(packing.archiveName, std::move(archived));
   step.Done();
   file.Close();
