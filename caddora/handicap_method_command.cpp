@@ -39,7 +39,12 @@ int RunHandicapMethod(Context& context) {
   // The history starts with a change to the World Handicap System and
   // records the change back.
   const bool keepHistory = method == &league::WorldHandicapMethod() || files.Exists(league::kHistoryFileName);
-  league::HandicapHistory history = keepHistory ? league::HandicapHistory::Read(files) : league::HandicapHistory();
+  // Read once: its events, and the end the new ones go after.
+  const std::string historyBytes =
+      keepHistory && files.Exists(league::kHistoryFileName)
+          ? console::ReadWholeFile(files.Resolve(league::kHistoryFileName), console::Links::Refuse)
+          : std::string();
+  league::HandicapHistory history = league::HandicapHistory::Parse(historyBytes);
   std::vector<league::HistoryEvent> events;
   const league::CalendarDate today = league::Today();
   // The indexes and the method that worked them out change in one step.
@@ -69,12 +74,7 @@ int RunHandicapMethod(Context& context) {
       counts = league::RecomputeHandicapIndexes(bytes, *method);
     }
     if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
-    if (!events.empty())
-      step.Replace(league::kHistoryFileName,
-                   league::HistoryTextWith(
-                       files.Exists(league::kHistoryFileName) ? console::ReadWholeFile(files.Resolve(league::kHistoryFileName))
-                                                              : std::string(),
-                       events));
+    if (!events.empty()) league::AddHistoryToStep(step, historyBytes, events);
   }
   step.Replace(league::kLeagueSettingsName,
                league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));

@@ -20,15 +20,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(std::string_view name, const std::string& bytes) {
-  if (name == "LeagData.Ran") return std::to_string(bytes.size() / league::kGolferRecordLength) + " golfers";
-  if (name == "TeamData.Ran") return std::to_string(bytes.size() / league::kTeamRecordLength) + " teams";
-  return std::to_string(bytes.size()) + " bytes";
+std::string Describe(std::string_view name, std::uintmax_t size) {
+  if (name == "LeagData.Ran") return std::to_string(size / league::kGolferRecordLength) + " golfers";
+  if (name == "TeamData.Ran") return std::to_string(size / league::kTeamRecordLength) + " teams";
+  return std::to_string(size) + " bytes";
 }
 
+// A file's size; none when there is no such file.
+std::optional<std::uintmax_t> SizeOf(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (!error) return size;
+  return std::nullopt;
+}
+
+// The sizes of a file that differs, now and as restored; none: no file.
 struct Change {
   std::string name;
-  std::optional<std::string> now, restored;
+  std::optional<std::uintmax_t> now, restored;
 };
 
 }  // namespace
@@ -47,9 +56,11 @@ int RunRestore(Context& context) {
   const console::Files files(context.league, context.system);
   const console::Files saved(backup);
   std::vector<Change> changes;
+  // Compared a piece at a time, and copied by the system: no file is held
+  // whole.
   for (const char* file : league::kBackedUpFiles) {
-    Change change{file, console::ReadFileBytes(files.Resolve(file)), console::ReadFileBytes(saved.Resolve(file), console::Links::Refuse)};
-    if (change.now != change.restored) changes.push_back(change);
+    const fs::path now = files.Resolve(file), restored = saved.Resolve(file);
+    if (!console::SameFileBytes(now, restored)) changes.push_back({file, SizeOf(now), SizeOf(restored)});
   }
   if (changes.empty()) {
     context.out << "the league's files are already as backup " << name << " holds them\n";
@@ -77,7 +88,7 @@ int RunRestore(Context& context) {
     console::FileStep step(files, "Restoring backup " + name);
     for (const Change& change : changes) {
       if (change.restored) {
-        step.Replace(change.name, *change.restored);
+        step.Copy(change.name, saved.Resolve(change.name));
       } else {
         step.Remove(change.name);
       }

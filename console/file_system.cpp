@@ -59,6 +59,8 @@ ssize_t FileSystem::CopyRange(int from, off_t at, int to, size_t size) {
   return got <= 0 ? got : Write(to, bytes.data(), size_t(got));
 }
 
+void FileSystem::StartWriteback(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 FileSystem& SystemFileSystem() {
   static SystemCalls calls;
   return calls;

@@ -26,6 +26,10 @@ class FileSystem {
   // Write; the system's copies them inside the kernel instead. Answers as
   // Write does; 0 at from's end.
   virtual ssize_t CopyRange(int from, off_t at, int to, size_t size);
+  // Starts writing the file's data to disk without waiting for it, so that
+  // the syncs of several files after it overlap. Only a hint: the file's
+  // bytes are the same with it or without it.
+  virtual void StartWriteback(int fd);
 };
 
 // The real one.

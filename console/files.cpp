@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console/failure.h"
 #include "console/numbers.h"
@@ -265,39 +266,66 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, FileSystem& syst
 }
 
 void CopyNewFile(const fs::path& from, const fs::path& path, FileSystem& system) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (in < 0) {
-    if (errno == ENOENT) throw Failure(failures::FileNotFound);
-    if (errno == ELOOP) throw LinkRefused(from.filename().string());
-    FailWithErrno(errno);
-  }
-  struct CloseIn {
-    int fd;
-    ~CloseIn() { ::close(fd); }
-  } closeIn{in};
-  struct stat st {};
-  if (::fstat(in, &st) != 0) FailWithErrno(errno);
-  if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
-  const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-  if (out < 0) {
-    const int error = errno;
-    FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
-  }
+  MakeNewFiles({{.to = path, .from = from}}, system);
+}
+
+void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const std::function<void()>& alongside) {
+  // The files made so far, open until each is synced.
+  std::vector<std::pair<int, fs::path>> made;
   try {
-    for (off_t at = 0; at < st.st_size;) {
-      const ssize_t copied = system.CopyRange(in, at, out, std::size_t(st.st_size - at));
-      if (copied < 0 && errno == EINTR) continue;
-      if (copied < 0) FailToWrite(errno);
-      if (copied == 0) break;  // the file grew shorter meanwhile
-      at += copied;
+    for (const auto& [path, bytes, from, fill] : files) {
+      if (from.empty()) {
+        const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (out < 0) {
+          const int error = errno;
+          FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
+        }
+        made.emplace_back(out, path);
+        if (fill) fill([&](std::string_view piece) { WriteAll(system, out, piece); });
+        else WriteAll(system, out, bytes);
+        continue;
+      }
+      const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (in < 0) {
+        if (errno == ENOENT) throw Failure(failures::FileNotFound);
+        if (errno == ELOOP) throw LinkRefused(from.filename().string());
+        FailWithErrno(errno);
+      }
+      struct CloseIn {
+        int fd;
+        ~CloseIn() { ::close(fd); }
+      } closeIn{in};
+      struct stat st {};
+      if (::fstat(in, &st) != 0) FailWithErrno(errno);
+      if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
+      const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+      if (out < 0) {
+        const int error = errno;
+        FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
+      }
+      made.emplace_back(out, path);
+      for (off_t at = 0; at < st.st_size;) {
+        const ssize_t copied = system.CopyRange(in, at, out, std::size_t(st.st_size - at));
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied < 0) FailToWrite(errno);
+        if (copied == 0) break;  // the file grew shorter meanwhile
+        at += copied;
+      }
     }
-    SyncFd(system, out);
+    // Every file on its way to the disk before the first sync waits: the
+    // disk writes them together, and the first sync's journal commit takes
+    // the others' new blocks along.
+    for (const auto& [out, path] : made) system.StartWriteback(out);
+    if (alongside) alongside();
+    for (const auto& [out, path] : made) SyncFd(system, out);
   } catch (...) {
-    system.Unlink(path.c_str());
-    system.Close(out);
+    for (const auto& [out, path] : made) {
+      system.Unlink(path.c_str());
+      system.Close(out);
+    }
     throw;
   }
-  system.Close(out);
+  for (const auto& [out, path] : made) system.Close(out);
 }
 
 void MakeOwnFolder(const fs::path& path, const std::string& shown, FileSystem& system) {
@@ -609,6 +637,52 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
   return bytes;
 }
 
+bool SameFileBytes(const fs::path& first, const fs::path& second) {
+  struct Input {
+    int fd = -1;
+    struct stat st {};
+    Input(const fs::path& path, Links links) {
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+      if (fd < 0) {
+        if (errno == ENOENT) return;
+        if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
+        FailWithErrno(errno);
+      }
+      if (::fstat(fd, &st) != 0) FailWithErrno(errno);
+      if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
+    }
+    ~Input() {
+      if (fd >= 0) ::close(fd);
+    }
+    // Up to size bytes at at, however many reads it takes.
+    std::size_t Read(char* into, std::size_t size, off_t at) const {
+      std::size_t got = 0;
+      while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, at + off_t(got));
+        if (n == 0) break;
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          FailWithErrno(errno);
+        }
+        got += std::size_t(n);
+      }
+      return got;
+    }
+  };
+  const Input a(first, Links::Follow), b(second, Links::Refuse);
+  if (a.fd < 0 || b.fd < 0) return a.fd < 0 && b.fd < 0;
+  if (a.st.st_size != b.st.st_size) return false;
+  constexpr std::size_t kPiece = 256 * 1024;
+  std::string pieces(2 * kPiece, '\0');
+  for (off_t at = 0;; at += off_t(kPiece)) {
+    const std::size_t got = a.Read(pieces.data(), kPiece, at);
+    if (b.Read(pieces.data() + kPiece, kPiece, at) != got ||
+        std::memcmp(pieces.data(), pieces.data() + kPiece, got) != 0)
+      return false;
+    if (got < kPiece) return true;
+  }
+}
+
 std::string ReadWholeFile(const fs::path& path, Links links) {
   std::optional<std::string> bytes = ReadFileBytes(path, links);
   if (!bytes) throw Failure(failures::FileNotFound);
@@ -629,12 +703,12 @@ void Files::Delete(std::string_view name) const {
   SyncFolder(folder_, *system_);
 }
 
-void Files::Rename(std::string_view from, std::string_view to) const {
+void Files::Rename(std::string_view from, std::string_view to, Durable durable) const {
   fs::path source = Resolve(from);
   fs::path target = Resolve(to);
   KeepModeAndGroup(target, source);
   if (system_->Rename(source.c_str(), target.c_str()) != 0) FailToWrite(errno);
-  SyncFolder(folder_, *system_);
+  if (durable == Durable::Now) SyncFolder(folder_, *system_);
 }
 
 }  // namespace console

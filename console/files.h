@@ -171,8 +171,11 @@ class Files {
                         RandomFile::Sync sync = RandomFile::Sync::EachWrite) const;
 
   void Delete(std::string_view name) const;
-  // Gives a file a new name, replacing any file of that name in one step.
-  void Rename(std::string_view from, std::string_view to) const;
+  // Gives a file a new name, replacing any file of that name in one step;
+  // durable when it returns, or with the caller's own SyncFolder after a
+  // few of them.
+  enum class Durable { Now, WithFolderSync };
+  void Rename(std::string_view from, std::string_view to, Durable durable = Durable::Now) const;
 
  private:
   std::filesystem::path folder_;
@@ -190,6 +193,10 @@ enum class Links { Follow, Refuse };
 // failure (a folder, no permission, a link refused) fails as the other file
 // operations do.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
+// Whether two files hold the same bytes, compared a piece at a time and
+// never held whole; two missing files are the same, one missing and one
+// there are not. A link in second's place is refused.
+bool SameFileBytes(const std::filesystem::path& first, const std::filesystem::path& second);
 // The same for a file that must be there: a missing one is "File not found".
 std::string ReadWholeFile(const std::filesystem::path& path, Links links = Links::Follow);
 
@@ -212,6 +219,19 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes, Fil
 // read into memory; a link in from's place is refused.
 void CopyNewFile(const std::filesystem::path& from, const std::filesystem::path& path,
                  FileSystem& system = SystemFileSystem());
+// Several new files, each of these bytes or a copy of another file's (as
+// CopyNewFile makes it): every one written, then each synced, so that the
+// disk writes them together. A failure removes every one.
+struct NewFile {
+  std::filesystem::path to;
+  std::string_view bytes{};
+  std::filesystem::path from{};  // copied when given
+  FileFill fill{};               // else its bytes handed over piece by piece
+};
+// alongside, when given, writes what goes to the disk with them, before
+// their syncs wait.
+void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system = SystemFileSystem(),
+                  const std::function<void()>& alongside = {});
 
 // The name of the file a name beside it is the unfinished new copy of, when
 // it is one WriteFileAtomically makes: what a kill may leave behind.

@@ -20,7 +20,8 @@ namespace {
 // The record, one line each, tab between the items:
 //   Caddora step 1
 //   what    <what the step does>
-//   replace <file> <its new version>   (or: remove <file>)
+//   replace <file> <its new version>   (or: remove <file>,
+//                                        or: append <file> <its length before>)
 //   sum     <checksum of the lines above>
 //   complete <the same checksum>        (once every new version is on disk)
 constexpr std::string_view kHeader = "Caddora step 1\n";
@@ -71,7 +72,8 @@ bool IsStagedNameOf(std::string_view staged, std::string_view name) {
 struct Record {
   std::string what;
   struct Entry {
-    std::string name, staged;  // staged empty: the file goes
+    std::string name, staged;  // staged empty: the file goes, or grows
+    off_t grownFrom = -1;      // the length of a file that grows
   };
   std::vector<Entry> entries;
   bool whole = false;     // the checksum matches
@@ -81,8 +83,11 @@ struct Record {
 std::string RecordText(std::string_view what, const std::vector<Record::Entry>& entries) {
   std::string text(kHeader);
   text += "what\t" + OneLine(what) + "\n";
-  for (const Record::Entry& entry : entries)
-    text += entry.staged.empty() ? "remove\t" + entry.name + "\n" : "replace\t" + entry.name + "\t" + entry.staged + "\n";
+  for (const Record::Entry& entry : entries) {
+    if (entry.grownFrom >= 0) text += "append\t" + entry.name + "\t" + std::to_string(entry.grownFrom) + "\n";
+    else if (entry.staged.empty()) text += "remove\t" + entry.name + "\n";
+    else text += "replace\t" + entry.name + "\t" + entry.staged + "\n";
+  }
   return text;
 }
 
@@ -124,6 +129,11 @@ Record ParseRecord(std::string_view text) {
       const std::size_t second = rest.find('\t');
       if (second != std::string_view::npos)
         record.entries.push_back({std::string(rest.substr(0, second)), std::string(rest.substr(second + 1))});
+    } else if (kind == "append") {
+      const std::size_t second = rest.find('\t');
+      const std::string_view length = second == std::string_view::npos ? "" : rest.substr(second + 1);
+      if (!length.empty() && length.size() < 19 && length.find_first_not_of("0123456789") == std::string_view::npos)
+        record.entries.push_back({std::string(rest.substr(0, second)), {}, off_t(std::stoll(std::string(length)))});
     }
   }
   // A record whose lines are not what a step writes is no step's.
@@ -144,15 +154,23 @@ void SyncFd(FileSystem& system, int fd) {
 }
 
 // The new versions take their places and the removed files go; a change
-// already made (its new version gone from beside it) is passed over.
+// already made (its new version gone from beside it) is passed over. One
+// sync of the folder makes them all durable before the record goes.
 void PutInPlace(const Files& files, const std::vector<Record::Entry>& entries) {
+  bool changed = false;
   for (const Record::Entry& entry : entries) {
+    if (entry.grownFrom >= 0) continue;  // its new bytes are in it already
     if (!entry.staged.empty()) {
-      if (IsRegularFile(files.folder() / entry.staged)) files.Rename(entry.staged, entry.name);
+      if (!IsRegularFile(files.folder() / entry.staged)) continue;
+      files.Rename(entry.staged, entry.name, Files::Durable::WithFolderSync);
+      changed = true;
     } else if (files.Exists(entry.name)) {
-      files.Delete(entry.name);
+      const fs::path path = files.Resolve(entry.name);
+      if (files.system().Unlink(path.c_str()) != 0 && errno != ENOENT) FailToWrite(errno);
+      changed = true;
     }
   }
+  if (changed) SyncFolder(files.folder(), files.system());
 }
 
 void RemoveRecord(const Files& files) {
@@ -161,10 +179,30 @@ void RemoveRecord(const Files& files) {
   SyncFolder(files.folder(), files.system());
 }
 
-// Every new version removed, then the record: false when one could not be,
-// and the record stays for the next start to undo the step again.
-bool RemoveNewVersions(const Files& files, const std::vector<Record::Entry>& entries) {
+// A grown file back to its length before; one no longer than that has
+// nothing of the step's.
+bool CutBack(const Files& files, const Record::Entry& entry) {
+  FileSystem& system = files.system();
+  const fs::path path = files.folder() / entry.name;
+  const int fd = system.Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (fd < 0) return errno == ENOENT;
+  struct stat st {};
+  bool cut = ::fstat(fd, &st) == 0;
+  if (cut && S_ISREG(st.st_mode) && st.st_size > entry.grownFrom)
+    cut = system.Truncate(fd, entry.grownFrom) == 0 && (system.Sync(fd) == 0 || errno == EINVAL);
+  system.Close(fd);
+  return cut;
+}
+
+// Every new version removed and every grown file cut back: false when one
+// could not be, and the record stays for the next start to undo the step
+// again.
+bool UndoChanges(const Files& files, const std::vector<Record::Entry>& entries) {
   for (const Record::Entry& entry : entries) {
+    if (entry.grownFrom >= 0) {
+      if (!CutBack(files, entry)) return false;
+      continue;
+    }
     if (entry.staged.empty()) continue;
     const fs::path staged = files.folder() / entry.staged;
     if (files.system().Unlink(staged.c_str()) != 0 && errno != ENOENT) return false;
@@ -176,11 +214,25 @@ bool RemoveNewVersions(const Files& files, const std::vector<Record::Entry>& ent
 
 FileStep::FileStep(const Files& files, std::string what) : files_(files), what_(std::move(what)) {}
 
-void FileStep::Replace(std::string_view name, std::string bytes) {
+void FileStep::Stage(std::string_view name, Change change) {
   const std::string onDisk = files_.Resolve(name).filename().string();
-  // A link in the file's place is not the suite's file to replace.
+  // A link in the file's place is not the suite's file to change.
   if (IsLink(files_.folder() / onDisk)) throw LinkRefused(onDisk);
-  changes_.push_back({onDisk, onDisk + "." + UniqueDigits() + std::string(kStagedEnd), std::move(bytes)});
+  change.name = onDisk;
+  // A file that is not there yet is made new beside its place all the same.
+  if (change.grows && !IsRegularFile(files_.folder() / onDisk)) change.grows = false;
+  if (!change.grows) change.staged = onDisk + "." + UniqueDigits() + std::string(kStagedEnd);
+  changes_.push_back(std::move(change));
+}
+
+void FileStep::Replace(std::string_view name, std::string bytes) { Stage(name, {.bytes = std::move(bytes)}); }
+
+void FileStep::Replace(std::string_view name, FileFill fill) { Stage(name, {.fill = std::move(fill)}); }
+
+void FileStep::Copy(std::string_view name, const fs::path& from) { Stage(name, {.from = from}); }
+
+void FileStep::Append(std::string_view name, std::string bytes) {
+  Stage(name, {.bytes = std::move(bytes), .grows = true});
 }
 
 void FileStep::Remove(std::string_view name) {
@@ -194,22 +246,60 @@ void FileStep::Done() {
   const fs::path recordPath = folder / kStepJournalName;
   // A step of this program's own that failed half-way is finished first.
   if (StepLeftUnfinished(folder)) FinishInterruptedStep(files_);
+  // The growing files are opened first: the record gives their lengths.
   std::vector<Record::Entry> entries;
-  for (const Change& change : changes_) entries.push_back({change.name, change.staged});
+  std::vector<int> growing;
+  auto closeGrowing = [&] {
+    for (int grown : growing) system.Close(grown);
+    growing.clear();
+  };
+  for (const Change& change : changes_) {
+    entries.push_back({change.name, change.staged});
+    if (!change.grows) continue;
+    const fs::path path = folder / change.name;
+    const int grown = system.Open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0);
+    struct stat st {};
+    if (grown < 0 || ::fstat(grown, &st) != 0 || !S_ISREG(st.st_mode)) {
+      const int error = grown < 0 ? errno : EINVAL;
+      if (grown >= 0) system.Close(grown);
+      closeGrowing();
+      if (error == ELOOP) throw LinkRefused(change.name);
+      FailToWrite(error, change.name);
+    }
+    growing.push_back(grown);
+    entries.back().grownFrom = st.st_size;
+  }
   const std::string body = RecordText(what_, entries);
   const std::string sum = SumText(body);
   const std::string complete = std::string(kComplete) + sum + "\n";
 
   int fd = system.Open(recordPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) FailToWrite(errno);
+  if (fd < 0) {
+    const int error = errno;
+    closeGrowing();
+    FailToWrite(error);
+  }
   const std::string intent = body + std::string(kSum) + sum + "\n";
   bool marking = false;
   try {
     WriteAll(system, fd, intent);
     SyncFd(system, fd);
     SyncFolder(folder, system);
+    std::vector<NewFile> versions;
     for (const Change& change : changes_)
-      if (!change.staged.empty()) WriteNewFile(folder / change.staged, change.bytes, system);
+      if (!change.staged.empty()) versions.push_back({folder / change.staged, change.bytes, change.from, change.fill});
+    // The grown files' new bytes go to the disk with the new versions, and
+    // are synced after them.
+    MakeNewFiles(versions, system, [&] {
+      std::size_t next = 0;
+      for (const Change& change : changes_) {
+        if (!change.grows) continue;
+        WriteAll(system, growing[next], change.bytes);
+        system.StartWriteback(growing[next++]);
+      }
+    });
+    for (int grown : growing) SyncFd(system, grown);
+    closeGrowing();
     SyncFolder(folder, system);
     marking = true;
     WriteAll(system, fd, complete);
@@ -219,7 +309,8 @@ void FileStep::Done() {
     // that no start finishes a step whose new versions are going.
     const bool unmarked = !marking || (system.Truncate(fd, off_t(intent.size())) == 0 && system.Sync(fd) == 0);
     system.Close(fd);
-    if (unmarked && RemoveNewVersions(files_, entries)) {
+    closeGrowing();
+    if (unmarked && UndoChanges(files_, entries)) {
       try {
         RemoveRecord(files_);
       } catch (...) {
@@ -253,7 +344,7 @@ std::optional<StepOutcome> FinishInterruptedStep(const Files& files) {
     PutInPlace(files, record.entries);
     outcome.finished = true;
     for (const Record::Entry& entry : record.entries) outcome.files.push_back(entry.name);
-  } else if (record.whole && !RemoveNewVersions(files, record.entries)) {
+  } else if (record.whole && !UndoChanges(files, record.entries)) {
     FailToWrite(errno);
   }
   // A record torn while it was written came before any new version.

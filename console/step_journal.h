@@ -1,13 +1,15 @@
 #pragma once
 // A change over several files of the league folder as one step. First the
 // step's record, Caddora.step, names each file and the name its new version
-// will have beside it, and reaches the disk; then every new version is
-// written whole and synced; then the record is marked complete, and only
-// then do the new versions take their files' places (or the files go), and
-// the record goes last. The next start of any program or command finishes
-// a step whose record is complete and undoes one whose record is not, so
-// after a kill at any moment every file is as it was before the whole step
-// or as the whole step leaves it.
+// will have beside it (or, for a file that only grows, its length before),
+// and reaches the disk; then every new version is written whole and synced,
+// and every growing file's new bytes are added at its end and synced; then
+// the record is marked complete, and only then do the new versions take
+// their files' places (or the files go), and the record goes last. The next
+// start of any program or command finishes a step whose record is complete
+// and undoes one whose record is not (new versions removed, grown files cut
+// back to their lengths before), so after a kill at any moment every file
+// is as it was before the whole step or as the whole step leaves it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,15 @@ class FileStep {
   // Nothing reaches the disk before Done: a step given up changes nothing.
   // The file's whole new content.
   void Replace(std::string_view name, std::string bytes);
+  // The same handed over by fill piece by piece when the step is done, for
+  // a content made from bytes held already (fill must outlive Done).
+  void Replace(std::string_view name, FileFill fill);
+  // The file's new content, a copy of another file's bytes made by the
+  // system rather than held here.
+  void Copy(std::string_view name, const std::filesystem::path& from);
+  // Bytes added at the file's end, the rest of it left as it is: only they
+  // are written. A file that is not there yet is made with them.
+  void Append(std::string_view name, std::string bytes);
   // The file goes (nothing happens to a file that is not there).
   void Remove(std::string_view name);
   // Puts every change in place. A failure before the first one leaves every
@@ -37,10 +48,14 @@ class FileStep {
 
  private:
   struct Change {
-    std::string name;    // the file's name on disk
-    std::string staged;  // its new version's name; empty when the file goes
-    std::string bytes;
+    std::string name{};    // the file's name on disk
+    std::string staged{};  // its new version's name; empty when the file goes or grows
+    std::string bytes{};   // the new version's, or those added
+    std::filesystem::path from{};  // else the file the new version copies
+    FileFill fill{};               // else what hands the new version over
+    bool grows = false;
   };
+  void Stage(std::string_view name, Change change);
   const Files& files_;
   std::string what_;
   std::vector<Change> changes_;

@@ -150,8 +150,9 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   const fs::path partial = backups / PartialName(name);
   if (system.MakeFolder(partial.c_str(), 0777) != 0) console::FailToWrite(errno);
   try {
-    for (const auto& [file, path] : sources)
-      console::CopyNewFile(path, partial / file, system);
+    std::vector<console::NewFile> copies;
+    for (const auto& [file, path] : sources) copies.push_back({.to = partial / file, .from = path});
+    console::MakeNewFiles(copies, system);
     console::SyncFolder(partial, system);
     if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailToWrite(errno);
     console::SyncFolder(backups, system);

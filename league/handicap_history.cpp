@@ -182,16 +182,16 @@ const std::string& KeyOfEvent(const HistoryEvent& event) {
 
 std::string HistoryKey(std::string_view keyName) { return console::TrimRight(keyName); }
 
-void GolferHistory::Add(const HistoryEvent& event) {
+void GolferHistory::Add(HistoryEvent event) {
   // A new golfer of an old key starts a history of its own.
   const bool forNewGolfer =
       std::visit([](const auto& e) { return e.reason == history_reason::NewGolfer; }, event);
   if (forNewGolfer && !lastForNewGolfer_) *this = {};
   lastForNewGolfer_ = forNewGolfer;
-  if (const auto* index = std::get_if<IndexEvent>(&event)) {
-    indexes.push_back(*index);
+  if (auto* index = std::get_if<IndexEvent>(&event)) {
+    indexes.push_back(std::move(*index));
   } else {
-    scores.push_back(std::get<ScoreEvent>(event));
+    scores.push_back(std::move(std::get<ScoreEvent>(event)));
   }
 }
 
@@ -213,7 +213,7 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
   text = text.substr(0, WholeLines(text));
   if (text.empty()) return history;
   console::ReadCsv(text, [&](const console::CsvFields& record) {
-    if (const auto event = EventOf(record.fields)) history.Add(*event);
+    if (auto event = EventOf(record.fields)) history.Add(std::move(*event));
   });
   return history;
 }
@@ -224,15 +224,31 @@ const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   return found == golfers_.end() ? kNone : found->second;
 }
 
+GolferHistory* HandicapHistory::Mutable(std::string_view keyName) {
+  const auto found = golfers_.find(HistoryKey(keyName));
+  return found == golfers_.end() ? nullptr : &found->second;
+}
+
+void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
+  golfers_.emplace(std::move(key), std::move(golfer));
+}
+
 const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
   const std::string key = HistoryKey(console::Trim(typed));
   if (const auto found = golfers_.find(key); found != golfers_.end()) return &found->second;
-  for (const auto& [name, golfer] : golfers_)
-    if (console::UpperText(name) == console::UpperText(key)) return &golfer;
-  return nullptr;
+  // Of the keys alike but for case, the first in their order.
+  const std::string upper = console::UpperText(key);
+  const std::string* first = nullptr;
+  const GolferHistory* golfer = nullptr;
+  for (const auto& [name, history] : golfers_)
+    if ((!first || name < *first) && console::UpperText(name) == upper) first = &name, golfer = &history;
+  return golfer;
 }
 
-void HandicapHistory::Add(const HistoryEvent& event) { golfers_[KeyOfEvent(event)].Add(event); }
+void HandicapHistory::Add(HistoryEvent event) {
+  GolferHistory& golfer = golfers_[KeyOfEvent(event)];
+  golfer.Add(std::move(event));
+}
 
 void HandicapHistory::Append(const console::Files& files, const std::vector<HistoryEvent>& events) {
   if (events.empty()) return;
@@ -277,6 +293,11 @@ std::string HistoryLine(const HistoryEvent& event) {
 std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
   const std::string_view kept = fileBytes.substr(0, WholeLines(fileBytes));
   return std::string(kept) + LinesOf(events, kept);
+}
+
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
+  if (WholeLines(fileBytes) == fileBytes.size()) step.Append(kHistoryFileName, LinesOf(events, fileBytes));
+  else step.Replace(kHistoryFileName, HistoryTextWith(fileBytes, events));
 }
 
 CalendarDate DateOf(console::Console& con) {

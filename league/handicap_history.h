@@ -5,15 +5,16 @@
 // it brought. One CSV line an event in History.Csv, appended and synced; a
 // torn last line is left out. A league folder without the file has no
 // history yet.
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "console/console.h"
 #include "console/files.h"
+#include "console/step_journal.h"
 #include "league/golfer_record.h"
 #include "league/index_safeguards.h"
 #include "league/score_date.h"
@@ -63,7 +64,7 @@ struct GolferHistory {
   std::vector<IndexEvent> indexes;
   std::vector<ScoreEvent> scores;
   bool Empty() const { return indexes.empty() && scores.empty(); }
-  void Add(const HistoryEvent& event);
+  void Add(HistoryEvent event);
   // The event a stored score was last written with, if any.
   const ScoreEvent* ScoreOf(const ScoreSlot& slot) const;
 
@@ -81,17 +82,22 @@ class HandicapHistory {
   static HandicapHistory Parse(std::string_view text);
 
   const GolferHistory& Of(std::string_view keyName) const;
+  // The same to add to in place; none when the history has no line of it.
+  GolferHistory* Mutable(std::string_view keyName);
+  // The history of a key it has no line of yet, as its events made it.
+  void Adopt(std::string key, GolferHistory golfer);
   // The golfer of a key as typed, else without regard to case; none when
   // the history has no line of it.
   const GolferHistory* Find(std::string_view typed) const;
-  void Add(const HistoryEvent& event);
+  void Add(HistoryEvent event);
   // The events at the end of the folder's file (created with its header
   // line when missing, a torn last line cut off first), on disk when this
   // returns, then here.
   void Append(const console::Files& files, const std::vector<HistoryEvent>& events);
 
  private:
-  std::map<std::string, GolferHistory, std::less<>> golfers_;
+  // By key: the order of the keys is never asked for.
+  std::unordered_map<std::string, GolferHistory> golfers_;
 };
 
 // The file's header line and one event's line, CRLF included.
@@ -100,6 +106,10 @@ std::string HistoryLine(const HistoryEvent& event);
 // The file's bytes with the events after them, for a step that replaces
 // the file whole: a torn last line cut, the header first in a new file.
 std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events);
+// The events into a step that changes the file of these bytes: only their
+// lines written at its end when its every line is whole, else the file
+// replaced as HistoryTextWith gives it.
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events);
 
 // The console's date as a calendar date.
 CalendarDate DateOf(console::Console& con);

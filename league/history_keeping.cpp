@@ -1,6 +1,7 @@
 #include "league/history_keeping.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace league {
 
@@ -39,17 +40,23 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
   const std::size_t length = kGolferRecordLength;
   // A key the history cannot tell apart (none, or two golfers of one key)
   // is left out: it would never agree, and grow the file at every start.
-  std::map<std::string, int, std::less<>> golfersOf;
+  std::unordered_map<std::string, int> golfersOf;
+  golfersOf.reserve(golferFileBytes.size() / length);
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
     ++golfersOf[HistoryKey(golferFileBytes.substr(at, kKeyNameWidth))];
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
     const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
-    const std::string key = HistoryKey(golfer.KeyName);
-    if (key.empty() || golfersOf[key] > 1) continue;
-    GolferHistory after = history.Of(golfer.KeyName);
-    const std::size_t from = events.size();
-    AddAgreement(method, after, golfer, today, reason, events);
-    for (std::size_t i = from; i < events.size(); ++i) history.Add(events[i]);
+    std::string key = HistoryKey(golfer.KeyName);
+    if (key.empty() || golfersOf.find(key)->second > 1) continue;
+    // Worked on in place; a golfer new to the history is added only when
+    // it has events.
+    if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
+      AddAgreement(method, *known, golfer, today, reason, events);
+      continue;
+    }
+    GolferHistory fresh;
+    AddAgreement(method, fresh, golfer, today, reason, events);
+    if (!fresh.Empty()) history.Adopt(std::move(key), std::move(fresh));
   }
   return events;
 }

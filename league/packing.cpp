@@ -1,6 +1,7 @@
 #include "league/packing.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "console/failure.h"
 #include "console/step_journal.h"
@@ -11,9 +12,6 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
                     int count, const PackedFile& packing, const PackSteps& steps) {
   // A packed copy an earlier version's interrupted run left behind goes.
   if (files.Exists(packing.packedName)) files.Delete(packing.packedName);
-  // Never another's file read in through a link: its lines would go on.
-  std::string archived =
-      console::ReadFileBytes(files.Resolve(packing.archiveName), console::Links::Refuse).value_or("");
   // Every record read once, all in one read; the copy goes in index order.
   const std::size_t length = std::size_t(packing.recordLength);
   std::string all;
@@ -21,8 +19,11 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };
-  std::string packed;
-  packed.reserve(all.size());
+  // The records kept, by number: the packed copy is written from the bytes
+  // read, a piece at a time, never held a second time whole.
+  std::vector<int> keptNumbers;
+  keptNumbers.reserve(std::size_t(count));
+  std::string archived;
   int kept = 0, removed = 0;
   for (int position = 1; position <= count; ++position) {
     steps.checking(position);
@@ -32,17 +33,29 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
     if (steps.removes(number, bytes)) {
       archived += console::SeqLine(steps.archive(bytes, ++removed));
     } else {
-      packed += bytes;  // the record's bytes as they are
+      keptNumbers.push_back(number);  // the record's bytes as they are
       ++kept;
     }
   }
   steps.copied(kept, count > 0 ? recordBytes(index.RecordAt(count)) : std::string_view());
 
-  // The packed file and the archive with its new lines, as one step: a
+  // The packed file and the archive's new lines at its end, as one step: a
   // record never both archived and still in the file, nor a torn line.
+  // Never another's file grown through a link: the step refuses one.
   console::FileStep step(files, std::string("Packing ") + packing.fileName);
-  step.Replace(packing.fileName, std::move(packed));
-  step.Replace(packing.archiveName, std::move(archived));
+  step.Replace(packing.fileName, [&](const console::ByteSink& write) {
+    constexpr std::size_t kPiece = 256 * 1024;
+    std::string piece;
+    piece.reserve(kPiece + length);
+    for (const int number : keptNumbers) {
+      piece += recordBytes(number);
+      if (piece.size() < kPiece) continue;
+      write(piece);
+      piece.clear();
+    }
+    if (!piece.empty()) write(piece);
+  });
+  step.Append(packing.archiveName, std::move(archived));
   step.Done();
   file.Close();
   if (files.Exists(packing.oldName)) files.Delete(packing.oldName);

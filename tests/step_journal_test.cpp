@@ -31,7 +31,7 @@ class StepJournal : public ::testing::Test {
   void Step(const console::Files& files) {
     console::FileStep step(files, "Testing a step");
     step.Replace("leagdata.ran", "new golfers");
-    step.Replace("DELETED.seq", "old archive, new line");
+    step.Append("DELETED.seq", ", new line");
     step.Replace("HoCseDat.Seq", "a new file");
     step.Remove("Configur.Dat");
     step.Done();
@@ -72,8 +72,9 @@ TEST_F(StepJournal, AFailedCallLeavesTheOldFilesOrTheNextStartFinishesTheNewOnes
       const faults::FolderSnapshot now = faults::Snapshot(folder_);
       EXPECT_TRUE(now == before || now == after);
     }
-    // And the same step then goes through.
-    Step(files);
+    // And the same step then goes through where it was undone (where it
+    // was finished, its lines are in the archive once already).
+    if (faults::Snapshot(folder_) == before) Step(files);
     EXPECT_EQ(faults::Snapshot(folder_), after);
   }
   EXPECT_GT(failed, 5);

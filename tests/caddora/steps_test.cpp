@@ -59,6 +59,12 @@ const std::vector<MultiFileCommand>& Commands() {
          Write(folder / "LeagData.Ran", Golfers({"ADAMS", "BAKER", "COLE"}));
          Write(folder / "Caddora.ini", "# the league's own\n[backups]\nkeep = 5\n");
        }},
+      // Back again: the history there grows by the change's lines.
+      {"handicap-method back", {"handicap-method", "classic"}, "",
+       [](const fs::path& folder) {
+         Write(folder / "LeagData.Ran", Golfers({"ADAMS", "BAKER", "COLE"}));
+         RunCaddora({"--league", folder.string(), "handicap-method", "whs"});
+       }},
   };
   return commands;
 }
