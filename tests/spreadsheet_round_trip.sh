@@ -6,18 +6,11 @@
 # come through the spreadsheet unchanged too.
 set -eu
 bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/caddora-spreadsheet-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 caddora() { "$bin/caddora" "$@"; }
 fail() { echo "FAILED: $1"; exit 1; }
-
-# Calc started twice in all, each time on every file, with a profile of its own.
-calc() { # filter, outdir, files...
-  filter=$1 out=$2
-  shift 2
-  soffice -env:UserInstallation="file://$work/profile" --headless --infilter=CSV:44,34,76,1 \
-    --convert-to "$filter" --outdir "$out" "$@" >"$work/calc.log" 2>&1 || { cat "$work/calc.log"; fail "calc"; }
-}
 
 mkdir "$work/original" "$work/copy"
 printf '"Willow Creek","72.4","70.1","71.8","131","124","127","72","72","72"\r\n' >"$work/original/HoCseDat.Seq"
@@ -53,9 +46,9 @@ grep -q '^PRO,Pro,Plus,,,,R,-' "$work/golfers.csv" || fail "no plus handicap: $(
 caddora demo "$work/demo" >/dev/null
 caddora -C "$work/demo" export standings -o "$work/standings.csv" >/dev/null
 
-calc xlsx "$work/books" "$work/golfers.csv" "$work/scores.csv" "$work/standings.csv"
-calc 'csv:Text - txt - csv (StarCalc):44,34,76,1' "$work/saved" \
-  "$work/books/golfers.xlsx" "$work/books/scores.xlsx" "$work/books/standings.xlsx"
+# One Calc for the whole trip, with a profile of its own.
+/usr/bin/python3 "$here/calc_round_trip.py" "$work/profile" "$work/books" "$work/saved" \
+  "$work/golfers.csv" "$work/scores.csv" "$work/standings.csv" || fail "calc"
 
 caddora -C "$work/copy" import golfers "$work/saved/golfers.csv" >/dev/null || fail "golfers from Calc"
 caddora -C "$work/copy" import scores "$work/saved/scores.csv" >/dev/null || fail "scores from Calc"
