@@ -75,7 +75,8 @@ int RunImport(Context& context) {
       return Fail(context, "nothing imported: " + std::to_string(plan.refusals.size()) + " refused");
     }
     std::optional<console::FolderLock> lock;
-    if (!dryRun) {
+    // Nothing to change touches nothing, not even the lock file.
+    if (!dryRun && plan.ChangesAnything()) {
       lock.emplace(console::FolderLock::Take(context.league, "caddora import"));
       if (lock->Refuses()) return Fail(context, lock->RefusalText(context.league));
       // A write cut short is put back first, as a program's opening does.

@@ -39,6 +39,13 @@ struct LinkRefused : Failure {
       : Failure("\"" + name + "\" is a link, not Caddora's own " + (folder ? "folder" : "file") + ": left as it is") {}
 };
 
+// A device, pipe or socket where a file is to be replaced: renaming over it
+// would take it away from whatever else uses it.
+struct NotAPlainFile : Failure {
+  explicit NotAPlainFile(const std::string& name)
+      : Failure("\"" + name + "\" is not a plain file: left as it is") {}
+};
+
 // Anything but a folder where the suite keeps a folder of its own.
 struct NotAFolder : Failure {
   explicit NotAFolder(const std::string& name)

@@ -373,7 +373,11 @@ void WriteFileAtomically(const fs::path& target, std::string_view bytes, FileSys
 
 void WriteFileAtomically(const fs::path& target, const FileFill& fill, FileSystem& system) {
   // Written beside the old file, made durable, then put in its place.
-  if (IsLink(target)) throw LinkRefused(target.filename().string());
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) throw LinkRefused(target.filename().string());
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) throw NotAPlainFile(target.filename().string());
+  }
   fs::path temp;
   FillNewFile(system, CreateNewCopy(system, target, temp), temp, fill);
   KeepModeAndGroup(target, temp);

@@ -1,6 +1,7 @@
 // The league out to a spreadsheet and back: the lists as CSV, and golfers
 // and scores read from a CSV file, refused whole or written in one step.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,30 @@ TEST_F(Import, ADryRunSaysWhatWouldChangeThenTheImportDoesItOnceOnly) {
   EXPECT_NE(again.out.find("nothing to change; no file written"), std::string::npos) << again.out;
   EXPECT_EQ(faults::Snapshot(folder_), imported);
   EXPECT_EQ(league::ListBackups(folder_).size(), backups);
+}
+
+TEST_F(Import, AnExportWritesAFileButNeverReplacesAPipeOrALinkInItsPlace) {
+  const fs::path pipe = scratch_.path() / "pipe", link = scratch_.path() / "link", csv = scratch_.path() / "golfers.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+  fs::create_symlink(csv, link);
+  const struct {
+    fs::path output;
+    const char* said;
+  } cases[] = {
+      {pipe, "\"pipe\" is not a plain file: left as it is"},
+      {link, "\"link\" is a link, not Caddora's own file: left as it is"},
+  };
+  for (const auto& c : cases) {
+    const CaddoraResult result = RunCaddora({"--league", folder_.string(), "export", "golfers", "--output", c.output.string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write " + c.output.string() + ": " + c.said), std::string::npos) << result.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(csv));
+  const CaddoraResult written = RunCaddora({"--league", folder_.string(), "export", "golfers", "--output", csv.string()});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(Read(csv).substr(0, 8), "KeyName,");
 }
 
 TEST_F(Import, ScoresAlreadyStoredAreMatchedOneForOneAndTheRestPostedInDateOrder) {
