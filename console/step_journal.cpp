@@ -180,13 +180,16 @@ void RemoveRecord(const Files& files) {
 }
 
 // A grown file back to its length before; one no longer than that has
-// nothing of the step's.
+// nothing of the step's, nor has a link, pipe or device put in its place
+// (never written through, nor waited on for a reader).
 bool CutBack(const Files& files, const Record::Entry& entry) {
   FileSystem& system = files.system();
   const fs::path path = files.folder() / entry.name;
-  const int fd = system.Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-  if (fd < 0) return errno == ENOENT;
   struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) return true;
+  const int fd = system.Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENXIO;
   bool cut = ::fstat(fd, &st) == 0;
   if (cut && S_ISREG(st.st_mode) && st.st_size > entry.grownFrom)
     cut = system.Truncate(fd, entry.grownFrom) == 0 && (system.Sync(fd) == 0 || errno == EINVAL);
@@ -218,6 +221,9 @@ void FileStep::Stage(std::string_view name, Change change) {
   const std::string onDisk = files_.Resolve(name).filename().string();
   // A link in the file's place is not the suite's file to change.
   if (IsLink(files_.folder() / onDisk)) throw LinkRefused(onDisk);
+  // Nor is a pipe, device or folder: renaming over it would take it away.
+  struct stat st {};
+  if (::lstat((files_.folder() / onDisk).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NotAPlainFile(onDisk);
   change.name = onDisk;
   // A file that is not there yet is made new beside its place all the same.
   if (change.grows && !IsRegularFile(files_.folder() / onDisk)) change.grows = false;
@@ -257,7 +263,7 @@ void FileStep::Done() {
     entries.push_back({change.name, change.staged});
     if (!change.grows) continue;
     const fs::path path = folder / change.name;
-    const int grown = system.Open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0);
+    const int grown = system.Open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     struct stat st {};
     if (grown < 0 || ::fstat(grown, &st) != 0 || !S_ISREG(st.st_mode)) {
       const int error = grown < 0 ? errno : EINVAL;

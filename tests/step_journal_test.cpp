@@ -3,10 +3,12 @@
 #include "console/step_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "console/checksum.h"
 #include "console/failure.h"
@@ -108,6 +110,79 @@ TEST_F(StepJournal, ARecordThatIsNotAStepsOwnTouchesNoFile) {
   fs::remove(folder_ / "Caddora.step");
   EXPECT_EQ(faults::Snapshot(folder_), before);
   EXPECT_EQ(faults::Snapshot(scratch_.path())["elsewhere"], "someone's file");
+}
+
+// A record of a step that grows a file, as a step cut short leaves it.
+std::string GrowRecord(const std::string& name, std::size_t lengthBefore) {
+  const std::string body =
+      "Caddora step 1\nwhat\tGrowing\nappend\t" + name + "\t" + std::to_string(lengthBefore) + "\n";
+  char sum[16];
+  std::snprintf(sum, sizeof sum, "%08x", unsigned(console::Checksum(body)));
+  return body + "sum\t" + sum + "\n";
+}
+
+// Whatever is in a grown file's place at the undo is not written through,
+// nor waited on: a pipe with no reader, a link, a file cut shorter meanwhile.
+TEST_F(StepJournal, UndoingAGrowthWritesOnlyThroughTheFileItself) {
+  const console::Files files(folder_);
+  Write(scratch_.path() / "elsewhere", "someone's file, long enough");
+  struct Case {
+    const char* what;
+    std::function<void()> put;
+    std::string left;  // the bytes in DELETED.seq's place after the undo
+  };
+  const fs::path archive = folder_ / "DELETED.seq";
+  const std::vector<Case> cases = {
+      {"grown", [&] { Write(archive, "old archive, new line"); }, "old archive"},
+      {"shorter", [&] { Write(archive, "old"); }, "old"},
+      {"a pipe", [&] { fs::remove(archive), ::mkfifo(archive.c_str(), 0666); }, ""},
+      {"a link", [&] { fs::remove(archive), fs::create_symlink(scratch_.path() / "elsewhere", archive); },
+       "someone's file, long enough"},
+      {"gone", [&] { fs::remove(archive); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    SetUp();
+    c.put();
+    // Twice, as a start cut short while undoing leaves the record behind.
+    for (int start = 0; start < 2; ++start) {
+      Write(folder_ / "Caddora.step", GrowRecord("DELETED.seq", 11));
+      const std::optional<console::StepOutcome> outcome = console::FinishInterruptedStep(files);
+      ASSERT_TRUE(outcome);
+      EXPECT_FALSE(outcome->finished);
+    }
+    EXPECT_FALSE(console::StepLeftUnfinished(folder_));
+    if (fs::is_regular_file(fs::symlink_status(archive)) || fs::is_symlink(fs::symlink_status(archive))) {
+      EXPECT_EQ(faults::Snapshot(folder_)["DELETED.seq"], c.left);
+    }
+  }
+  EXPECT_EQ(faults::Snapshot(scratch_.path())["elsewhere"], "someone's file, long enough");
+}
+
+// A step never takes away a pipe, device or folder in a file's place: it is
+// refused before anything is written, as a file replaced alone refuses it.
+TEST_F(StepJournal, APipeOrFolderInAFilesPlaceIsRefusedBeforeAnyChange) {
+  const console::Files files(folder_);
+  for (const char* name : {"leagdata.ran", "DELETED.seq"}) {
+    for (const bool pipe : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (pipe ? " pipe" : " folder"));
+      fs::remove_all(folder_);
+      SetUp();
+      const fs::path place = files.Resolve(name);
+      fs::remove(place);
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(place.c_str(), 0666), 0);
+      } else {
+        fs::create_directory(place);
+      }
+      const faults::FolderSnapshot before = faults::Snapshot(folder_);
+      EXPECT_THROW(Step(files), console::NotAPlainFile);
+      EXPECT_FALSE(console::StepLeftUnfinished(folder_));
+      EXPECT_EQ(faults::Snapshot(folder_), before);
+      EXPECT_EQ(pipe ? fs::is_fifo(place) : fs::is_directory(place), true);
+    }
+  }
 }
 
 }  // namespace
