@@ -102,24 +102,19 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return out;
 }
 
-namespace {
-
-// The character at text[i] on, i moved past it; U+FFFD for bytes that are not UTF-8.
 char32_t NextUtf8(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return std::uint8_t(text[k]); };
   const std::uint8_t lead = byte(i++);
   if (lead < 0x80) return lead;
-  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  const int more = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (more < 0 || i + std::size_t(more) > text.size()) return 0xFFFD;
   char32_t ch = lead & (0x3F >> more);
   for (int k = 0; k < more; ++k) {
     if ((byte(i) & 0xC0) != 0x80) return 0xFFFD;
     ch = (ch << 6) | (byte(i++) & 0x3F);
   }
-  return ch;
+  return ch > 0x10FFFF ? 0xFFFD : ch;
 }
-
-}  // namespace
 
 std::optional<std::string> Utf8ToCp437Text(std::string_view text, char32_t* unheld) {
   if (IsPlainAscii(text)) return std::string(text);

@@ -16,6 +16,10 @@ std::uint8_t Cp437Upper(std::uint8_t code);
 // One character of the Basic Multilingual Plane added as UTF-8.
 void AppendUtf8(char32_t ch, std::string& out);
 
+// The character at text[i] on, i moved past it; U+FFFD for a byte that
+// starts no character, the bytes after it read afresh.
+char32_t NextUtf8(std::string_view text, std::size_t& i);
+
 // A text of the files (code page 437 bytes) as UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);
 // A UTF-8 text as code page 437 bytes; nothing when a character has no code

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "console/cp437.h"
 #include "print/pdf_file.h"
 #include "print/pdf_font.h"
 
@@ -42,12 +43,8 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 std::string TextString(std::string_view utf8) {
   std::string out = "<FEFF";
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    char32_t ch = c;
-    int more = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
-    if (more) ch = c & (0x3f >> more);
-    ++i;
-    for (; more > 0 && i < utf8.size(); --more, ++i) ch = ch << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3f);
+    char32_t ch = console::NextUtf8(utf8, i);
+    if (ch >= 0xD800 && ch < 0xE000) ch = 0xFFFD;  // a half of a pair is no character
     if (ch >= 0x10000) {
       ch -= 0x10000;
       AppendHex(out, 0xd800 + unsigned(ch >> 10), 4);

@@ -35,6 +35,20 @@ std::string ScoreList() {
   return s;
 }
 
+// Every byte a spool may hold, a few to a line, each control byte between
+// two characters (a page read back cannot show its first lines blank). The
+// last, a no-break space, is drawn with the space's own glyph and so reads
+// back as a space.
+std::string EveryByte() {
+  std::string s;
+  for (int byte = 0; byte < 255; ++byte) {
+    s += char(byte);
+    if (byte < ' ') s += char('@' + byte);
+    if (byte % 32 == 31) s += "\r\n";
+  }
+  return s + "\r\n";
+}
+
 struct Rendered {
   const char* name;
   std::string spool;
@@ -71,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PdfReadBack,
                          testing::Values(Rendered{"StandingsLetter", StandingsSheet(), Paper::Letter, 1},
                                          Rendered{"StandingsA4", StandingsSheet(), Paper::A4, 1},
                                          Rendered{"ScoreListLetter", ScoreList(), Paper::Letter, 3},
-                                         Rendered{"ScoreListA4", ScoreList(), Paper::A4, 3}),
+                                         Rendered{"ScoreListA4", ScoreList(), Paper::A4, 3},
+                                         Rendered{"EveryByte", EveryByte(), Paper::Letter, 2}),
                          support::CaseName());
 
 TEST(Pdf, TheFontIsEmbeddedCutDownAndMapsBackToUnicode) {
@@ -108,6 +123,27 @@ TEST(Pdf, ALongPrintoutComesInPiecesOfABoundedSize) {
   EXPECT_EQ(tail, "%%EOF\n");
   EXPECT_GT(pieces, 4u);
   EXPECT_LE(largest, 512u * 1024) << "of " << total;
+}
+
+// The title is the printout's file name, which may hold anything: it reads
+// back as it is, a byte that is no character as the replacement mark.
+TEST(Pdf, TheTitleReadsBackWhateverItHolds) {
+  struct Case {
+    std::string title, shown;
+  };
+  for (const Case& c : {Case{"t(it)le) \\ (x", "t(it)le) \\ (x"}, Case{"caf\xc3\xa9 \xe2\x94\x82", "caf\xc3\xa9 \xe2\x94\x82"},
+                        Case{"bad\xff\xfe end", "bad\xef\xbf\xbd\xef\xbf\xbd end"},
+                        Case{"cut \xc3", "cut \xef\xbf\xbd"}, Case{"\xe2\x94x", "\xef\xbf\xbdx"}}) {
+    SCOPED_TRACE(c.title);
+    char name[] = "/tmp/caddora-pdf-XXXXXX";
+    const std::filesystem::path folder = ::mkdtemp(name);
+    const std::filesystem::path path = folder / "titled.pdf";
+    console::WriteFileAtomically(path, RenderPdf({}, Paper::Letter, c.title));
+    const std::string info = CommandOutput("pdfinfo -enc UTF-8 '" + path.string() + "' 2>&1");
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(info.find("Title:           " + c.shown + "\n"), std::string::npos) << info;
+    EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+  }
 }
 
 TEST(Pdf, NoFormsGiveOneBlankPage) {
