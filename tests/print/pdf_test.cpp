@@ -146,6 +146,31 @@ TEST(Pdf, TheTitleReadsBackWhateverItHolds) {
   }
 }
 
+// Each object where the cross-reference table says, the table where the
+// trailer says: for no forms, one, and many pages handed on in pieces.
+TEST(Pdf, EveryOffsetInTheTableIsExact) {
+  std::string many;
+  for (int i = 0; i < 300 * 66; ++i) many += "Golfer " + std::to_string(i) + " \xb3 72\r\n";
+  for (const std::string& spool : {std::string(), EveryByte(), many}) {
+    std::string pdf;
+    WritePrinterBytesPdf(spool, Paper::Letter, "Offsets", [&](std::string_view piece) { pdf += piece; });
+    const std::size_t start = pdf.rfind("startxref\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t xref = std::stoul(pdf.substr(start + 10));
+    ASSERT_EQ(pdf.compare(xref, 7, "xref\n0 "), 0);
+    const std::size_t count = std::stoul(pdf.substr(xref + 7));
+    std::size_t at = pdf.find('\n', xref + 7) + 1 + 20;  // past the free entry
+    for (std::size_t number = 1; number < count; ++number, at += 20) {
+      ASSERT_EQ(pdf.compare(at + 10, 10, " 00000 n \n"), 0) << number;
+      const std::size_t offset = std::stoul(pdf.substr(at, 10));
+      const std::string head = std::to_string(number) + " 0 obj\n";
+      EXPECT_EQ(pdf.compare(offset, head.size(), head), 0) << number;
+      EXPECT_TRUE(offset == 0 || pdf[offset - 1] == '\n') << number;
+    }
+    EXPECT_EQ(pdf.compare(at, 8, "trailer\n"), 0);
+  }
+}
+
 TEST(Pdf, NoFormsGiveOneBlankPage) {
   std::string pdf = RenderPdf({}, Paper::Letter, "empty");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
