@@ -285,7 +285,7 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
         else WriteAll(system, out, bytes);
         continue;
       }
-      const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
       if (in < 0) {
         if (errno == ENOENT) throw Failure(failures::FileNotFound);
         if (errno == ELOOP) throw LinkRefused(from.filename().string());
@@ -298,6 +298,7 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
       struct stat st {};
       if (::fstat(in, &st) != 0) FailWithErrno(errno);
       if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
+      if (!S_ISREG(st.st_mode)) throw NotAPlainFile(from.filename().string());
       const int out = system.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
       if (out < 0) {
         const int error = errno;
@@ -646,14 +647,18 @@ bool SameFileBytes(const fs::path& first, const fs::path& second) {
     int fd = -1;
     struct stat st {};
     Input(const fs::path& path, Links links) {
-      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+      // Not waiting on a pipe's writer: it is refused once open.
+      fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
       if (fd < 0) {
         if (errno == ENOENT) return;
         if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
         FailWithErrno(errno);
       }
-      if (::fstat(fd, &st) != 0) FailWithErrno(errno);
-      if (S_ISDIR(st.st_mode)) FailWithErrno(EISDIR);
+      const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+      if (error == 0 && S_ISREG(st.st_mode)) return;
+      ::close(fd);  // no destructor runs for what a constructor throws
+      if (error != 0) FailWithErrno(error);
+      throw NotAPlainFile(path.filename().string());
     }
     ~Input() {
       if (fd >= 0) ::close(fd);

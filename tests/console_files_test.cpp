@@ -166,6 +166,18 @@ TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
   EXPECT_THROW(files.Delete("LeagData.Ran"), Failure);
 }
 
+// A pipe where a file is compared or copied from is refused, not opened and
+// waited on for a writer that never comes.
+TEST_F(FilesTest, APipeToCompareOrCopyIsRefusedNotWaitedOn) {
+  const std::filesystem::path folder = files.folder();
+  sc.WriteFile("LeagData.Ran", "golfers");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0666), 0);
+  EXPECT_THROW(SameFileBytes(folder / "pipe", folder / "LeagData.Ran"), NotAPlainFile);
+  EXPECT_THROW(SameFileBytes(folder / "LeagData.Ran", folder / "pipe"), NotAPlainFile);
+  EXPECT_THROW(CopyNewFile(folder / "pipe", folder / "copy"), NotAPlainFile);
+  EXPECT_FALSE(std::filesystem::exists(folder / "copy"));
+}
+
 namespace {
 
 struct stat StatOf(const std::filesystem::path& path) {
