@@ -112,6 +112,51 @@ TEST_F(StepJournal, ARecordThatIsNotAStepsOwnTouchesNoFile) {
   EXPECT_EQ(faults::Snapshot(scratch_.path())["elsewhere"], "someone's file");
 }
 
+// The power going during the step and again during the next start's
+// finishing or undoing it: the start after that still leaves every file as
+// it was before the step or as the step leaves it.
+TEST_F(StepJournal, APowerCutWhileAStepCutShortIsFinishedOrUndoneIsMendedByTheNextStart) {
+  const faults::FolderSnapshot before = faults::Snapshot(folder_);
+  Step(console::Files(folder_));
+  const faults::FolderSnapshot after = faults::Snapshot(folder_);
+  faults::FaultyFileSystem disk;
+  const console::Files files(folder_, disk);
+  int cutTwice = 0;
+  for (int step = 1;; ++step) {
+    bool cutInStep = false;
+    for (int start = 1;; ++start) {
+      SCOPED_TRACE(std::to_string(step) + " then " + std::to_string(start));
+      fs::remove_all(folder_);
+      SetUp();
+      disk.Heal();
+      disk.CutPowerAtStep(step);
+      try {
+        Step(files);
+      } catch (const faults::PowerCut&) {
+      } catch (const console::Failure&) {
+      }
+      cutInStep = disk.FaultHappened();
+      disk.Heal();
+      if (!cutInStep || !console::StepLeftUnfinished(folder_)) break;
+      disk.CutPowerAtStep(start);
+      try {
+        console::FinishInterruptedStep(files);
+      } catch (const faults::PowerCut&) {
+      } catch (const console::Failure&) {
+      }
+      const bool cutInStart = disk.FaultHappened();
+      disk.Heal();
+      if (console::StepLeftUnfinished(folder_)) console::FinishInterruptedStep(files);
+      const faults::FolderSnapshot now = faults::Snapshot(folder_);
+      EXPECT_TRUE(now == before || now == after);
+      if (!cutInStart) break;
+      ++cutTwice;
+    }
+    if (!cutInStep) break;
+  }
+  EXPECT_GT(cutTwice, 0);
+}
+
 // A record of a step that grows a file, as a step cut short leaves it.
 std::string GrowRecord(const std::string& name, std::size_t lengthBefore) {
   const std::string body =
