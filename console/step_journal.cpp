@@ -21,7 +21,8 @@ namespace {
 //   Caddora step 1
 //   what    <what the step does>
 //   replace <file> <its new version>   (or: remove <file>,
-//                                        or: append <file> <its length before>)
+//                                        or: append <file> <its length before>
+//                                                   <its inode number>)
 //   sum     <checksum of the lines above>
 //   complete <the same checksum>        (once every new version is on disk)
 constexpr std::string_view kHeader = "Caddora step 1\n";
@@ -74,6 +75,7 @@ struct Record {
   struct Entry {
     std::string name, staged;  // staged empty: the file goes, or grows
     off_t grownFrom = -1;      // the length of a file that grows
+    ino_t inode = 0;           // and its inode: another file saved in its place is not cut
   };
   std::vector<Entry> entries;
   bool whole = false;     // the checksum matches
@@ -84,7 +86,8 @@ std::string RecordText(std::string_view what, const std::vector<Record::Entry>& 
   std::string text(kHeader);
   text += "what\t" + OneLine(what) + "\n";
   for (const Record::Entry& entry : entries) {
-    if (entry.grownFrom >= 0) text += "append\t" + entry.name + "\t" + std::to_string(entry.grownFrom) + "\n";
+    if (entry.grownFrom >= 0)
+      text += "append\t" + entry.name + "\t" + std::to_string(entry.grownFrom) + "\t" + std::to_string(entry.inode) + "\n";
     else if (entry.staged.empty()) text += "remove\t" + entry.name + "\n";
     else text += "replace\t" + entry.name + "\t" + entry.staged + "\n";
   }
@@ -131,9 +134,16 @@ Record ParseRecord(std::string_view text) {
         record.entries.push_back({std::string(rest.substr(0, second)), std::string(rest.substr(second + 1))});
     } else if (kind == "append") {
       const std::size_t second = rest.find('\t');
-      const std::string_view length = second == std::string_view::npos ? "" : rest.substr(second + 1);
-      if (!length.empty() && length.size() < 19 && length.find_first_not_of("0123456789") == std::string_view::npos)
-        record.entries.push_back({std::string(rest.substr(0, second)), {}, off_t(std::stoll(std::string(length)))});
+      const std::string_view numbers = second == std::string_view::npos ? "" : rest.substr(second + 1);
+      const std::size_t third = numbers.find('\t');
+      const std::string_view length = numbers.substr(0, third);
+      const std::string_view inode = third == std::string_view::npos ? "" : numbers.substr(third + 1);
+      auto number = [](std::string_view digits) {
+        return !digits.empty() && digits.size() < 19 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+      };
+      if (number(length) && number(inode))
+        record.entries.push_back({std::string(rest.substr(0, second)), {}, off_t(std::stoll(std::string(length))),
+                                  ino_t(std::stoull(std::string(inode)))});
     }
   }
   // A record whose lines are not what a step writes is no step's.
@@ -181,17 +191,18 @@ void RemoveRecord(const Files& files) {
 
 // A grown file back to its length before; one no longer than that has
 // nothing of the step's, nor has a link, pipe or device put in its place
-// (never written through, nor waited on for a reader).
+// (never written through, nor waited on for a reader), nor another file
+// saved in its place meanwhile.
 bool CutBack(const Files& files, const Record::Entry& entry) {
   FileSystem& system = files.system();
   const fs::path path = files.folder() / entry.name;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode)) return true;
+  if (!S_ISREG(st.st_mode) || st.st_ino != entry.inode) return true;
   const int fd = system.Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENXIO;
   bool cut = ::fstat(fd, &st) == 0;
-  if (cut && S_ISREG(st.st_mode) && st.st_size > entry.grownFrom)
+  if (cut && S_ISREG(st.st_mode) && st.st_ino == entry.inode && st.st_size > entry.grownFrom)
     cut = system.Truncate(fd, entry.grownFrom) == 0 && (system.Sync(fd) == 0 || errno == EINVAL);
   system.Close(fd);
   return cut;
@@ -274,6 +285,7 @@ void FileStep::Done() {
     }
     growing.push_back(grown);
     entries.back().grownFrom = st.st_size;
+    entries.back().inode = st.st_ino;
   }
   const std::string body = RecordText(what_, entries);
   const std::string sum = SumText(body);

@@ -158,9 +158,11 @@ TEST_F(StepJournal, APowerCutWhileAStepCutShortIsFinishedOrUndoneIsMendedByTheNe
 }
 
 // A record of a step that grows a file, as a step cut short leaves it.
-std::string GrowRecord(const std::string& name, std::size_t lengthBefore) {
-  const std::string body =
-      "Caddora step 1\nwhat\tGrowing\nappend\t" + name + "\t" + std::to_string(lengthBefore) + "\n";
+std::string GrowRecord(const fs::path& file, std::size_t lengthBefore) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file.c_str(), &st), 0);
+  const std::string body = "Caddora step 1\nwhat\tGrowing\nappend\t" + file.filename().string() + "\t" +
+                           std::to_string(lengthBefore) + "\t" + std::to_string(st.st_ino) + "\n";
   char sum[16];
   std::snprintf(sum, sizeof sum, "%08x", unsigned(console::Checksum(body)));
   return body + "sum\t" + sum + "\n";
@@ -184,15 +186,23 @@ TEST_F(StepJournal, UndoingAGrowthWritesOnlyThroughTheFileItself) {
       {"a link", [&] { fs::remove(archive), fs::create_symlink(scratch_.path() / "elsewhere", archive); },
        "someone's file, long enough"},
       {"gone", [&] { fs::remove(archive); }, ""},
+      // Saved over by another program (a spreadsheet, an editor) before
+      // the next start: no longer the file the step grew.
+      {"replaced", [&] {
+         Write(folder_ / "saved", "old archive, edited and saved elsewhere");
+         fs::rename(folder_ / "saved", archive);
+       },
+       "old archive, edited and saved elsewhere"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder_);
     SetUp();
+    const std::string record = GrowRecord(archive, 11);
     c.put();
     // Twice, as a start cut short while undoing leaves the record behind.
     for (int start = 0; start < 2; ++start) {
-      Write(folder_ / "Caddora.step", GrowRecord("DELETED.seq", 11));
+      Write(folder_ / "Caddora.step", record);
       const std::optional<console::StepOutcome> outcome = console::FinishInterruptedStep(files);
       ASSERT_TRUE(outcome);
       EXPECT_FALSE(outcome->finished);
