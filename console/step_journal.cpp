@@ -75,7 +75,7 @@ struct Record {
   struct Entry {
     std::string name, staged;  // staged empty: the file goes, or grows
     off_t grownFrom = -1;      // the length of a file that grows
-    ino_t inode = 0;           // and its inode: another file saved in its place is not cut
+    ino_t inode = 0;           // and its inode (0: not known): another file saved in its place is not cut
   };
   std::vector<Entry> entries;
   bool whole = false;     // the checksum matches
@@ -141,9 +141,10 @@ Record ParseRecord(std::string_view text) {
       auto number = [](std::string_view digits) {
         return !digits.empty() && digits.size() < 19 && digits.find_first_not_of("0123456789") == std::string_view::npos;
       };
-      if (number(length) && number(inode))
+      // A record of an earlier version gives no inode.
+      if (number(length) && (inode.empty() || number(inode)))
         record.entries.push_back({std::string(rest.substr(0, second)), {}, off_t(std::stoll(std::string(length))),
-                                  ino_t(std::stoull(std::string(inode)))});
+                                  inode.empty() ? 0 : ino_t(std::stoull(std::string(inode)))});
     }
   }
   // A record whose lines are not what a step writes is no step's.
@@ -198,11 +199,12 @@ bool CutBack(const Files& files, const Record::Entry& entry) {
   const fs::path path = files.folder() / entry.name;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode) || st.st_ino != entry.inode) return true;
+  const auto other = [&] { return entry.inode != 0 && st.st_ino != entry.inode; };
+  if (!S_ISREG(st.st_mode) || other()) return true;
   const int fd = system.Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENXIO;
   bool cut = ::fstat(fd, &st) == 0;
-  if (cut && S_ISREG(st.st_mode) && st.st_ino == entry.inode && st.st_size > entry.grownFrom)
+  if (cut && S_ISREG(st.st_mode) && !other() && st.st_size > entry.grownFrom)
     cut = system.Truncate(fd, entry.grownFrom) == 0 && (system.Sync(fd) == 0 || errno == EINVAL);
   system.Close(fd);
   return cut;

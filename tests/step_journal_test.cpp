@@ -158,11 +158,12 @@ TEST_F(StepJournal, APowerCutWhileAStepCutShortIsFinishedOrUndoneIsMendedByTheNe
 }
 
 // A record of a step that grows a file, as a step cut short leaves it.
-std::string GrowRecord(const fs::path& file, std::size_t lengthBefore) {
+// An earlier version's record gives no inode.
+std::string GrowRecord(const fs::path& file, std::size_t lengthBefore, bool withInode = true) {
   struct stat st {};
   EXPECT_EQ(::stat(file.c_str(), &st), 0);
   const std::string body = "Caddora step 1\nwhat\tGrowing\nappend\t" + file.filename().string() + "\t" +
-                           std::to_string(lengthBefore) + "\t" + std::to_string(st.st_ino) + "\n";
+                           std::to_string(lengthBefore) + (withInode ? "\t" + std::to_string(st.st_ino) : "") + "\n";
   char sum[16];
   std::snprintf(sum, sizeof sum, "%08x", unsigned(console::Checksum(body)));
   return body + "sum\t" + sum + "\n";
@@ -177,10 +178,13 @@ TEST_F(StepJournal, UndoingAGrowthWritesOnlyThroughTheFileItself) {
     const char* what;
     std::function<void()> put;
     std::string left;  // the bytes in DELETED.seq's place after the undo
+    bool knownInode = true;
   };
   const fs::path archive = folder_ / "DELETED.seq";
   const std::vector<Case> cases = {
       {"grown", [&] { Write(archive, "old archive, new line"); }, "old archive"},
+      {"grown, the record an earlier version's", [&] { Write(archive, "old archive, new line"); }, "old archive",
+       false},
       {"shorter", [&] { Write(archive, "old"); }, "old"},
       {"a pipe", [&] { fs::remove(archive), ::mkfifo(archive.c_str(), 0666); }, ""},
       {"a link", [&] { fs::remove(archive), fs::create_symlink(scratch_.path() / "elsewhere", archive); },
@@ -198,7 +202,7 @@ TEST_F(StepJournal, UndoingAGrowthWritesOnlyThroughTheFileItself) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder_);
     SetUp();
-    const std::string record = GrowRecord(archive, 11);
+    const std::string record = GrowRecord(archive, 11, c.knownInode);
     c.put();
     // Twice, as a start cut short while undoing leaves the record behind.
     for (int start = 0; start < 2; ++start) {
