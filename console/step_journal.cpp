@@ -255,7 +255,13 @@ void FileStep::Append(std::string_view name, std::string bytes) {
 }
 
 void FileStep::Remove(std::string_view name) {
-  changes_.push_back({files_.Resolve(name).filename().string(), {}, {}});
+  const std::string onDisk = files_.Resolve(name).filename().string();
+  // A link goes (nothing is written through it); a pipe, device or folder
+  // is not the suite's file to take away.
+  struct stat st {};
+  if (::lstat((files_.folder() / onDisk).c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    throw NotAPlainFile(onDisk);
+  changes_.push_back({onDisk, {}, {}});
 }
 
 void FileStep::Done() {

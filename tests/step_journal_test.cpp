@@ -219,11 +219,12 @@ TEST_F(StepJournal, UndoingAGrowthWritesOnlyThroughTheFileItself) {
   EXPECT_EQ(faults::Snapshot(scratch_.path())["elsewhere"], "someone's file, long enough");
 }
 
-// A step never takes away a pipe, device or folder in a file's place: it is
-// refused before anything is written, as a file replaced alone refuses it.
+// A step never takes away a pipe, device or folder in a file's place, to
+// replace, grow or remove: it is refused before anything is written, as a
+// file replaced alone refuses it.
 TEST_F(StepJournal, APipeOrFolderInAFilesPlaceIsRefusedBeforeAnyChange) {
   const console::Files files(folder_);
-  for (const char* name : {"leagdata.ran", "DELETED.seq"}) {
+  for (const char* name : {"leagdata.ran", "DELETED.seq", "Configur.Dat"}) {
     for (const bool pipe : {true, false}) {
       SCOPED_TRACE(std::string(name) + (pipe ? " pipe" : " folder"));
       fs::remove_all(folder_);
