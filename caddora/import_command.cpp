@@ -1,6 +1,7 @@
 // caddora import: golfers or their scores from a CSV file a spreadsheet
 // saved, checked whole before anything is written.
 #include <ostream>
+#include <string>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -17,29 +18,32 @@ namespace fs = std::filesystem;
 namespace {
 
 void Summarise(const sheets::ImportPlan& plan, bool dryRun, std::ostream& out) {
+  // Put together whole and written at once: a long import lists thousands of golfers.
+  std::string text;
   if (!plan.ignoredColumns.empty()) {
-    out << "columns not imported:";
-    for (std::size_t c = 0; c < plan.ignoredColumns.size(); ++c) out << (c ? ", " : " ") << plan.ignoredColumns[c];
-    out << "\n";
+    text += "columns not imported:";
+    for (std::size_t c = 0; c < plan.ignoredColumns.size(); ++c) text += (c ? ", " : " ") + plan.ignoredColumns[c];
+    text += "\n";
   }
   int added = 0, changed = 0;
   for (const sheets::GolferChange& change : plan.changes)
     if (!change.fields.empty()) ++(change.added ? added : changed);
-  const char* would = dryRun ? "would be " : "";
-  out << "golfers " << would << "added: " << added << "\n";
+  const std::string would = dryRun ? "would be " : "";
+  text += "golfers " + would + "added: " + std::to_string(added) + "\n";
   for (const auto& change : plan.changes)
-    if (change.added) out << "  " << change.keyName << "\n";
-  out << "golfers " << would << "changed: " << changed << "\n";
+    if (change.added) text += "  " + change.keyName + "\n";
+  text += "golfers " + would + "changed: " + std::to_string(changed) + "\n";
   for (const auto& change : plan.changes) {
     if (change.added || change.fields.empty()) continue;
-    out << "  " << change.keyName << ":";
-    for (const auto& field : change.fields) out << " " << field.field << " \"" << field.before << "\" -> \"" << field.after << "\"";
-    out << "\n";
+    text += "  " + change.keyName + ":";
+    for (const auto& field : change.fields) text += " " + field.field + " \"" + field.before + "\" -> \"" + field.after + "\"";
+    text += "\n";
   }
-  out << "scores " << would << "added: " << plan.scoresAdded << "\n";
+  text += "scores " + would + "added: " + std::to_string(plan.scoresAdded) + "\n";
   for (const auto& change : plan.changes)
-    if (change.scoresAdded > 0) out << "  " << change.keyName << ": " << change.scoresAdded << "\n";
-  out << "scores already stored (skipped): " << plan.scoresStored << "\n";
+    if (change.scoresAdded > 0) text.append("  ").append(change.keyName).append(": ").append(std::to_string(change.scoresAdded)).append("\n");
+  text += "scores already stored (skipped): " + std::to_string(plan.scoresStored) + "\n";
+  out << text;
 }
 
 }  // namespace
