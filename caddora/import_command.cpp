@@ -1,7 +1,10 @@
 // caddora import: golfers or their scores from a CSV file a spreadsheet
 // saved, checked whole before anything is written.
+#include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -64,13 +67,26 @@ int RunImport(Context& context) {
     return UsageError(context, "--existing-handicap goes with import golfers");
   if (!fs::is_directory(context.league)) return Fail(context, "no league folder " + context.league.string());
 
-  const std::optional<std::string> text = console::ReadFileBytes(input);
+  const console::Files files(context.league, context.system);
+  // The league's bytes read while the file is: neither read waits on the other.
+  std::optional<league::LeagueFileBytes> plannedBytes;
+  std::exception_ptr bytesFailed;
+  std::optional<std::string> text;
+  {
+    const std::jthread bytesReader([&] {
+      try {
+        plannedBytes = league::LeagueContentsBytes(files);
+      } catch (...) {
+        bytesFailed = std::current_exception();
+      }
+    });
+    text = console::ReadFileBytes(input);
+  }
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
-    const console::Files files(context.league, context.system);
+    if (bytesFailed) std::rethrow_exception(bytesFailed);
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    const league::LeagueFileBytes plannedBytes = league::LeagueContentsBytes(files);
     sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
@@ -87,7 +103,7 @@ int RunImport(Context& context) {
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       // Planned again, from the league as it is once no one else writes it,
       // unless its files still hold the bytes planned from.
-      if (league::LeagueContentsBytes(files) != plannedBytes) {
+      if (league::LeagueContentsBytes(files) != *plannedBytes) {
         plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
         if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
       }
