@@ -1,6 +1,10 @@
 // caddora import: golfers or their scores from a CSV file a spreadsheet
 // saved, checked whole before anything is written.
+#include <exception>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <thread>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -17,29 +21,32 @@ namespace fs = std::filesystem;
 namespace {
 
 void Summarise(const sheets::ImportPlan& plan, bool dryRun, std::ostream& out) {
+  // Put together whole and written at once: a long import lists thousands of golfers.
+  std::string text;
   if (!plan.ignoredColumns.empty()) {
-    out << "columns not imported:";
-    for (std::size_t c = 0; c < plan.ignoredColumns.size(); ++c) out << (c ? ", " : " ") << plan.ignoredColumns[c];
-    out << "\n";
+    text += "columns not imported:";
+    for (std::size_t c = 0; c < plan.ignoredColumns.size(); ++c) text += (c ? ", " : " ") + plan.ignoredColumns[c];
+    text += "\n";
   }
   int added = 0, changed = 0;
   for (const sheets::GolferChange& change : plan.changes)
     if (!change.fields.empty()) ++(change.added ? added : changed);
-  const char* would = dryRun ? "would be " : "";
-  out << "golfers " << would << "added: " << added << "\n";
+  const std::string would = dryRun ? "would be " : "";
+  text += "golfers " + would + "added: " + std::to_string(added) + "\n";
   for (const auto& change : plan.changes)
-    if (change.added) out << "  " << change.keyName << "\n";
-  out << "golfers " << would << "changed: " << changed << "\n";
+    if (change.added) text += "  " + change.keyName + "\n";
+  text += "golfers " + would + "changed: " + std::to_string(changed) + "\n";
   for (const auto& change : plan.changes) {
     if (change.added || change.fields.empty()) continue;
-    out << "  " << change.keyName << ":";
-    for (const auto& field : change.fields) out << " " << field.field << " \"" << field.before << "\" -> \"" << field.after << "\"";
-    out << "\n";
+    text += "  " + change.keyName + ":";
+    for (const auto& field : change.fields) text += " " + field.field + " \"" + field.before + "\" -> \"" + field.after + "\"";
+    text += "\n";
   }
-  out << "scores " << would << "added: " << plan.scoresAdded << "\n";
+  text += "scores " + would + "added: " + std::to_string(plan.scoresAdded) + "\n";
   for (const auto& change : plan.changes)
-    if (change.scoresAdded > 0) out << "  " << change.keyName << ": " << change.scoresAdded << "\n";
-  out << "scores already stored (skipped): " << plan.scoresStored << "\n";
+    if (change.scoresAdded > 0) text.append("  ").append(change.keyName).append(": ").append(std::to_string(change.scoresAdded)).append("\n");
+  text += "scores already stored (skipped): " + std::to_string(plan.scoresStored) + "\n";
+  out << text;
 }
 
 }  // namespace
@@ -60,13 +67,26 @@ int RunImport(Context& context) {
     return UsageError(context, "--existing-handicap goes with import golfers");
   if (!fs::is_directory(context.league)) return Fail(context, "no league folder " + context.league.string());
 
-  const std::optional<std::string> text = console::ReadFileBytes(input);
+  const console::Files files(context.league, context.system);
+  // The league's bytes read while the file is: neither read waits on the other.
+  std::optional<league::LeagueFileBytes> plannedBytes;
+  std::exception_ptr bytesFailed;
+  std::optional<std::string> text;
+  {
+    const std::jthread bytesReader([&] {
+      try {
+        plannedBytes = league::LeagueContentsBytes(files);
+      } catch (...) {
+        bytesFailed = std::current_exception();
+      }
+    });
+    text = console::ReadFileBytes(input);
+  }
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
-    const console::Files files(context.league, context.system);
+    if (bytesFailed) std::rethrow_exception(bytesFailed);
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    const league::LeagueFileBytes plannedBytes = league::LeagueContentsBytes(files);
     sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
@@ -83,7 +103,7 @@ int RunImport(Context& context) {
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       // Planned again, from the league as it is once no one else writes it,
       // unless its files still hold the bytes planned from.
-      if (league::LeagueContentsBytes(files) != plannedBytes) {
+      if (league::LeagueContentsBytes(files) != *plannedBytes) {
         plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
         if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
       }

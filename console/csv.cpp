@@ -49,6 +49,24 @@ char* WriteCsvField(std::string_view text, char separator, char* at) {
   return at;
 }
 
+}  // namespace
+
+std::size_t CountLineEnds(std::string_view text) {
+  // Counted a byte at a time in blocks of 255: the compiler adds up a
+  // block in byte lanes, many at a step, where a wider count takes fewer.
+  std::size_t lines = 0;
+  while (!text.empty()) {
+    const std::size_t block = std::min<std::size_t>(text.size(), 255);
+    unsigned char inBlock = 0;
+    for (std::size_t i = 0; i < block; ++i) inBlock += static_cast<unsigned char>(text[i] == '\n');
+    lines += inBlock;
+    text.remove_prefix(block);
+  }
+  return lines;
+}
+
+namespace {
+
 std::size_t RoomFor(std::string_view text) { return 2 * text.size() + 2; }
 
 // Reads a file's records one after another. A record without a quote, as
@@ -247,7 +265,7 @@ std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
     end = end == text.size() ? end : std::min(text.find('\n', end - 1), text.size() - 1) + 1;
     const std::string_view run = text.substr(at, end - at);
     cut.runs.push_back({run, line});
-    line += int(std::count(run.begin(), run.end(), '\n'));
+    line += int(CountLineEnds(run));
     at = end;
   }
   return cut;

@@ -58,6 +58,9 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
 // The whole file at once.
 CsvFile ParseCsv(std::string_view text);
 
+// How many '\n' a text holds, soon: a long file's lines are counted before it is read.
+std::size_t CountLineEnds(std::string_view text);
+
 // A file cut apart for readers that read its records on several threads:
 // its header line, then runs of whole lines, each with the line it starts
 // on. Nothing when the first line is not a header of its own (empty, or

@@ -237,7 +237,7 @@ class Planner {
     // apart go on meanwhile.
     if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     // Room for a new golfer or score a line, so that none is moved as more come.
-    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t lines = console::CountLineEnds(text) + 1;
     if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
       const std::size_t most = plan_.golfers.size() + lines;
@@ -261,7 +261,7 @@ class Planner {
     });
     if (header) main_.refusals.push_back({1, "", "the file has no header line"});
     plan_.refusals = std::move(main_.refusals);
-    newScores_ = std::move(main_.newScores);
+    newScores_.push_back(std::move(main_.newScores));
     if (kind_ == ImportKind::Scores) PostScores();
     return std::move(plan_);
   }
@@ -290,6 +290,8 @@ class Planner {
           readers.emplace_back([&, r] {
             RunState& state = states[r];
             try {
+              // Room for a score a line, so that none is moved as more come.
+              state.newScores.reserve(console::CountLineEnds(cut->runs[r].text) + 1);
               const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
                 Row row(record, at_, state.refusals, state.numbers);
                 ScoreRow(row, state);
@@ -310,12 +312,10 @@ class Planner {
       return false;
     }
     plan_.refusals = std::move(main_.refusals);
-    std::size_t scores = 0;
-    for (const RunState& state : states) scores += state.newScores.size();
-    newScores_.reserve(scores);
+    // The runs' scores kept as they are, in file order, not copied into one list.
     for (RunState& state : states) {
       plan_.refusals.insert(plan_.refusals.end(), state.refusals.begin(), state.refusals.end());
-      newScores_.insert(newScores_.end(), state.newScores.begin(), state.newScores.end());
+      newScores_.push_back(std::move(state.newScores));
     }
     return true;
   }
@@ -578,11 +578,16 @@ class Planner {
   void PostScores() {
     // The new scores golfer by golfer, each golfer's in file order.
     std::vector<std::size_t> first(plan_.golfers.size() + 1, 0);
-    for (const auto& [i, score] : newScores_) ++first[i + 1];
+    std::size_t scores = 0;
+    for (const auto& run : newScores_) {
+      scores += run.size();
+      for (const auto& [i, score] : run) ++first[i + 1];
+    }
     for (std::size_t i = 0; i < plan_.golfers.size(); ++i) first[i + 1] += first[i];
-    std::vector<league::ScoreSlot> grouped(newScores_.size());
+    std::vector<league::ScoreSlot> grouped(scores);
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (const auto& [i, score] : newScores_) grouped[next[i]++] = score;
+    for (const auto& run : newScores_)
+      for (const auto& [i, score] : run) grouped[next[i]++] = score;
 
     // Each golfer's scores are posted apart from every other's: a long list
     // of golfers on a few threads, each a run of them.
@@ -664,7 +669,8 @@ class Planner {
   static constexpr std::size_t kNone = std::size_t(-1);
   std::vector<std::size_t> changeOf_;
   std::vector<int> lineOf_;
-  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores_;  // in file order
+  // The new scores, golfer by place, in runs in file order.
+  std::vector<std::vector<std::pair<std::uint32_t, league::ScoreSlot>>> newScores_;
 };
 
 }  // namespace
@@ -693,19 +699,44 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueConte
   return plan;
 }
 
-std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan) {
+std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   const std::size_t length = league::kGolferRecordLength;
   const std::size_t whole = before.size() / length;
-  std::string after;
-  after.reserve(std::max(before.size(), plan.golfers.size() * length));
-  after = before;
-  if (plan.golfers.size() > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
-  for (std::size_t i = 0; i < plan.golfers.size(); ++i) {
-    if (!plan.changed[i]) continue;
-    const std::string bytes = plan.golfers[i].Encode();
-    if (i < whole) after.replace(i * length, length, bytes);
-    else after += bytes;
+  // The bytes changed where they are: a long file is not copied first.
+  std::string after = std::move(before);
+  after.reserve(std::max(after.size(), plan.golfers.size() * length));
+  const std::size_t count = plan.golfers.size();
+  if (count > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
+  // Every record past the file's is new, each in its place: the records
+  // encoded in runs on a few threads, each into its own bytes.
+  const bool inPlace = std::all_of(plan.changed.begin() + long(std::min(whole, count)), plan.changed.end(), [](bool c) { return c; });
+  constexpr std::size_t kLeast = 8192;
+  const std::size_t threads = !inPlace || count < kLeast ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads < 2) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!plan.changed[i]) continue;
+      const std::string bytes = plan.golfers[i].Encode();
+      if (i < whole) after.replace(i * length, length, bytes);
+      else after += bytes;
+    }
+    return after;
   }
+  if (count > whole) after.resize(count * length);
+  std::vector<std::exception_ptr> failed(threads);
+  {
+    std::vector<std::jthread> encoders;
+    for (std::size_t t = 0; t < threads; ++t)
+      encoders.emplace_back([&, t] {
+        try {
+          for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
+            if (plan.changed[i]) plan.golfers[i].Encode().copy(after.data() + i * length, length);
+        } catch (...) {
+          failed[t] = std::current_exception();
+        }
+      });
+  }
+  for (const std::exception_ptr& failure : failed)
+    if (failure) std::rethrow_exception(failure);
   return after;
 }
 
@@ -737,7 +768,8 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   }
   auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
   history.Write(changes, league::history_reason::Import, plan.today, [&] {
-    console::WriteFileAtomically(golferFile, ImportedGolferFile(*before, worked ? *worked : plan), files.system());
+    console::WriteFileAtomically(golferFile, ImportedGolferFile(std::move(*before), worked ? *worked : plan),
+                                 files.system());
   });
   return backup;
 }

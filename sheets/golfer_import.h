@@ -65,7 +65,7 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueConte
                       const ImportOptions& options);
 
 // The golfer file's bytes after the plan: untouched records keep their bytes.
-std::string ImportedGolferFile(std::string_view before, const ImportPlan& plan);
+std::string ImportedGolferFile(std::string before, const ImportPlan& plan);
 
 // Carries a plan out, under the caller's lock: the league's files backed up
 // (the backup's folder, if any files were there), then the golfer file

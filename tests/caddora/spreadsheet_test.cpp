@@ -346,6 +346,33 @@ TEST(ImportPlan, ALongScoresFileReadInRunsPlansAsOneReadWhole) {
   }
 }
 
+TEST(ImportPlan, ALongGolferFileChangesOnlyItsChangedRecordsAndItsTornEndOnlyForNewOnes) {
+  // Long enough to be encoded on several threads; a torn record at the end.
+  constexpr std::size_t kStored = 9000, length = league::kGolferRecordLength;
+  std::vector<GolferRecord> stored;
+  std::string before;
+  for (std::size_t n = 0; n < kStored; ++n) {
+    stored.push_back(support::RecordOf({.key = "G" + std::to_string(n), .last = "G"}));
+    before += stored.back().Encode();
+  }
+  before += "torn";
+  for (const std::size_t added : {std::size_t(0), std::size_t(3)}) {
+    sheets::ImportPlan plan;
+    plan.golfers = stored;
+    plan.changed.assign(kStored, false);
+    for (std::size_t n = 0; n < kStored; n += 997) plan.golfers[n].Phone = "555 0199", plan.changed[n] = true;
+    for (std::size_t n = 0; n < added; ++n)
+      plan.golfers.push_back(support::RecordOf({.key = "NEW" + std::to_string(n), .last = "N"})), plan.changed.push_back(true);
+    std::string expected = added ? before.substr(0, kStored * length) : before;
+    for (std::size_t n = 0; n < plan.golfers.size(); ++n)
+      if (plan.changed[n]) {
+        if (n < kStored) expected.replace(n * length, length, plan.golfers[n].Encode());
+        else expected += plan.golfers[n].Encode();
+      }
+    EXPECT_EQ(sheets::ImportedGolferFile(before, plan), expected) << added << " added";
+  }
+}
+
 TEST_F(Import, AnExistingHandicapComesOnlyToAGolferWithoutScores) {
   const fs::path file = CsvFile("KeyName,Tee,Handicap Index\r\nSMITH,W,12.4\r\nADAMS,W,3.0\r\n");
   ASSERT_EQ(Run({"golfers", file.string(), "--existing-handicap"}).status, 0);
