@@ -180,7 +180,12 @@ const std::string& KeyOfEvent(const HistoryEvent& event) {
 
 }  // namespace
 
-std::string HistoryKey(std::string_view keyName) { return console::TrimRight(keyName); }
+std::string HistoryKey(std::string_view keyName) { return std::string(HistoryKeyIn(keyName)); }
+
+std::string_view HistoryKeyIn(std::string_view keyName) {
+  const std::size_t end = keyName.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : keyName.substr(0, end + 1);
+}
 
 void GolferHistory::Add(HistoryEvent event) {
   // A new golfer of an old key starts a history of its own.
@@ -212,20 +217,31 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
   if (text.empty()) return history;
+  // A golfer's events come one after another: the last one's history is
+  // kept at hand rather than looked up again for each line.
+  std::string lastKey;
+  GolferHistory* last = nullptr;
   console::ReadCsv(text, [&](const console::CsvFields& record) {
-    if (auto event = EventOf(record.fields)) history.Add(std::move(*event));
+    auto event = EventOf(record.fields);
+    if (!event) return;
+    const std::string& key = KeyOfEvent(*event);
+    if (!last || key != lastKey) {
+      lastKey = key;
+      last = &history.golfers_[lastKey];
+    }
+    last->Add(std::move(*event));
   });
   return history;
 }
 
 const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   static const GolferHistory kNone;
-  const auto found = golfers_.find(HistoryKey(keyName));
+  const auto found = golfers_.find(HistoryKeyIn(keyName));
   return found == golfers_.end() ? kNone : found->second;
 }
 
 GolferHistory* HandicapHistory::Mutable(std::string_view keyName) {
-  const auto found = golfers_.find(HistoryKey(keyName));
+  const auto found = golfers_.find(HistoryKeyIn(keyName));
   return found == golfers_.end() ? nullptr : &found->second;
 }
 

@@ -40,14 +40,14 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
   const std::size_t length = kGolferRecordLength;
   // A key the history cannot tell apart (none, or two golfers of one key)
   // is left out: it would never agree, and grow the file at every start.
-  std::unordered_map<std::string, int> golfersOf;
+  std::unordered_map<std::string_view, int> golfersOf;
   golfersOf.reserve(golferFileBytes.size() / length);
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
-    ++golfersOf[HistoryKey(golferFileBytes.substr(at, kKeyNameWidth))];
+    ++golfersOf[HistoryKeyIn(golferFileBytes.substr(at, kKeyNameWidth))];
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
-    const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
-    std::string key = HistoryKey(golfer.KeyName);
+    const std::string_view key = HistoryKeyIn(golferFileBytes.substr(at, kKeyNameWidth));
     if (key.empty() || golfersOf.find(key)->second > 1) continue;
+    const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
     // Worked on in place; a golfer new to the history is added only when
     // it has events.
     if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
@@ -56,7 +56,7 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
     }
     GolferHistory fresh;
     AddAgreement(method, fresh, golfer, today, reason, events);
-    if (!fresh.Empty()) history.Adopt(std::move(key), std::move(fresh));
+    if (!fresh.Empty()) history.Adopt(std::string(key), std::move(fresh));
   }
   return events;
 }
