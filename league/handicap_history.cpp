@@ -77,8 +77,10 @@ std::optional<CalendarDate> DateFrom(std::string_view text) {
   return CalendarDate{*year, *month, *day};
 }
 
-console::CsvRow RowOf(const HistoryEvent& event) {
-  console::CsvRow row(kColumns);
+// The event's fields in a row of kColumns, written over whatever it held:
+// one row serves a whole run of lines.
+void FillRow(const HistoryEvent& event, console::CsvRow& row) {
+  for (std::string& field : row) field.clear();
   if (const auto* index = std::get_if<IndexEvent>(&event)) {
     row[kDate] = IsoDate(index->date);
     row[kEvent] = kIndexEvent;
@@ -105,7 +107,6 @@ console::CsvRow RowOf(const HistoryEvent& event) {
     row[kSlope] = SingleText(score.slot.Slope);
     row[kReason] = score.reason;
   }
-  return row;
 }
 
 // Nothing for a line this history does not write.
@@ -170,7 +171,11 @@ std::string StartAfter(std::string_view kept) {
 
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
   std::string lines = StartAfter(kept);
-  for (const HistoryEvent& event : events) lines += HistoryLine(event);
+  console::CsvRow row(kColumns);
+  for (const HistoryEvent& event : events) {
+    FillRow(event, row);
+    console::AppendCsvLine(row, ',', lines);
+  }
   return lines;
 }
 
@@ -302,7 +307,9 @@ std::string HistoryHeader() {
 
 std::string HistoryLine(const HistoryEvent& event) {
   std::string line;
-  console::AppendCsvLine(RowOf(event), ',', line);
+  console::CsvRow row(kColumns);
+  FillRow(event, row);
+  console::AppendCsvLine(row, ',', line);
   return line;
 }
 
