@@ -77,8 +77,10 @@ std::optional<CalendarDate> DateFrom(std::string_view text) {
   return CalendarDate{*year, *month, *day};
 }
 
-console::CsvRow RowOf(const HistoryEvent& event) {
-  console::CsvRow row(kColumns);
+// The event's fields in a row of kColumns, written over whatever it held:
+// one row serves a whole run of lines.
+void FillRow(const HistoryEvent& event, console::CsvRow& row) {
+  for (std::string& field : row) field.clear();
   if (const auto* index = std::get_if<IndexEvent>(&event)) {
     row[kDate] = IsoDate(index->date);
     row[kEvent] = kIndexEvent;
@@ -105,7 +107,6 @@ console::CsvRow RowOf(const HistoryEvent& event) {
     row[kSlope] = SingleText(score.slot.Slope);
     row[kReason] = score.reason;
   }
-  return row;
 }
 
 // Nothing for a line this history does not write.
@@ -170,7 +171,11 @@ std::string StartAfter(std::string_view kept) {
 
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
   std::string lines = StartAfter(kept);
-  for (const HistoryEvent& event : events) lines += HistoryLine(event);
+  console::CsvRow row(kColumns);
+  for (const HistoryEvent& event : events) {
+    FillRow(event, row);
+    console::AppendCsvLine(row, ',', lines);
+  }
   return lines;
 }
 
@@ -180,7 +185,12 @@ const std::string& KeyOfEvent(const HistoryEvent& event) {
 
 }  // namespace
 
-std::string HistoryKey(std::string_view keyName) { return console::TrimRight(keyName); }
+std::string HistoryKey(std::string_view keyName) { return std::string(HistoryKeyIn(keyName)); }
+
+std::string_view HistoryKeyIn(std::string_view keyName) {
+  const std::size_t end = keyName.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : keyName.substr(0, end + 1);
+}
 
 void GolferHistory::Add(HistoryEvent event) {
   // A new golfer of an old key starts a history of its own.
@@ -212,20 +222,31 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
   if (text.empty()) return history;
+  // A golfer's events come one after another: the last one's history is
+  // kept at hand rather than looked up again for each line.
+  std::string lastKey;
+  GolferHistory* last = nullptr;
   console::ReadCsv(text, [&](const console::CsvFields& record) {
-    if (auto event = EventOf(record.fields)) history.Add(std::move(*event));
+    auto event = EventOf(record.fields);
+    if (!event) return;
+    const std::string& key = KeyOfEvent(*event);
+    if (!last || key != lastKey) {
+      lastKey = key;
+      last = &history.golfers_[lastKey];
+    }
+    last->Add(std::move(*event));
   });
   return history;
 }
 
 const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   static const GolferHistory kNone;
-  const auto found = golfers_.find(HistoryKey(keyName));
+  const auto found = golfers_.find(HistoryKeyIn(keyName));
   return found == golfers_.end() ? kNone : found->second;
 }
 
 GolferHistory* HandicapHistory::Mutable(std::string_view keyName) {
-  const auto found = golfers_.find(HistoryKey(keyName));
+  const auto found = golfers_.find(HistoryKeyIn(keyName));
   return found == golfers_.end() ? nullptr : &found->second;
 }
 
@@ -286,7 +307,9 @@ std::string HistoryHeader() {
 
 std::string HistoryLine(const HistoryEvent& event) {
   std::string line;
-  console::AppendCsvLine(RowOf(event), ',', line);
+  console::CsvRow row(kColumns);
+  FillRow(event, row);
+  console::AppendCsvLine(row, ',', line);
   return line;
 }
 

@@ -74,6 +74,8 @@ struct GolferHistory {
 
 // A KeyName as the history keys it: without trailing blanks.
 std::string HistoryKey(std::string_view keyName);
+// The same, seen in the key name itself.
+std::string_view HistoryKeyIn(std::string_view keyName);
 
 class HandicapHistory {
  public:
@@ -96,8 +98,13 @@ class HandicapHistory {
   void Append(const console::Files& files, const std::vector<HistoryEvent>& events);
 
  private:
+  // Looked up by a key seen in place, without making a string of it.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
   // By key: the order of the keys is never asked for.
-  std::unordered_map<std::string, GolferHistory> golfers_;
+  std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>> golfers_;
 };
 
 // The file's header line and one event's line, CRLF included.

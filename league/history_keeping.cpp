@@ -1,6 +1,10 @@
 #include "league/history_keeping.h"
 
+#include <algorithm>
+#include <exception>
+#include <iterator>
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 namespace league {
@@ -36,27 +40,61 @@ void AddAgreement(const HandicapMethod& method, GolferHistory& history, const Go
 
 std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,
                                       std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
-  std::vector<HistoryEvent> events;
   const std::size_t length = kGolferRecordLength;
+  const std::size_t count = golferFileBytes.size() / length;
   // A key the history cannot tell apart (none, or two golfers of one key)
   // is left out: it would never agree, and grow the file at every start.
-  std::unordered_map<std::string, int> golfersOf;
-  golfersOf.reserve(golferFileBytes.size() / length);
+  std::unordered_map<std::string_view, int> golfersOf;
+  golfersOf.reserve(count);
   for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
-    ++golfersOf[HistoryKey(golferFileBytes.substr(at, kKeyNameWidth))];
-  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length) {
-    const GolferRecord golfer = GolferRecord::Decode(golferFileBytes.substr(at, length));
-    std::string key = HistoryKey(golfer.KeyName);
-    if (key.empty() || golfersOf.find(key)->second > 1) continue;
-    // Worked on in place; a golfer new to the history is added only when
-    // it has events.
-    if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
-      AddAgreement(method, *known, golfer, today, reason, events);
-      continue;
+    ++golfersOf[HistoryKeyIn(golferFileBytes.substr(at, kKeyNameWidth))];
+  // A long file worked on in runs on a few threads: each golfer's history
+  // is its own, and a golfer new to the history is added once all are done
+  // (its key is no other's), so the events come in the file's order still.
+  struct Run {
+    std::vector<HistoryEvent> events;
+    std::vector<std::pair<std::string_view, GolferHistory>> fresh;
+    std::exception_ptr failed;
+  };
+  constexpr std::size_t kLeast = 8192;
+  const std::size_t threads =
+      count < kLeast ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<Run> runs(threads);
+  auto work = [&](std::size_t t) {
+    Run& run = runs[t];
+    try {
+      for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i) {
+        const std::string_view bytes = golferFileBytes.substr(i * length, length);
+        const std::string_view key = HistoryKeyIn(bytes.substr(0, kKeyNameWidth));
+        if (key.empty() || golfersOf.find(key)->second > 1) continue;
+        const GolferRecord golfer = GolferRecord::Decode(bytes);
+        // Worked on in place; a golfer new to the history is added only
+        // when it has events.
+        if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
+          AddAgreement(method, *known, golfer, today, reason, run.events);
+          continue;
+        }
+        GolferHistory fresh;
+        AddAgreement(method, fresh, golfer, today, reason, run.events);
+        if (!fresh.Empty()) run.fresh.emplace_back(key, std::move(fresh));
+      }
+    } catch (...) {
+      run.failed = std::current_exception();
     }
-    GolferHistory fresh;
-    AddAgreement(method, fresh, golfer, today, reason, events);
-    if (!fresh.Empty()) history.Adopt(std::move(key), std::move(fresh));
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work, t);
+    work(0);
+  }
+  for (const Run& run : runs)
+    if (run.failed) std::rethrow_exception(run.failed);
+  std::vector<HistoryEvent> events;
+  for (Run& run : runs) {
+    if (events.empty()) events = std::move(run.events);
+    else events.insert(events.end(), std::make_move_iterator(run.events.begin()),
+                       std::make_move_iterator(run.events.end()));
+    for (auto& [key, fresh] : run.fresh) history.Adopt(std::string(key), std::move(fresh));
   }
   return events;
 }
