@@ -10,6 +10,7 @@ import json
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -48,7 +49,7 @@ class Browser:
         self.process = subprocess.Popen(
             ["chromium-headless-shell", "--no-sandbox", "--remote-debugging-port=0",
              "--user-data-dir=" + self.profile, "--allow-file-access-from-files", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         port_file = pathlib.Path(self.profile) / "DevToolsActivePort"
         # The browser names its port in this file once it listens.
         while not (port_file.exists() and len(port_file.read_text().split("\n")) >= 2):
@@ -101,7 +102,9 @@ class Browser:
 
     def close(self):
         self.socket.close()
-        self.process.terminate()
+        # The command is a script that runs the browser as its child: the
+        # whole group goes, or the browser outlives the test.
+        os.killpg(self.process.pid, signal.SIGTERM)
         self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 
