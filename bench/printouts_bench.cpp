@@ -62,17 +62,16 @@ void PrintThroughSpool(benchmark::State& state, const console::ProgramBody& body
   state.counters["spool_kb"] = double(bytes) / 1024;
 }
 
-void BM_PrintScoreList(benchmark::State& state) {
-  PrintThroughSpool(state, birdprnt::Run, [](console::ScriptedConsole& sc) {
-    sc.Type("11").Type("tuesday league\r6/2/92\r").Type(" ").Press(keys::Esc);
-  });
+// The keys of Birdprnt's two whole-league printouts, from its first menu.
+void ScoreListKeys(console::ScriptedConsole& sc) {
+  sc.Type("11").Type("tuesday league\r6/2/92\r").Type(" ").Press(keys::Esc);
 }
+void HomeCardsKeys(console::ScriptedConsole& sc) { sc.Type("12").Press(keys::Enter).Type("  "); }
+
+void BM_PrintScoreList(benchmark::State& state) { PrintThroughSpool(state, birdprnt::Run, ScoreListKeys); }
 BENCHMARK(BM_PrintScoreList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PrintHomeCards(benchmark::State& state) {
-  PrintThroughSpool(state, birdprnt::Run,
-                    [](console::ScriptedConsole& sc) { sc.Type("12").Press(keys::Enter).Type("  "); });
-}
+void BM_PrintHomeCards(benchmark::State& state) { PrintThroughSpool(state, birdprnt::Run, HomeCardsKeys); }
 BENCHMARK(BM_PrintHomeCards)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PDF of a whole league's printout, drawn from its spool as the
@@ -96,16 +95,10 @@ void DrawPdf(benchmark::State& state, const console::ProgramBody& body, Script s
   state.counters["pdf_kb"] = double(size) / 1024;
 }
 
-void BM_DrawPdfScoreList(benchmark::State& state) {
-  DrawPdf(state, birdprnt::Run, [](console::ScriptedConsole& sc) {
-    sc.Type("11").Type("tuesday league\r6/2/92\r").Type(" ").Press(keys::Esc);
-  });
-}
+void BM_DrawPdfScoreList(benchmark::State& state) { DrawPdf(state, birdprnt::Run, ScoreListKeys); }
 BENCHMARK(BM_DrawPdfScoreList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DrawPdfHomeCards(benchmark::State& state) {
-  DrawPdf(state, birdprnt::Run, [](console::ScriptedConsole& sc) { sc.Type("12").Press(keys::Enter).Type("  "); });
-}
+void BM_DrawPdfHomeCards(benchmark::State& state) { DrawPdf(state, birdprnt::Run, HomeCardsKeys); }
 BENCHMARK(BM_DrawPdfHomeCards)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DrawPdfTeamList(benchmark::State& state) {
