@@ -1,11 +1,11 @@
 #include "league/history_keeping.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <map>
-#include <thread>
 #include <unordered_map>
+
+#include "league/work_in_runs.h"
 
 namespace league {
 
@@ -54,41 +54,26 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
   struct Run {
     std::vector<HistoryEvent> events;
     std::vector<std::pair<std::string_view, GolferHistory>> fresh;
-    std::exception_ptr failed;
   };
-  constexpr std::size_t kLeast = 8192;
-  const std::size_t threads =
-      count < kLeast ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<Run> runs(threads);
-  auto work = [&](std::size_t t) {
-    Run& run = runs[t];
-    try {
-      for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i) {
-        const std::string_view bytes = golferFileBytes.substr(i * length, length);
-        const std::string_view key = HistoryKeyIn(bytes.substr(0, kKeyNameWidth));
-        if (key.empty() || golfersOf.find(key)->second > 1) continue;
-        const GolferRecord golfer = GolferRecord::Decode(bytes);
-        // Worked on in place; a golfer new to the history is added only
-        // when it has events.
-        if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
-          AddAgreement(method, *known, golfer, today, reason, run.events);
-          continue;
-        }
-        GolferHistory fresh;
-        AddAgreement(method, fresh, golfer, today, reason, run.events);
-        if (!fresh.Empty()) run.fresh.emplace_back(key, std::move(fresh));
+  std::vector<Run> runs(RunsFor(count, 8192));
+  WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+    Run& run = runs[r];
+    for (std::size_t i = from; i < to; ++i) {
+      const std::string_view bytes = golferFileBytes.substr(i * length, length);
+      const std::string_view key = HistoryKeyIn(bytes.substr(0, kKeyNameWidth));
+      if (key.empty() || golfersOf.find(key)->second > 1) continue;
+      const GolferRecord golfer = GolferRecord::Decode(bytes);
+      // Worked on in place; a golfer new to the history is added only
+      // when it has events.
+      if (GolferHistory* known = history.Mutable(golfer.KeyName)) {
+        AddAgreement(method, *known, golfer, today, reason, run.events);
+        continue;
       }
-    } catch (...) {
-      run.failed = std::current_exception();
+      GolferHistory fresh;
+      AddAgreement(method, fresh, golfer, today, reason, run.events);
+      if (!fresh.Empty()) run.fresh.emplace_back(key, std::move(fresh));
     }
-  };
-  {
-    std::vector<std::jthread> workers;
-    for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work, t);
-    work(0);
-  }
-  for (const Run& run : runs)
-    if (run.failed) std::rethrow_exception(run.failed);
+  });
   std::vector<HistoryEvent> events;
   for (Run& run : runs) {
     if (events.empty()) events = std::move(run.events);

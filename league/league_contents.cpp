@@ -1,14 +1,13 @@
 #include "league/league_contents.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 
 #include "console/failure.h"
 #include "console/files.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
 #include "league/settings.h"
+#include "league/work_in_runs.h"
 
 namespace league {
 
@@ -42,30 +41,11 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   if (count > kMostRecords) throw console::Failure(kTooManyRecords);
   records.resize(std::size_t(count));
   // A long file decoded in runs on a few threads, each record by itself.
-  constexpr long kLeast = 8192;
-  const long threads = count < kLeast ? 1 : std::min<long>(4, std::max(1u, std::thread::hardware_concurrency()));
+  const long threads = long(RunsFor(std::size_t(count), 8192));
   std::vector<long> read(std::size_t(threads), 0);
-  std::vector<std::exception_ptr> failed(static_cast<std::size_t>(threads));
-  {
-    std::vector<std::jthread> decoders;
-    for (long t = 1; t < threads; ++t)
-      decoders.emplace_back([&, t] {
-        const long from = count * t / threads, to = count * (t + 1) / threads;
-        try {
-          read[std::size_t(t)] = DecodeRecords(file, from + 1, to - from, length, records.data() + from);
-        } catch (...) {
-          failed[std::size_t(t)] = std::current_exception();
-        }
-      });
-    try {
-      read[0] = DecodeRecords(file, 1, count / threads, length, records.data());
-    } catch (...) {
-      failed[0] = std::current_exception();
-    }
-  }
-  // A read that failed on any thread fails the whole, as one thread's would.
-  for (const std::exception_ptr& failure : failed)
-    if (failure) std::rethrow_exception(failure);
+  WorkInRuns(std::size_t(count), std::size_t(threads), [&](std::size_t run, std::size_t from, std::size_t to) {
+    read[run] = DecodeRecords(file, long(from) + 1, long(to - from), length, records.data() + from);
+  });
   // A file cut short meanwhile keeps the records before the first gap.
   long whole = 0;
   for (long t = 0; t < threads; ++t) {

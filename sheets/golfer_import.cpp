@@ -20,6 +20,7 @@
 #include "league/history_keeping.h"
 #include "league/rating_limits.h"
 #include "league/score_posting.h"
+#include "league/work_in_runs.h"
 
 namespace sheets {
 
@@ -624,24 +625,7 @@ class Planner {
     const std::size_t count = plan_.golfers.size();
     const std::size_t threads = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
                                                        (count + kRun - 1) / kRun});
-    if (threads < 2) {
-      post(0, count);
-    } else {
-      std::vector<std::exception_ptr> failed(threads);
-      {
-        std::vector<std::jthread> posters;
-        for (std::size_t t = 0; t < threads; ++t)
-          posters.emplace_back([&, t] {
-            try {
-              post(count * t / threads, count * (t + 1) / threads);
-            } catch (...) {
-              failed[t] = std::current_exception();
-            }
-          });
-      }
-      for (const std::exception_ptr& failure : failed)
-        if (failure) std::rethrow_exception(failure);
-    }
+    league::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
     // Said golfer by golfer, in file order of golfers.
     for (std::size_t i = 0; i < count; ++i) {
       if (first[i] == first[i + 1]) continue;
@@ -710,8 +694,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   // Every record past the file's is new, each in its place: the records
   // encoded in runs on a few threads, each into its own bytes.
   const bool inPlace = std::all_of(plan.changed.begin() + long(std::min(whole, count)), plan.changed.end(), [](bool c) { return c; });
-  constexpr std::size_t kLeast = 8192;
-  const std::size_t threads = !inPlace || count < kLeast ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t threads = inPlace ? league::RunsFor(count, 8192) : 1;
   if (threads < 2) {
     for (std::size_t i = 0; i < count; ++i) {
       if (!plan.changed[i]) continue;
@@ -722,21 +705,10 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
     return after;
   }
   if (count > whole) after.resize(count * length);
-  std::vector<std::exception_ptr> failed(threads);
-  {
-    std::vector<std::jthread> encoders;
-    for (std::size_t t = 0; t < threads; ++t)
-      encoders.emplace_back([&, t] {
-        try {
-          for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
-            if (plan.changed[i]) plan.golfers[i].Encode().copy(after.data() + i * length, length);
-        } catch (...) {
-          failed[t] = std::current_exception();
-        }
-      });
-  }
-  for (const std::exception_ptr& failure : failed)
-    if (failure) std::rethrow_exception(failure);
+  league::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i)
+      if (plan.changed[i]) plan.golfers[i].Encode().copy(after.data() + i * length, length);
+  });
   return after;
 }
 
