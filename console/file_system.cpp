@@ -26,6 +26,7 @@ class SystemCalls final : public FileSystem {
   int Unlink(const char* path) override { return ::unlink(path); }
   int MakeFolder(const char* path, mode_t mode) override { return ::mkdir(path, mode); }
   int RemoveFolder(const char* path) override { return ::rmdir(path); }
+  int Link(const char* from, const char* to) override { return ::link(from, to); }
   int Lock(int fd) override {
     struct flock whole {};
     whole.l_type = F_WRLCK;

@@ -20,6 +20,9 @@ class FileSystem {
   virtual int Unlink(const char* path) = 0;
   virtual int MakeFolder(const char* path, mode_t mode) = 0;  // mkdir
   virtual int RemoveFolder(const char* path) = 0;             // rmdir
+  // A second name of from's file; to must not exist, and a link in from's
+  // place is taken as it is, never followed.
+  virtual int Link(const char* from, const char* to) = 0;
   // An exclusive advisory lock on the whole file, without waiting.
   virtual int Lock(int fd) = 0;
   // Up to size bytes of from, read at at, written at to's place as one

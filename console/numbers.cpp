@@ -31,8 +31,12 @@ std::string Shorten(std::string digits) {
 std::string NumberToText(double value) {
   float single = float(value);
   if (single == 0.0f) return " 0";
+  const float size = std::fabs(single);
+  // A whole number of up to seven digits is what %.7g makes of it, without
+  // the cost of formatting a fraction: the counters shown once per record.
+  if (size < 1e7f && size == std::floor(size)) return (single < 0 ? "-" : " ") + std::to_string(long(size));
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.7g", std::fabs(double(single)));
+  std::snprintf(buffer, sizeof buffer, "%.7g", double(size));
   std::string text = Shorten(buffer);
   return (single < 0 ? "-" : " ") + text;
 }

@@ -1,5 +1,7 @@
 #include "league/backups.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -70,6 +72,32 @@ std::optional<std::string> Refusal(const char* name, const fs::path& path) {
     if (!error && size / std::uintmax_t(length) > std::uintmax_t(kMostRecords)) return std::string(kTooManyRecords);
   }
   return std::nullopt;
+}
+
+// The earlier backup's copy of a file, when it holds the file's bytes: no
+// backup is ever written in place, so the new one can take it as a second
+// name instead of a copy of its own. Never the file itself under another
+// name (a league file linked into a backup by hand), which changes in place.
+std::optional<fs::path> SharedCopy(const std::optional<fs::path>& earlier, const char* name, const fs::path& source) {
+  if (!earlier) return std::nullopt;
+  const fs::path copy = *earlier / name;
+  struct stat a {}, b {};
+  if (::stat(source.c_str(), &a) != 0 || ::lstat(copy.c_str(), &b) != 0 || !S_ISREG(b.st_mode) ||
+      a.st_size != b.st_size || (a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+    return std::nullopt;
+  try {
+    if (console::SameFileBytes(source, copy)) return copy;
+  } catch (const console::Failure&) {
+    // Copied instead.
+  }
+  return std::nullopt;
+}
+
+// A file system without second names (or with too many of them already)
+// gets a copy instead.
+bool CannotLink(int error) {
+  return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
+         error == ENOSYS;
 }
 
 void Prune(const console::Files& files) {
@@ -144,6 +172,8 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   console::FileSystem& system = files.system();
   const fs::path backups = files.folder() / kBackupsFolderName;
   console::MakeOwnFolder(backups, kBackupsFolderName, system);
+  std::optional<fs::path> earlier;
+  if (const std::vector<BackupInfo> taken = ListBackups(files.folder()); !taken.empty()) earlier = taken.back().folder;
   std::string name = std::string(stamp) + " " + std::string(reason);
   for (int n = 2; Taken(backups / name) || Taken(backups / PartialName(name)); ++n)
     name = std::string(stamp) + " " + std::string(reason) + " " + std::to_string(n);
@@ -151,7 +181,16 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   if (system.MakeFolder(partial.c_str(), 0777) != 0) console::FailToWrite(errno);
   try {
     std::vector<console::NewFile> copies;
-    for (const auto& [file, path] : sources) copies.push_back({.to = partial / file, .from = path});
+    for (const auto& [file, path] : sources) {
+      const fs::path to = partial / file;
+      if (const std::optional<fs::path> shared = SharedCopy(earlier, file.c_str(), path)) {
+        if (system.Link(shared->c_str(), to.c_str()) == 0) continue;
+        if (!CannotLink(errno)) console::FailToWrite(errno);
+      }
+      copies.push_back({.to = to, .from = path});
+    }
+    // A shared copy is on disk already: the folder's sync below makes its
+    // new name durable.
     console::MakeNewFiles(copies, system);
     console::SyncFolder(partial, system);
     if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailToWrite(errno);

@@ -2,8 +2,11 @@
 // Copies of a league's data files in Backups/ of the league folder, one
 // folder each, named "<yyyy-mm-dd> <hhmmss> <reason>" so that they sort by
 // when they were taken. A backup is written under a hidden name and takes
-// its own name last: it is complete or absent. Only the newest are kept
-// (the league setting [backups] keep).
+// its own name last: it is complete or absent. A file that holds the same
+// bytes as in the newest backup before it is not copied again: the two
+// backups share that copy under two names (no backup is written in place,
+// and removing one leaves the other's whole). Only the newest are kept (the
+// league setting [backups] keep).
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 // league setting, complete or absent whatever moment the power goes, and a
 // restore that shows, asks and backs up the present state first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -146,36 +147,103 @@ TEST_F(BackupsCommand, OnlyTheNewestAreKeptAsTheLeagueSays) {
   }
 }
 
+ino_t Inode(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(BackupsCommand, AFileAsTheNewestBackupHoldsItIsSharedAndEachBackupKeepsItsBytes) {
+  const std::string teams(league::kTeamRecordLength * 2, 't');
+  std::string changed = Golfers(3);
+  changed[100] = 'G';
+  struct Case {
+    const char* file;
+    std::string before, now;  // before: in the earlier backup ("": not there)
+    bool shared;
+  } cases[] = {
+      {"TeamData.Ran", teams, teams, true},
+      {"LeagData.Ran", Golfers(3), changed, false},                         // the same size, a byte changed
+      {"HoCseDat.Seq", "\"Sunny Hills\"\r\n", "\"Oak Hills\"\r\n", false},  // another size
+      {"DELETED.seq", "", "\"GONE\"\r\n", false},                           // new since
+  };
+  for (const Case& c : cases)
+    if (!c.before.empty()) Write(c.file, c.before);
+  Write("Caddora.ini", "[backups]\nkeep = 2\n");
+  const console::Files files(folder_);
+  const fs::path first = *league::TakeBackup(files, "2026-12-01 090000", league::backup_reason::Daily);
+  for (const Case& c : cases) Write(c.file, c.now);
+  const fs::path second = *league::TakeBackup(files, "2026-12-02 090000", league::backup_reason::ByHand);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Read(second / c.file), c.now);
+    EXPECT_EQ(Inode(second / c.file) == Inode(first / c.file), c.shared);
+    EXPECT_NE(Inode(second / c.file), Inode(folder_ / c.file));
+  }
+  EXPECT_EQ(Run({"backups"}).out,
+            "    3 golfers    2 teams  2026-12-01 090000 daily\n"
+            "    3 golfers    2 teams  2026-12-02 090000 by hand\n"
+            "kept: 2 of at most 2\n");
+
+  // The league's file linked into the newest backup by hand is the file
+  // itself, which changes in place: the next backup copies it.
+  fs::remove(second / "TeamData.Ran");
+  fs::create_hard_link(folder_ / "TeamData.Ran", second / "TeamData.Ran");
+  const fs::path third = *league::TakeBackup(files, "2026-12-03 090000", league::backup_reason::ByHand);
+  EXPECT_NE(Inode(third / "TeamData.Ran"), Inode(folder_ / "TeamData.Ran"));
+
+  // The first backup pruned, the second's shared file keeps its bytes; a
+  // restore copies them back, never sharing them with the league's file.
+  EXPECT_FALSE(fs::exists(first));
+  Write("LeagData.Ran", Golfers(1));
+  ASSERT_EQ(Run({"restore", third.filename().string()}, "y\n").status, 0);
+  EXPECT_FALSE(fs::exists(second));
+  EXPECT_EQ(Read(folder_ / "LeagData.Ran"), changed);
+  EXPECT_EQ(Read(third / "LeagData.Ran"), changed);
+  EXPECT_NE(Inode(folder_ / "LeagData.Ran"), Inode(third / "LeagData.Ran"));
+}
+
 TEST_F(BackupsCommand, ABackupIsCompleteOrAbsentWheneverThePowerGoes) {
-  Write("LeagData.Ran", Golfers(3));
   Write("TeamData.Ran", std::string(league::kTeamRecordLength * 2, 't'));
   Write("DELETED.seq", "\"GONE\"\r\n");
   faults::FaultyFileSystem disk;
-  int step = 1;
-  for (;; ++step) {
-    SCOPED_TRACE(step);
-    ASSERT_LT(step, 60);
-    fs::remove_all(folder_ / "Backups");
-    disk.Heal();
-    disk.CutPowerAtStep(step);
-    try {
-      league::TakeBackup(console::Files(folder_, disk), "2026-12-24 080000", league::backup_reason::Daily);
-    } catch (const faults::PowerCut&) {
-    } catch (const console::Failure&) {
+  // Alone, and beside an earlier backup whose files it shares but one.
+  for (const bool earlier : {false, true}) {
+    int step = 1;
+    for (;; ++step) {
+      SCOPED_TRACE(step);
+      ASSERT_LT(step, 60);
+      fs::remove_all(folder_ / "Backups");
+      if (earlier) {
+        Write("LeagData.Ran", Golfers(2));
+        league::TakeBackup(console::Files(folder_), "2026-12-23 080000", league::backup_reason::Daily);
+      }
+      Write("LeagData.Ran", Golfers(3));
+      disk.Heal();
+      disk.CutPowerAtStep(step);
+      try {
+        league::TakeBackup(console::Files(folder_, disk), "2026-12-24 080000", league::backup_reason::Daily);
+      } catch (const faults::PowerCut&) {
+      } catch (const console::Failure&) {
+      }
+      const bool cut = disk.PowerOff();
+      std::vector<league::BackupInfo> backups = league::ListBackups(folder_);
+      if (earlier) {
+        ASSERT_FALSE(backups.empty());
+        EXPECT_EQ(Read(backups[0].folder / "LeagData.Ran"), Golfers(2));
+        backups.erase(backups.begin());
+      }
+      ASSERT_LE(backups.size(), 1u);
+      if (!backups.empty()) {
+        for (const char* name : {"LeagData.Ran", "TeamData.Ran", "DELETED.seq"})
+          EXPECT_EQ(Read(backups[0].folder / name), Read(folder_ / name)) << name;
+      }
+      if (!cut) {
+        EXPECT_EQ(backups.size(), 1u);
+        break;
+      }
     }
-    const bool cut = disk.PowerOff();
-    const std::vector<league::BackupInfo> backups = league::ListBackups(folder_);
-    ASSERT_LE(backups.size(), 1u);
-    if (!backups.empty()) {
-      for (const char* name : {"LeagData.Ran", "TeamData.Ran", "DELETED.seq"})
-        EXPECT_EQ(Read(backups[0].folder / name), Read(folder_ / name)) << name;
-    }
-    if (!cut) {
-      EXPECT_EQ(backups.size(), 1u);
-      break;
-    }
+    std::printf("backup%s: the power cut at each of %d calls\n", earlier ? " beside an earlier one" : "", step - 1);
   }
-  std::printf("backup: the power cut at each of %d calls\n", step - 1);
 }
 
 TEST_F(BackupsCommand, AFullDiskLeavesTheFilesAsTheyWereAndNoHalfBackup) {

@@ -128,6 +128,8 @@ int FaultyFileSystem::MakeFolder(const char* path, mode_t mode) {
 
 int FaultyFileSystem::RemoveFolder(const char* path) { return Step() ? system_.RemoveFolder(path) : -1; }
 
+int FaultyFileSystem::Link(const char* from, const char* to) { return Step() ? system_.Link(from, to) : -1; }
+
 int FaultyFileSystem::Lock(int fd) {
   if (lockError_ != 0) {
     errno = lockError_;

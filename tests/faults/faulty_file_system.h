@@ -16,7 +16,7 @@ struct PowerCut {};
 class FaultyFileSystem : public console::FileSystem {
  public:
   // Every call that changes the disk (a write, sync, truncation, rename,
-  // removal or new folder) is one step; the n-th from now fails with the error instead.
+  // removal, new folder or new link) is one step; the n-th from now fails with the error instead.
   void FailAtStep(int n, int error = ENOSPC);
   // The power goes instead of the n-th step from now; a write there throws
   // PowerCut, any other call fails, and so does every call after it.
@@ -50,6 +50,7 @@ class FaultyFileSystem : public console::FileSystem {
   int Unlink(const char* path) override;
   int MakeFolder(const char* path, mode_t mode) override;
   int RemoveFolder(const char* path) override;
+  int Link(const char* from, const char* to) override;
   int Lock(int fd) override;
 
  private:
