@@ -312,6 +312,8 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
         if (copied == 0) break;  // the file grew shorter meanwhile
         at += copied;
       }
+      // On its way to the disk while the next is copied.
+      system.StartWriteback(out);
     }
     // Every file on its way to the disk before the first sync waits: the
     // disk writes them together, and the first sync's journal commit takes

@@ -13,6 +13,7 @@
 #include "league/record_index.h"
 #include "league/settings.h"
 #include "league/team_record.h"
+#include "league/work_in_runs.h"
 
 namespace league {
 
@@ -180,11 +181,18 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   const fs::path partial = backups / PartialName(name);
   if (system.MakeFolder(partial.c_str(), 0777) != 0) console::FailToWrite(errno);
   try {
+    // Compared side by side: reading alone, no file changes.
+    std::vector<std::optional<fs::path>> shared(sources.size());
+    WorkInRuns(sources.size(), RunsFor(sources.size(), 2), [&](std::size_t, std::size_t from, std::size_t to) {
+      for (std::size_t i = from; i < to; ++i)
+        shared[i] = SharedCopy(earlier, sources[i].first.c_str(), sources[i].second);
+    });
     std::vector<console::NewFile> copies;
-    for (const auto& [file, path] : sources) {
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      const auto& [file, path] = sources[i];
       const fs::path to = partial / file;
-      if (const std::optional<fs::path> shared = SharedCopy(earlier, file.c_str(), path)) {
-        if (system.Link(shared->c_str(), to.c_str()) == 0) continue;
+      if (shared[i]) {
+        if (system.Link(shared[i]->c_str(), to.c_str()) == 0) continue;
         if (!CannotLink(errno)) console::FailToWrite(errno);
       }
       copies.push_back({.to = to, .from = path});

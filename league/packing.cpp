@@ -19,6 +19,13 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   auto recordBytes = [&](int number) {
     return std::string_view(all).substr(std::size_t(number - 1) * length, length);
   };
+  // Index order jumps about the file: a record a few ahead is asked of the
+  // memory while this one is worked on, so that no step waits for it.
+  constexpr int kAhead = 16;
+  auto fetchAhead = [&](int number) {
+    const char* record = all.data() + std::size_t(number - 1) * length;
+    for (std::size_t at = 0; at < length; at += 64) __builtin_prefetch(record + at);
+  };
   // The records kept, by number: the packed copy is written from the bytes
   // read, a piece at a time, never held a second time whole.
   std::vector<int> keptNumbers;
@@ -26,6 +33,7 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   std::string archived;
   int kept = 0, removed = 0;
   for (int position = 1; position <= count; ++position) {
+    if (position + kAhead <= count) fetchAhead(index.RecordAt(position + kAhead));
     steps.checking(position);
     // The entry's own record, even should two entries share a key.
     const int number = index.RecordAt(position);
@@ -47,8 +55,9 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
     constexpr std::size_t kPiece = 256 * 1024;
     std::string piece;
     piece.reserve(kPiece + length);
-    for (const int number : keptNumbers) {
-      piece += recordBytes(number);
+    for (std::size_t i = 0; i < keptNumbers.size(); ++i) {
+      if (i + kAhead < keptNumbers.size()) fetchAhead(keptNumbers[i + kAhead]);
+      piece += recordBytes(keptNumbers[i]);
       if (piece.size() < kPiece) continue;
       write(piece);
       piece.clear();
