@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 
 #include "console/failure.h"
 #include "console/files.h"
@@ -146,7 +147,7 @@ std::string BackupStamp(std::string_view today, std::string_view clock) {
 }
 
 std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason,
-                                   std::vector<std::string>* leftOut) {
+                                   std::vector<std::string>* leftOut, const std::function<void()>& meanwhile) {
   std::vector<std::pair<std::string, fs::path>> sources;
   for (const char* name : kBackedUpFiles) {
     const fs::path path = files.Resolve(name);
@@ -199,7 +200,7 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
     }
     // A shared copy is on disk already: the folder's sync below makes its
     // new name durable.
-    console::MakeNewFiles(copies, system);
+    console::MakeNewFiles(copies, system, meanwhile);
     console::SyncFolder(partial, system);
     if (system.Rename(partial.c_str(), (backups / name).c_str()) != 0) console::FailToWrite(errno);
     console::SyncFolder(backups, system);
@@ -224,19 +225,38 @@ std::optional<fs::path> TakeBackup(const console::Files& files, console::Clock& 
   return TakeBackup(files, BackupStamp(clock.TodayText(), clock.ClockText()), reason);
 }
 
-std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock) {
+std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock,
+                                           const std::function<void()>& opening) {
+  // The opening's own failure, told apart from the backup's on its way out.
+  struct OpeningFailed {
+    std::exception_ptr failure;
+  };
+  bool opened = false;
+  const auto open = [&] {
+    opened = true;
+    try {
+      opening();
+    } catch (...) {
+      throw OpeningFailed{std::current_exception()};
+    }
+  };
   const std::string stamp = BackupStamp(clock.TodayText(), clock.ClockText());
   const std::string today = stamp.substr(0, 10);
+  bool taken = false;
   for (const BackupInfo& backup : ListBackups(files.folder()))
-    if (backup.name.compare(0, today.size(), today) == 0) return std::nullopt;
+    taken = taken || backup.name.compare(0, today.size(), today) == 0;
+  std::optional<std::string> said;
   try {
-    TakeBackup(files, stamp, backup_reason::Daily);
+    if (!taken) TakeBackup(files, stamp, backup_reason::Daily, nullptr, open);
+  } catch (const OpeningFailed& failed) {
+    std::rethrow_exception(failed.failure);
   } catch (const console::ReadOnlyFolder&) {
     // Nothing can change in the folder, so nothing is lost.
   } catch (const console::Failure& failure) {
-    return std::string("No backup today: ") + failure.what();
+    said = std::string("No backup today: ") + failure.what();
   }
-  return std::nullopt;
+  if (!opened) opening();
+  return said;
 }
 
 std::vector<BackupInfo> ListBackups(const fs::path& league) {

@@ -8,6 +8,7 @@
 // and removing one leaves the other's whole). Only the newest are kept (the
 // league setting [backups] keep).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,18 +54,25 @@ std::string BackupStamp(std::string_view today, std::string_view clock);
 // Gives its folder, or nothing when the folder holds no data yet. A data
 // file the suite would refuse (a link, a random file of more records than
 // it can index) is left out, read no further, with a line in leftOut.
+// meanwhile, when given, runs once the copies are made and on their way to
+// the disk, before their syncs wait; its failure gives the backup up.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std::string_view stamp,
                                                 std::string_view reason,
-                                                std::vector<std::string>* leftOut = nullptr);
+                                                std::vector<std::string>* leftOut = nullptr,
+                                                const std::function<void()>& meanwhile = {});
 // The same, stamped by the clock.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, console::Clock& clock,
                                                 std::string_view reason);
 
-// A program's start: the day's backup unless one was taken that day. A
-// failure leaves no backup and is not an ending: the day's work goes on.
-// Gives what to tell the secretary when the backup could not be taken for
-// a reason other than a read-only folder (a full disk, say).
-std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock);
+// A program's start: the day's backup unless one was taken that day, and
+// the program's opening (run once in any case, and while the disk writes
+// the backup's copies when there is one). A failure of the backup leaves no
+// backup and is not an ending: the day's work goes on. Gives what to tell
+// the secretary when the backup could not be taken for a reason other than
+// a read-only folder (a full disk, say); a failure of the opening is thrown
+// as it is.
+std::optional<std::string> TakeDailyBackup(const console::Files& files, console::Clock& clock,
+                                           const std::function<void()>& opening);
 
 // The hidden folders of backups cut short (by a kill, say): whether there
 // are any, and their removal.

@@ -7,8 +7,7 @@ namespace league {
 
 std::optional<std::string> StartOfProgram(console::Console& con, const std::function<void()>& openFiles) {
   ClearLeftovers(con.files());
-  openFiles();
-  return TakeDailyBackup(con.files(), con);
+  return TakeDailyBackup(con.files(), con, openFiles);
 }
 
 }  // namespace league

@@ -10,10 +10,11 @@
 namespace league {
 
 // What a step of the suite's own left behind when it was killed is cleared;
-// the program opens its own files (openFiles, with its row-18 messages),
-// then the day's backup is taken unless one was that day: a backup of files
-// as the opening left them, journals rolled back. Gives what the start
-// should say when that backup could not be taken (a full disk, say).
+// the day's backup is taken unless one was that day, of the files as they
+// are with their journals rolled back, and the program opens its own files
+// (openFiles, with its row-18 messages) while the disk writes the backup's
+// copies. Gives what the start should say when that backup could not be
+// taken (a full disk, say).
 std::optional<std::string> StartOfProgram(console::Console& con, const std::function<void()>& openFiles);
 
 }  // namespace league

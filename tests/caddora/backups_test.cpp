@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -200,6 +201,53 @@ TEST_F(BackupsCommand, AFileAsTheNewestBackupHoldsItIsSharedAndEachBackupKeepsIt
   EXPECT_EQ(Read(folder_ / "LeagData.Ran"), changed);
   EXPECT_EQ(Read(third / "LeagData.Ran"), changed);
   EXPECT_NE(Inode(folder_ / "LeagData.Ran"), Inode(third / "LeagData.Ran"));
+}
+
+struct FixedClock : console::Clock {
+  std::string TodayText() override { return "12-24-2026"; }
+  std::string ClockText() override { return "08:00:00"; }
+};
+
+TEST_F(BackupsCommand, TheDaysBackupOpensTheProgramOnceWhateverBecomesOfIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    long room;  // for the disk, -1: all it needs
+    std::size_t backups;
+    std::string said;
+  } cases[] = {
+      {"taken", [] {}, -1, 1, ""},
+      {"one already today", [&] { fs::create_directories(folder_ / "Backups/2026-12-24 070000 by hand"); }, -1, 1, ""},
+      {"no data files", [&] { fs::remove(folder_ / "LeagData.Ran"); }, -1, 0, ""},
+      {"no room", [] {}, 100, 0, "No backup today: Disk full"},
+      {"Backups a file", [&] { Write("Backups", "mine"); }, -1, 0,
+       "No backup today: \"Backups\" in the league folder is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Write("LeagData.Ran", Golfers(2));
+    c.before();
+    faults::FaultyFileSystem disk;
+    if (c.room >= 0) disk.DiskFullAfter(c.room);
+    FixedClock clock;
+    int opened = 0;
+    const std::optional<std::string> said =
+        league::TakeDailyBackup(console::Files(folder_, disk), clock, [&] { ++opened; });
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(said.value_or(""), c.said);
+    EXPECT_EQ(league::ListBackups(folder_).size(), c.backups);
+    EXPECT_FALSE(league::HasPartialBackups(console::Files(folder_)));
+  }
+  // An opening that fails is the program's failure, not the backup's: thrown
+  // as it is, and the backup under way given up.
+  fs::remove_all(folder_ / "Backups");
+  FixedClock clock;
+  EXPECT_THROW(league::TakeDailyBackup(console::Files(folder_), clock, [] { throw console::Failure("Bad file name"); }),
+               console::Failure);
+  EXPECT_TRUE(league::ListBackups(folder_).empty());
+  EXPECT_FALSE(league::HasPartialBackups(console::Files(folder_)));
 }
 
 TEST_F(BackupsCommand, ABackupIsCompleteOrAbsentWheneverThePowerGoes) {
