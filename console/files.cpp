@@ -281,8 +281,21 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
           FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
         }
         made.emplace_back(out, path);
-        if (fill) fill([&](std::string_view piece) { WriteAll(system, out, piece); });
-        else WriteAll(system, out, bytes);
+        if (fill) {
+          // A large file starts for the disk a few pieces at a time while
+          // the rest is made.
+          constexpr std::size_t kOnItsWay = std::size_t(1) << 20;
+          std::size_t unstarted = 0;
+          fill([&](std::string_view piece) {
+            WriteAll(system, out, piece);
+            unstarted += piece.size();
+            if (unstarted < kOnItsWay) return;
+            system.StartWriteback(out);
+            unstarted = 0;
+          });
+        } else {
+          WriteAll(system, out, bytes);
+        }
         continue;
       }
       const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
