@@ -11,10 +11,7 @@ start() { # program, then how to start it
     || fail "tmux could not start"
 }
 
-keys() {
-  tmux send-keys -t "$session" "$@"
-  sleep 0.2
-}
+keys() { tmux send-keys -t "$session" "$@"; }
 
 # The program running in the league folder of this test.
 program_pid() { # program
@@ -26,20 +23,24 @@ program_pid() { # program
 # Home and End in the field editor: a new team's number typed as 1, Home, 0.
 # The cursor is hidden while a menu or a notice waits and shown in a field.
 cursor() { tmux display -p -t "$session" '#{cursor_flag}'; }
+# Waits for the cursor to be shown (1) or hidden (0), as expect waits for a text.
+expect_cursor() { # flag, what is wrong otherwise
+  i=0
+  until [ "$(cursor)" = "$1" ]; do
+    [ $i -lt 100 ] || fail "$2"
+    sleep 0.1
+    i=$((i + 1))
+  done
+}
 start birdteam ""
 expect "T E A M  D A T A  R E C O R D S  M E N U"
-i=0
-until [ "$(cursor)" = 0 ]; do
-  [ $i -lt 100 ] || fail "the cursor shows at the menu"
-  sleep 0.1
-  i=$((i + 1))
-done
+expect_cursor 0 "the cursor shows at the menu"
 keys 2
 expect "Press <Enter> to add or edit a record"
-[ "$(cursor)" = 0 ] || fail "the cursor shows at a notice"
+expect_cursor 0 "the cursor shows at a notice"
 keys Enter
 expect "Enter Team Number as 01, 02, 10, 11, etc."
-[ "$(cursor)" = 1 ] || fail "the cursor is hidden in a field"
+expect_cursor 1 "the cursor is hidden in a field"
 keys 1 Home 0 End Enter
 expect "Team Name:"
 screen | sed -n 5p | grep -qF "  01  " || fail "the team number is not 01"
@@ -75,6 +76,7 @@ expect "8 - <X>it to Operating system."
 keys End
 expect "Press any key to continue"
 keys z
+expect_gone "Press any key to continue"
 keys Escape
 expect "ended with 0"
 tmux kill-session -t "$session"
@@ -83,6 +85,7 @@ tmux kill-session -t "$session"
 start birdprnt ""
 expect "G O L F  L E A G U E  P R I N T  M E N U"
 keys 1
+expect "1 - Print a list of score data on all players."
 keys 1
 expect "Hit any key to return to system"
 keys x
@@ -113,6 +116,7 @@ keys 9
 expect "Press 1 - 8 or <LETTER> of selection"
 screen | grep -qF "Stopped" && fail "the program stopped though stopping was ignored"
 keys z
+expect_gone "Press 1 - 8 or <LETTER> of selection"
 keys Escape
 expect "ended with 0"
 tmux kill-session -t "$session"
