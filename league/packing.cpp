@@ -23,6 +23,7 @@ void PackRandomFile(const console::Files& files, console::RandomFile& file, cons
   // memory while this one is worked on, so that no step waits for it.
   constexpr int kAhead = 16;
   auto fetchAhead = [&](int number) {
+    if (number < 1 || std::size_t(number) * length > all.size()) return;
     const char* record = all.data() + std::size_t(number - 1) * length;
     for (std::size_t at = 0; at < length; at += 64) __builtin_prefetch(record + at);
   };
