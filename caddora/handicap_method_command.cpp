@@ -62,14 +62,9 @@ int RunHandicapMethod(Context& context) {
     if (keepHistory) {
       // The golfers as the file has them first, then each new index worked
       // out with the history, in the same step as the file.
-      events = league::LevelEvents(before, history, bytes, today, league::history_reason::AsFound);
-      counts = league::RecomputeHandicapIndexes(bytes, [&](const league::GolferRecord& golfer) {
-        return league::WorkOutIndex(*method, history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots,
-                                    today)
-            .index;
-      });
-      const auto changed = league::LevelEvents(*method, history, bytes, today, league::history_reason::HandicapMethod);
-      events.insert(events.end(), changed.begin(), changed.end());
+      league::MethodChange change = league::ChangeHandicapMethod(before, *method, history, bytes, today);
+      counts = change.counts;
+      events = std::move(change.events);
     } else {
       counts = league::RecomputeHandicapIndexes(bytes, *method);
     }

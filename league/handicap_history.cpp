@@ -11,6 +11,7 @@
 #include "console/csv.h"
 #include "console/failure.h"
 #include "console/text.h"
+#include "league/work_in_runs.h"
 
 namespace league {
 
@@ -169,13 +170,29 @@ std::string StartAfter(std::string_view kept) {
   return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
 }
 
-std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
-  std::string lines = StartAfter(kept);
+void AppendLines(std::span<const HistoryEvent> events, std::string& lines) {
   console::CsvRow row(kColumns);
   for (const HistoryEvent& event : events) {
     FillRow(event, row);
     console::AppendCsvLine(row, ',', lines);
   }
+}
+
+std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
+  std::string lines = StartAfter(kept);
+  // Many lines are written in runs on a few threads, then joined in order.
+  std::vector<std::string> runs(RunsFor(events.size(), 8192));
+  if (runs.size() == 1) {
+    AppendLines(events, lines);
+    return lines;
+  }
+  WorkInRuns(events.size(), runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+    AppendLines(std::span(events).subspan(from, to - from), runs[r]);
+  });
+  std::size_t size = lines.size();
+  for (const std::string& run : runs) size += run.size();
+  lines.reserve(size);
+  for (const std::string& run : runs) lines += run;
   return lines;
 }
 
@@ -221,7 +238,7 @@ HandicapHistory HandicapHistory::Read(const console::Files& files) {
 HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
-  if (text.empty()) return history;
+  if (text.empty() || history.ParseApart(text)) return history;
   // A golfer's events come one after another: the last one's history is
   // kept at hand rather than looked up again for each line.
   std::string lastKey;
@@ -232,42 +249,104 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
     const std::string& key = KeyOfEvent(*event);
     if (!last || key != lastKey) {
       lastKey = key;
-      last = &history.golfers_[lastKey];
+      last = &history.TableOf(lastKey)[lastKey];
     }
     last->Add(std::move(*event));
   });
   return history;
 }
 
+bool HandicapHistory::ParseApart(std::string_view text) {
+  constexpr std::size_t kLeast = 1 << 20;  // a shorter file is read sooner on one thread
+  const std::size_t runs = RunsFor(text.size(), kLeast);
+  if (runs < 2) return false;
+  const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
+  if (!cut) return false;
+  // First each run's lines dealt to the tables by their key, in the run's
+  // order; then each table reads its lines from run after run, so that a
+  // golfer's events come to it in the file's order. A line of another
+  // width, or with no key, is no event.
+  std::vector<console::CsvRun> parts{{cut->header, 1}};
+  parts.insert(parts.end(), cut->runs.begin(), cut->runs.end());
+  std::vector<std::array<std::vector<std::string_view>, kTables>> dealt(parts.size());
+  std::vector<char> apart(parts.size(), 0);
+  WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p < to; ++p)
+      apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
+        const auto& fields = record.fields;
+        if (fields.size() != kColumns || fields[kKey].empty()) return;
+        const char* start = fields.front().data();
+        dealt[p][TableOf(KeyHash()(fields[kKey]))].emplace_back(
+            start, std::size_t(fields.back().data() + fields.back().size() - start));
+      });
+  });
+  if (std::count(apart.begin(), apart.end(), 0) > 0) return false;
+  WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
+    Golfers& golfers = tables_[table];
+    GolferHistory* last = nullptr;
+    const std::string* lastKey = nullptr;
+    auto add = [&](const console::CsvFields& record) {
+      auto event = EventOf(record.fields);
+      if (!event) return;
+      const std::string& key = KeyOfEvent(*event);
+      if (!last || key != *lastKey) {
+        const auto at = golfers.try_emplace(key).first;
+        last = &at->second;
+        lastKey = &at->first;
+      }
+      last->Add(std::move(*event));
+    };
+    for (const auto& part : dealt)
+      for (const std::string_view line : part[table]) console::ReadCsvRun({line, 0}, cut->separator, add);
+  });
+  return true;
+}
+
+HandicapHistory::~HandicapHistory() {
+  // A long history let go of on a thread a table.
+  std::size_t golfers = 0;
+  for (const Golfers& table : tables_) golfers += table.size();
+  if (RunsFor(golfers, 8192) > 1)
+    WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) { Golfers().swap(tables_[table]); });
+}
+
 const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   static const GolferHistory kNone;
-  const auto found = golfers_.find(HistoryKeyIn(keyName));
-  return found == golfers_.end() ? kNone : found->second;
+  const std::string_view key = HistoryKeyIn(keyName);
+  const Golfers& golfers = TableOf(key);
+  const auto found = golfers.find(key);
+  return found == golfers.end() ? kNone : found->second;
 }
 
 GolferHistory* HandicapHistory::Mutable(std::string_view keyName) {
-  const auto found = golfers_.find(HistoryKeyIn(keyName));
-  return found == golfers_.end() ? nullptr : &found->second;
+  const std::string_view key = HistoryKeyIn(keyName);
+  Golfers& golfers = TableOf(key);
+  const auto found = golfers.find(key);
+  return found == golfers.end() ? nullptr : &found->second;
 }
 
 void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
-  golfers_.emplace(std::move(key), std::move(golfer));
+  Golfers& golfers = TableOf(key);
+  golfers.emplace(std::move(key), std::move(golfer));
 }
 
 const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
   const std::string key = HistoryKey(console::Trim(typed));
-  if (const auto found = golfers_.find(key); found != golfers_.end()) return &found->second;
+  const Golfers& table = TableOf(key);
+  if (const auto found = table.find(key); found != table.end()) return &found->second;
   // Of the keys alike but for case, the first in their order.
   const std::string upper = console::UpperText(key);
   const std::string* first = nullptr;
   const GolferHistory* golfer = nullptr;
-  for (const auto& [name, history] : golfers_)
-    if ((!first || name < *first) && console::UpperText(name) == upper) first = &name, golfer = &history;
+  for (const Golfers& golfers : tables_)
+    for (const auto& [name, history] : golfers)
+      if ((!first || name < *first) && console::UpperText(name) == upper) first = &name, golfer = &history;
   return golfer;
 }
 
 void HandicapHistory::Add(HistoryEvent event) {
-  GolferHistory& golfer = golfers_[KeyOfEvent(event)];
+  const std::string& key = KeyOfEvent(event);
+  GolferHistory& golfer = TableOf(key)[key];
   golfer.Add(std::move(event));
 }
 

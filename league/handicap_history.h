@@ -5,6 +5,7 @@
 // it brought. One CSV line an event in History.Csv, appended and synced; a
 // torn last line is left out. A league folder without the file has no
 // history yet.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,13 @@ std::string_view HistoryKeyIn(std::string_view keyName);
 
 class HandicapHistory {
  public:
+  HandicapHistory() = default;
+  HandicapHistory(const HandicapHistory&) = default;
+  HandicapHistory(HandicapHistory&&) = default;
+  HandicapHistory& operator=(const HandicapHistory&) = default;
+  HandicapHistory& operator=(HandicapHistory&&) = default;
+  ~HandicapHistory();
+
   // The folder's history; empty without the file.
   static HandicapHistory Read(const console::Files& files);
   static HandicapHistory Parse(std::string_view text);
@@ -103,8 +111,18 @@ class HandicapHistory {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
   };
-  // By key: the order of the keys is never asked for.
-  std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>> golfers_;
+  // By key: the order of the keys is never asked for. The keys are dealt
+  // among a few tables by their hash, so that a long file's golfers are
+  // filled in on a thread a table.
+  using Golfers = std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>>;
+  static constexpr std::size_t kTables = 4;
+  static std::size_t TableOf(std::size_t hash) { return (hash >> 56) % kTables; }
+  Golfers& TableOf(std::string_view key) { return tables_[TableOf(KeyHash()(key))]; }
+  const Golfers& TableOf(std::string_view key) const { return tables_[TableOf(KeyHash()(key))]; }
+  // A long file read in runs on a few threads; false, and nothing read, when
+  // its lines cannot be told apart without reading it from the start.
+  bool ParseApart(std::string_view text);
+  std::array<Golfers, kTables> tables_;
 };
 
 // The file's header line and one event's line, CRLF included.
