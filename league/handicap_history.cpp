@@ -262,26 +262,42 @@ bool HandicapHistory::ParseApart(std::string_view text) {
   if (runs < 2) return false;
   const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
   if (!cut) return false;
-  // First each run's lines dealt to the tables by their key, in the run's
-  // order; then each table reads its lines from run after run, so that a
-  // golfer's events come to it in the file's order. A line of another
-  // width, or with no key, is no event.
+  // First each run's lines dealt to the tables by their key's hash, in the
+  // run's order; then each table takes its lines from run after run, a
+  // golfer's together and in the file's order. A line of another width,
+  // or with no key, is no event.
+  struct Line {
+    std::size_t hash;
+    std::string_view text;
+  };
   std::vector<console::CsvRun> parts{{cut->header, 1}};
   parts.insert(parts.end(), cut->runs.begin(), cut->runs.end());
-  std::vector<std::array<std::vector<std::string_view>, kTables>> dealt(parts.size());
+  std::vector<std::array<std::vector<Line>, kTables>> dealt(parts.size());
   std::vector<char> apart(parts.size(), 0);
   WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
-    for (std::size_t p = from; p < to; ++p)
+    for (std::size_t p = from; p < to; ++p) {
+      // Room for a table's share of the lines and some, so that few are moved as more come.
+      const std::size_t share = console::CountLineEnds(parts[p].text) / kTables * 5 / 4 + 16;
+      for (std::vector<Line>& lines : dealt[p]) lines.reserve(share);
       apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
         const auto& fields = record.fields;
         if (fields.size() != kColumns || fields[kKey].empty()) return;
         const char* start = fields.front().data();
-        dealt[p][TableOf(KeyHash()(fields[kKey]))].emplace_back(
-            start, std::size_t(fields.back().data() + fields.back().size() - start));
+        const std::size_t hash = KeyHash()(fields[kKey]);
+        dealt[p][TableOf(hash)].push_back(
+            {hash, std::string_view(start, std::size_t(fields.back().data() + fields.back().size() - start))});
       });
+    }
   });
   if (std::count(apart.begin(), apart.end(), 0) > 0) return false;
   WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
+    std::vector<Line> lines;
+    std::size_t count = 0;
+    for (const auto& part : dealt) count += part[table].size();
+    lines.reserve(count);
+    for (const auto& part : dealt) lines.insert(lines.end(), part[table].begin(), part[table].end());
+    // Alike hashes together, each key's lines still in the file's order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.hash < b.hash; });
     Golfers& golfers = tables_[table];
     GolferHistory* last = nullptr;
     const std::string* lastKey = nullptr;
@@ -296,8 +312,7 @@ bool HandicapHistory::ParseApart(std::string_view text) {
       }
       last->Add(std::move(*event));
     };
-    for (const auto& part : dealt)
-      for (const std::string_view line : part[table]) console::ReadCsvRun({line, 0}, cut->separator, add);
+    for (const Line& line : lines) console::ReadCsvRun({line.text, 0}, cut->separator, add);
   });
   return true;
 }

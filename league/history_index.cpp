@@ -122,14 +122,17 @@ WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& hist
 }
 
 std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const GolferHistory& history,
-                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason) {
+                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason,
+                                        const WorkedIndex* given) {
   const bool newGolfer = reason == history_reason::NewGolfer;
   const GolferHistory& base = newGolfer ? kNoHistory : history;
   // A golfer the history has not met yet is taken as the file has it.
   const std::string why(base.Empty() && !newGolfer ? history_reason::AsFound : reason);
   const std::string key = HistoryKey(golfer.KeyName);
   const int n = std::clamp(golfer.ScoreCountValue(), 0, kScoreSlots);
-  const WorkedIndex worked = WorkOutIndex(method, base, n, golfer.Slots, entered, why == history_reason::AsFound);
+  const bool asFound = why == history_reason::AsFound;
+  const WorkedIndex worked =
+      given && !newGolfer && !asFound ? *given : WorkOutIndex(method, base, n, golfer.Slots, entered, asFound);
 
   std::vector<HistoryEvent> events;
   std::vector<ScoreSlot> written;

@@ -25,8 +25,9 @@ WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
 }
 
 void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
-                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
-  for (HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events,
+                  const WorkedIndex* worked) {
+  for (HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason, worked)) {
     events.push_back(event);
     history.Add(std::move(event));
   }

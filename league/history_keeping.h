@@ -24,7 +24,8 @@ std::vector<char> ToldApart(std::string_view golferFileBytes);
 // The events that make a golfer's history agree with the record, each
 // added to the history as it is made and to `events`.
 void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
-                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events);
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events,
+                  const WorkedIndex* worked = nullptr);
 
 // The events that bring the history level with each whole record of a
 // golfer file's bytes, added to the history as they are made.

@@ -56,9 +56,9 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
       // has of the key, and no events.
       GolferHistory* own = apart[i] ? (known ? known : &fresh) : nullptr;
       if (own) AddAgreement(before, *own, golfer, today, history_reason::AsFound, run.found);
-      const float index =
-          WorkOutIndex(after, own ? *own : history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots, today)
-              .index;
+      const WorkedIndex worked =
+          WorkOutIndex(after, own ? *own : history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots, today);
+      const float index = worked.index;
       ++run.counts.Golfers;
       // Compared bit for bit: a stored figure that merely prints the same
       // is still a change to the file.
@@ -70,7 +70,7 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
       if (!own) continue;
       // The record as it now is: only its index changed.
       golfer.HandicapIndex = index;
-      AddAgreement(after, *own, golfer, today, history_reason::HandicapMethod, run.changed);
+      AddAgreement(after, *own, golfer, today, history_reason::HandicapMethod, run.changed, &worked);
       if (own == &fresh && !fresh.Empty())
         run.fresh.emplace_back(HistoryKeyIn(std::string_view(record, kKeyNameWidth)), std::move(fresh));
     }
