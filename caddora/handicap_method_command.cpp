@@ -1,6 +1,9 @@
 // caddora handicap-method [classic|whs]: the league's handicap method, and
 // the change from one to the other with every golfer's index worked anew.
+#include <exception>
 #include <ostream>
+#include <thread>
+#include <utility>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -44,7 +47,22 @@ int RunHandicapMethod(Context& context) {
       keepHistory && files.Exists(league::kHistoryFileName)
           ? console::ReadWholeFile(files.Resolve(league::kHistoryFileName), console::Links::Refuse)
           : std::string();
-  league::HandicapHistory history = league::HandicapHistory::Parse(historyBytes);
+  // Its events worked out while the golfer file is read and backed up:
+  // the backup mostly waits on the disk.
+  league::HandicapHistory history;
+  std::exception_ptr unread;
+  std::jthread reading([&] {
+    try {
+      history = league::HandicapHistory::Parse(historyBytes);
+    } catch (...) {
+      unread = std::current_exception();
+    }
+  });
+  auto readHistory = [&]() -> league::HandicapHistory& {
+    if (reading.joinable()) reading.join();
+    if (unread) std::rethrow_exception(std::exchange(unread, nullptr));
+    return history;
+  };
   std::vector<league::HistoryEvent> events;
   const league::CalendarDate today = league::Today();
   // The indexes and the method that worked them out change in one step.
@@ -62,7 +80,7 @@ int RunHandicapMethod(Context& context) {
     if (keepHistory) {
       // The golfers as the file has them first, then each new index worked
       // out with the history, in the same step as the file.
-      league::MethodChange change = league::ChangeHandicapMethod(before, *method, history, bytes, today);
+      league::MethodChange change = league::ChangeHandicapMethod(before, *method, readHistory(), bytes, today);
       counts = change.counts;
       events = std::move(change.events);
     } else {
@@ -71,6 +89,7 @@ int RunHandicapMethod(Context& context) {
     if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
     if (!events.empty()) league::AddHistoryToStep(step, historyBytes, events);
   }
+  readHistory();
   step.Replace(league::kLeagueSettingsName,
                league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
   step.Done();

@@ -130,6 +130,13 @@ std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const Golf
   const std::string why(base.Empty() && !newGolfer ? history_reason::AsFound : reason);
   const std::string key = HistoryKey(golfer.KeyName);
   const int n = std::clamp(golfer.ScoreCountValue(), 0, kScoreSlots);
+  const IndexEvent* last = base.indexes.empty() ? nullptr : &base.indexes.back();
+  const bool indexKnown = last && SameSingle(last->index, golfer.HandicapIndex) && last->scores == n &&
+                          last->method == method.Name();
+  // A record the history tells as it is already needs nothing worked out.
+  if (indexKnown && std::all_of(golfer.Slots.begin(), golfer.Slots.begin() + n,
+                                [&](const ScoreSlot& slot) { return base.ScoreOf(slot) != nullptr; }))
+    return {};
   const bool asFound = why == history_reason::AsFound;
   const WorkedIndex worked =
       given && !newGolfer && !asFound ? *given : WorkOutIndex(method, base, n, golfer.Slots, entered, asFound);
@@ -147,10 +154,7 @@ std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const Golf
     score.reason = why;
     events.push_back(score);
   }
-  const IndexEvent* last = base.indexes.empty() ? nullptr : &base.indexes.back();
-  if (events.empty() && last && SameSingle(last->index, golfer.HandicapIndex) && last->scores == n &&
-      last->method == method.Name())
-    return events;
+  if (events.empty() && indexKnown) return events;
 
   // Dated by the newest score it was worked from, as any index is: a score
   // of a later day then finds it in effect, whenever the method changed.
