@@ -279,13 +279,18 @@ bool HandicapHistory::ParseApart(std::string_view text) {
       // Room for a table's share of the lines and some, so that few are moved as more come.
       const std::size_t share = console::CountLineEnds(parts[p].text) / kTables * 5 / 4 + 16;
       for (std::vector<Line>& lines : dealt[p]) lines.reserve(share);
+      const std::string_view text = parts[p].text;
       apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
         const auto& fields = record.fields;
         if (fields.size() != kColumns || fields[kKey].empty()) return;
-        const char* start = fields.front().data();
+        // The line with its line end, so that lines next to each other in
+        // the file are read as one run.
+        const std::size_t start = std::size_t(fields.front().data() - text.data());
+        std::size_t end = std::size_t(fields.back().data() + fields.back().size() - text.data());
+        if (end < text.size() && text[end] == '\r') ++end;
+        if (end < text.size() && text[end] == '\n') ++end;
         const std::size_t hash = KeyHash()(fields[kKey]);
-        dealt[p][TableOf(hash)].push_back(
-            {hash, std::string_view(start, std::size_t(fields.back().data() + fields.back().size() - start))});
+        dealt[p][TableOf(hash)].push_back({hash, text.substr(start, end - start)});
       });
     }
   });
@@ -312,7 +317,12 @@ bool HandicapHistory::ParseApart(std::string_view text) {
       }
       last->Add(std::move(*event));
     };
-    for (const Line& line : lines) console::ReadCsvRun({line.text, 0}, cut->separator, add);
+    for (std::size_t from = 0, to; from < lines.size(); from = to) {
+      const char* const start = lines[from].text.data();
+      const char* end = start + lines[from].text.size();
+      for (to = from + 1; to < lines.size() && lines[to].text.data() == end; ++to) end += lines[to].text.size();
+      console::ReadCsvRun({std::string_view(start, std::size_t(end - start)), 0}, cut->separator, add);
+    }
   });
   return true;
 }
