@@ -63,7 +63,7 @@ int RunHandicapMethod(Context& context) {
     if (unread) std::rethrow_exception(std::exchange(unread, nullptr));
     return history;
   };
-  std::vector<league::HistoryEvent> events;
+  std::string lines;  // the history's new lines
   const league::CalendarDate today = league::Today();
   // The indexes and the method that worked them out change in one step.
   console::FileStep step(files, "Changing the handicap method to " + std::string(method->Name()));
@@ -82,12 +82,12 @@ int RunHandicapMethod(Context& context) {
       // out with the history, in the same step as the file.
       league::MethodChange change = league::ChangeHandicapMethod(before, *method, readHistory(), bytes, today);
       counts = change.counts;
-      events = std::move(change.events);
+      lines = std::move(change.lines);
     } else {
       counts = league::RecomputeHandicapIndexes(bytes, *method);
     }
     if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
-    if (!events.empty()) league::AddHistoryToStep(step, historyBytes, events);
+    if (!lines.empty()) league::AddHistoryToStep(step, historyBytes, std::move(lines));
   }
   readHistory();
   step.Replace(league::kLeagueSettingsName,

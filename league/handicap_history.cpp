@@ -170,24 +170,16 @@ std::string StartAfter(std::string_view kept) {
   return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
 }
 
-void AppendLines(std::span<const HistoryEvent> events, std::string& lines) {
-  console::CsvRow row(kColumns);
-  for (const HistoryEvent& event : events) {
-    FillRow(event, row);
-    console::AppendCsvLine(row, ',', lines);
-  }
-}
-
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
   std::string lines = StartAfter(kept);
   // Many lines are written in runs on a few threads, then joined in order.
   std::vector<std::string> runs(RunsFor(events.size(), 8192));
   if (runs.size() == 1) {
-    AppendLines(events, lines);
+    AppendHistoryLines(events, lines);
     return lines;
   }
   WorkInRuns(events.size(), runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
-    AppendLines(std::span(events).subspan(from, to - from), runs[r]);
+    AppendHistoryLines(std::span(events).subspan(from, to - from), runs[r]);
   });
   std::size_t size = lines.size();
   for (const std::string& run : runs) size += run.size();
@@ -355,6 +347,17 @@ void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
   golfers.emplace(std::move(key), std::move(golfer));
 }
 
+void HandicapHistory::Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers) {
+  // Many are added on a thread a table.
+  const std::size_t runs = RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
+  WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
+    for (auto& [key, golfer] : golfers) {
+      Golfers& table = TableOf(key);
+      if (runs == 1 || &table == &tables_[run]) table.emplace(std::move(key), std::move(golfer));
+    }
+  });
+}
+
 const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
   const std::string key = HistoryKey(console::Trim(typed));
   const Golfers& table = TableOf(key);
@@ -409,6 +412,14 @@ std::string HistoryHeader() {
   return line;
 }
 
+void AppendHistoryLines(std::span<const HistoryEvent> events, std::string& out) {
+  console::CsvRow row(kColumns);
+  for (const HistoryEvent& event : events) {
+    FillRow(event, row);
+    console::AppendCsvLine(row, ',', out);
+  }
+}
+
 std::string HistoryLine(const HistoryEvent& event) {
   std::string line;
   console::CsvRow row(kColumns);
@@ -422,9 +433,13 @@ std::string HistoryTextWith(std::string_view fileBytes, const std::vector<Histor
   return std::string(kept) + LinesOf(events, kept);
 }
 
-void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
-  if (WholeLines(fileBytes) == fileBytes.size()) step.Append(kHistoryFileName, LinesOf(events, fileBytes));
-  else step.Replace(kHistoryFileName, HistoryTextWith(fileBytes, events));
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, std::string lines) {
+  const std::string_view kept = fileBytes.substr(0, WholeLines(fileBytes));
+  std::string text = kept.size() == fileBytes.size() ? StartAfter(kept) : std::string(kept) + StartAfter(kept);
+  if (text.empty()) text = std::move(lines);
+  else text += lines;
+  if (kept.size() == fileBytes.size()) step.Append(kHistoryFileName, std::move(text));
+  else step.Replace(kHistoryFileName, std::move(text));
 }
 
 CalendarDate DateOf(console::Console& con) {

@@ -7,6 +7,7 @@
 // history yet.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,6 +97,8 @@ class HandicapHistory {
   GolferHistory* Mutable(std::string_view keyName);
   // The history of a key it has no line of yet, as its events made it.
   void Adopt(std::string key, GolferHistory golfer);
+  // The same for many keys at once, each its own.
+  void Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers);
   // The golfer of a key as typed, else without regard to case; none when
   // the history has no line of it.
   const GolferHistory* Find(std::string_view typed) const;
@@ -128,13 +131,15 @@ class HandicapHistory {
 // The file's header line and one event's line, CRLF included.
 std::string HistoryHeader();
 std::string HistoryLine(const HistoryEvent& event);
+// The events' lines, one after another, added to out.
+void AppendHistoryLines(std::span<const HistoryEvent> events, std::string& out);
 // The file's bytes with the events after them, for a step that replaces
 // the file whole: a torn last line cut, the header first in a new file.
 std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events);
-// The events into a step that changes the file of these bytes: only their
-// lines written at its end when its every line is whole, else the file
-// replaced as HistoryTextWith gives it.
-void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events);
+// The lines of events (as AppendHistoryLines writes them) into a step that
+// changes the file of these bytes: only they are written at its end when its
+// every line is whole, else the file is replaced as HistoryTextWith gives it.
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, std::string lines);
 
 // The console's date as a calendar date.
 CalendarDate DateOf(console::Console& con);

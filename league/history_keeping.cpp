@@ -25,12 +25,18 @@ WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
 }
 
 void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
-                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events,
-                  const WorkedIndex* worked) {
-  for (HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason, worked)) {
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
+  for (HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
     events.push_back(event);
     history.Add(std::move(event));
   }
+}
+
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::string& lines, const WorkedIndex* worked) {
+  std::vector<HistoryEvent> events = EventsToAgree(method, history, golfer, today, reason, worked);
+  AppendHistoryLines(events, lines);
+  for (HistoryEvent& event : events) history.Add(std::move(event));
 }
 
 std::vector<char> ToldApart(std::string_view golferFileBytes) {

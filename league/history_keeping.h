@@ -22,9 +22,11 @@ namespace league {
 std::vector<char> ToldApart(std::string_view golferFileBytes);
 
 // The events that make a golfer's history agree with the record, each
-// added to the history as it is made and to `events`.
+// added to the history as it is made and to `events`, or its line to `lines`.
 void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
-                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events,
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events);
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::string& lines,
                   const WorkedIndex* worked = nullptr);
 
 // The events that bring the history level with each whole record of a

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "league/history_keeping.h"
 #include "league/work_in_runs.h"
@@ -41,8 +42,8 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
   // added once all are done (its key is no other's).
   struct Run {
     RecomputeCounts counts;
-    std::vector<HistoryEvent> found, changed;
-    std::vector<std::pair<std::string_view, GolferHistory>> fresh;
+    std::string found, changed;
+    std::vector<std::pair<std::string, GolferHistory>> fresh;
   };
   std::vector<Run> runs(RunsFor(count, 8192));
   WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
@@ -76,16 +77,19 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
     }
   });
   MethodChange change;
+  std::size_t size = 0;
+  std::vector<std::pair<std::string, GolferHistory>> fresh;
   for (Run& run : runs) {
     change.counts.Golfers += run.counts.Golfers;
     change.counts.Changed += run.counts.Changed;
-    change.events.insert(change.events.end(), std::make_move_iterator(run.found.begin()),
-                         std::make_move_iterator(run.found.end()));
-    for (auto& [key, fresh] : run.fresh) history.Adopt(std::string(key), std::move(fresh));
+    size += run.found.size() + run.changed.size();
+    if (fresh.empty()) fresh = std::move(run.fresh);
+    else fresh.insert(fresh.end(), std::make_move_iterator(run.fresh.begin()), std::make_move_iterator(run.fresh.end()));
   }
-  for (Run& run : runs)
-    change.events.insert(change.events.end(), std::make_move_iterator(run.changed.begin()),
-                         std::make_move_iterator(run.changed.end()));
+  history.Adopt(std::move(fresh));
+  change.lines.reserve(size);
+  for (const Run& run : runs) change.lines += run.found;
+  for (const Run& run : runs) change.lines += run.changed;
   return change;
 }
 

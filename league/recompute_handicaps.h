@@ -26,11 +26,11 @@ RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
 // LeagData.Ran: each golfer's history first brought level with the record
 // as found under the method before, then the record's index worked out
 // anew with that history, then the history brought level with the new
-// record. The events come as found first, then the changes, each part in
-// the file's order, and are in the history when this returns.
+// record. The events' lines come as found first, then the changes, each
+// part in the file's order; the events are in the history when this returns.
 struct MethodChange {
   RecomputeCounts counts;
-  std::vector<HistoryEvent> events;
+  std::string lines;
 };
 MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMethod& after,
                                   HandicapHistory& history, std::string& golferFileBytes, CalendarDate today);

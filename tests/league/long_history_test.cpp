@@ -134,7 +134,7 @@ TEST(LongHistory, AMethodChangeOnThreadsAsInOrder) {
     EXPECT_EQ(change.counts.Changed, inOrderCounts.Changed) << name;
     EXPECT_GT(change.counts.Changed, 0) << name;
     EXPECT_TRUE(onThreads == inOrderFile) << name << ": the golfer file's bytes";
-    EXPECT_EQ(Parting(LinesOf(change.events), LinesOf(inOrderEvents)), "") << name;
+    EXPECT_EQ(Parting(change.lines, LinesOf(inOrderEvents)), "") << name;
     for (int g = 0; g < golfers; ++g)
       ASSERT_EQ(Parting(LinesOf(history.Of(KeyOf(g))), LinesOf(inOrder.Of(KeyOf(g)))), "") << name << " " << KeyOf(g);
   }
