@@ -92,7 +92,11 @@ int RunHandicapMethod(Context& context) {
   readHistory();
   step.Replace(league::kLeagueSettingsName,
                league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
-  step.Done();
+  {
+    // The history, no longer needed, let go of while the step waits on the disk.
+    std::jthread letGo([&history] { history = league::HandicapHistory(); });
+    step.Done();
+  }
   context.out << "handicap method: " << method->Name() << " (" << method->Title() << ")\n"
               << counts.Changed << " of " << counts.Golfers << " golfers' handicap indexes changed\n";
   return 0;

@@ -319,13 +319,7 @@ bool HandicapHistory::ParseApart(std::string_view text) {
   return true;
 }
 
-HandicapHistory::~HandicapHistory() {
-  // A long history let go of on a thread a table.
-  std::size_t golfers = 0;
-  for (const Golfers& table : tables_) golfers += table.size();
-  if (RunsFor(golfers, 8192) > 1)
-    WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) { Golfers().swap(tables_[table]); });
-}
+HandicapHistory::~HandicapHistory() = default;
 
 const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   static const GolferHistory kNone;
@@ -348,13 +342,15 @@ void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
 }
 
 void HandicapHistory::Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers) {
-  // Many are added on a thread a table.
+  // Many are added on a thread a table, each told its table first: a key
+  // is moved away by its table's thread.
+  std::vector<unsigned char> tableOf(golfers.size());
+  for (std::size_t i = 0; i < golfers.size(); ++i) tableOf[i] = (unsigned char)TableOf(KeyHash()(golfers[i].first));
   const std::size_t runs = RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
   WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
-    for (auto& [key, golfer] : golfers) {
-      Golfers& table = TableOf(key);
-      if (runs == 1 || &table == &tables_[run]) table.emplace(std::move(key), std::move(golfer));
-    }
+    for (std::size_t i = 0; i < golfers.size(); ++i)
+      if (runs == 1 || tableOf[i] == run)
+        tables_[tableOf[i]].emplace(std::move(golfers[i].first), std::move(golfers[i].second));
   });
 }
 

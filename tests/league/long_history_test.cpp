@@ -108,12 +108,13 @@ TEST(LongHistory, AMethodChangeOnThreadsAsInOrder) {
   };
   const Case cases[] = {{ClassicHandicapMethod(), WorldHandicapMethod()},
                         {WorldHandicapMethod(), ClassicHandicapMethod()}};
-  const int golfers = 9000;
+  const int golfers = 10000;
   const std::string file = GolferFileOf(golfers);
   for (const Case& c : cases) {
-    // A history of the first half only: the rest are new to it.
+    // A history of the first thousand only: the many others, new to it,
+    // are added to it on threads.
     HandicapHistory history;
-    LevelEvents(c.before, history, std::string_view(file).substr(0, file.size() / 2), kToday,
+    LevelEvents(c.before, history, std::string_view(file).substr(0, 1000 * kGolferRecordLength), kToday,
                 history_reason::AsFound);
     // In order: the history level with the file as found, every index
     // worked out with it, then level with the new file.
