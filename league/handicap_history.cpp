@@ -30,20 +30,6 @@ const char* const kColumnNames[kColumns] = {"Date",  "Event", "KeyName", "Index"
 const char* const kIndexEvent = "index";
 const char* const kScoreEvent = "score";
 
-std::string TenthsText(int tenths) {
-  const int whole = (tenths < 0 ? -tenths : tenths);
-  return (tenths < 0 ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-}
-
-std::string OptionalTenths(const std::optional<int>& tenths) { return tenths ? TenthsText(*tenths) : ""; }
-
-// The shortest text that reads back as the same single.
-std::string SingleText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 std::optional<float> SingleOf(std::string_view text) {
   float value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -78,37 +64,75 @@ std::optional<CalendarDate> DateFrom(std::string_view text) {
   return CalendarDate{*year, *month, *day};
 }
 
-// The event's fields in a row of kColumns, written over whatever it held:
-// one row serves a whole run of lines.
-void FillRow(const HistoryEvent& event, console::CsvRow& row) {
-  for (std::string& field : row) field.clear();
-  if (const auto* index = std::get_if<IndexEvent>(&event)) {
-    row[kDate] = IsoDate(index->date);
-    row[kEvent] = kIndexEvent;
-    row[kKey] = index->key;
-    row[kIndex] = SingleText(index->index);
-    row[kScores] = std::to_string(index->scores);
-    row[kMethod] = index->method;
-    row[kComputed] = OptionalTenths(index->computedTenths);
-    row[kLow] = OptionalTenths(index->lowTenths);
-    row[kCap] = whs::CapName(index->cap);
-    row[kReduced] = index->reducedTenths ? TenthsText(index->reducedTenths) : "";
-    row[kReason] = index->reason;
-  } else {
-    const auto& score = std::get<ScoreEvent>(event);
-    row[kDate] = IsoDate(score.date);
-    row[kEvent] = kScoreEvent;
-    row[kKey] = score.key;
-    row[kIndex] = OptionalTenths(score.indexThenTenths);
-    row[kReduced] = score.reductionTenths ? TenthsText(score.reductionTenths) : "";
-    row[kDifferential] = TenthsText(score.differentialTenths);
-    row[kScoreDate] = std::to_string(score.slot.ScoreDate);
-    row[kScore] = std::to_string(score.slot.Score);
-    row[kRating] = SingleText(score.slot.Rating);
-    row[kSlope] = SingleText(score.slot.Slope);
-    row[kReason] = score.reason;
+// One event's fields as a line has them, each a view of the event or of
+// the line's own room for its figures: no text is made for a line.
+class LineFields {
+ public:
+  explicit LineFields(const HistoryEvent& event) {
+    if (const auto* index = std::get_if<IndexEvent>(&event)) {
+      fields_[kDate] = Date(index->date);
+      fields_[kEvent] = kIndexEvent;
+      fields_[kKey] = index->key;
+      fields_[kIndex] = Single(index->index);
+      fields_[kScores] = Whole(index->scores);
+      fields_[kMethod] = index->method;
+      fields_[kComputed] = Tenths(index->computedTenths);
+      fields_[kLow] = Tenths(index->lowTenths);
+      fields_[kCap] = whs::CapName(index->cap);
+      fields_[kReduced] = index->reducedTenths ? Tenths(index->reducedTenths) : "";
+      fields_[kReason] = index->reason;
+    } else {
+      const auto& score = std::get<ScoreEvent>(event);
+      fields_[kDate] = Date(score.date);
+      fields_[kEvent] = kScoreEvent;
+      fields_[kKey] = score.key;
+      fields_[kIndex] = Tenths(score.indexThenTenths);
+      fields_[kReduced] = score.reductionTenths ? Tenths(score.reductionTenths) : "";
+      fields_[kDifferential] = Tenths(score.differentialTenths);
+      fields_[kScoreDate] = Whole(score.slot.ScoreDate);
+      fields_[kScore] = Whole(score.slot.Score);
+      fields_[kRating] = Single(score.slot.Rating);
+      fields_[kSlope] = Single(score.slot.Slope);
+      fields_[kReason] = score.reason;
+    }
   }
-}
+  std::span<const std::string_view> Fields() const { return fields_; }
+
+ private:
+  std::string_view Kept(const char* from, const char* to) {
+    used_ = std::size_t(to - room_);
+    return std::string_view(from, std::size_t(to - from));
+  }
+  std::string_view Date(const CalendarDate& date) {
+    const std::string text = IsoDate(date);
+    char* const at = room_ + used_;
+    return Kept(at, std::copy(text.begin(), text.end(), at));
+  }
+  template <class Number>
+  std::string_view Figure(Number value) {
+    char* const at = room_ + used_;
+    return Kept(at, std::to_chars(at, room_ + sizeof room_, value).ptr);
+  }
+  // The shortest text that reads back as the same single.
+  std::string_view Single(float value) { return Figure(value); }
+  std::string_view Whole(int value) { return Figure(value); }
+  // "13.2", "-2.3"
+  std::string_view Tenths(int tenths) {
+    char* const at = room_ + used_;
+    char* end = at;
+    if (tenths < 0) *end++ = '-';
+    const long long whole = tenths < 0 ? -(long long)tenths : tenths;
+    end = std::to_chars(end, room_ + sizeof room_, whole / 10).ptr;
+    *end++ = '.';
+    *end++ = char('0' + whole % 10);
+    return Kept(at, end);
+  }
+  std::string_view Tenths(const std::optional<int>& tenths) { return tenths ? Tenths(*tenths) : ""; }
+
+  std::array<std::string_view, kColumns> fields_{};
+  char room_[256];
+  std::size_t used_ = 0;
+};
 
 // Nothing for a line this history does not write.
 std::optional<HistoryEvent> EventOf(std::span<const std::string_view> row) {
@@ -409,18 +433,12 @@ std::string HistoryHeader() {
 }
 
 void AppendHistoryLines(std::span<const HistoryEvent> events, std::string& out) {
-  console::CsvRow row(kColumns);
-  for (const HistoryEvent& event : events) {
-    FillRow(event, row);
-    console::AppendCsvLine(row, ',', out);
-  }
+  for (const HistoryEvent& event : events) console::AppendCsvLine(LineFields(event).Fields(), ',', out);
 }
 
 std::string HistoryLine(const HistoryEvent& event) {
   std::string line;
-  console::CsvRow row(kColumns);
-  FillRow(event, row);
-  console::AppendCsvLine(row, ',', line);
+  AppendHistoryLines(std::span(&event, 1), line);
   return line;
 }
 

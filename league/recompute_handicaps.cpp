@@ -48,6 +48,10 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
   std::vector<Run> runs(RunsFor(count, 8192));
   WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
+    // Room for each golfer's every score and two indexes, so that the lines
+    // are not moved as they come: room never written to costs nothing.
+    run.found.reserve((to - from) * (kScoreSlots + 1) * 80);
+    run.changed.reserve((to - from) * 2 * 80);
     for (std::size_t i = from; i < to; ++i) {
       char* const record = golferFileBytes.data() + i * length;
       GolferRecord golfer = GolferRecord::Decode(std::string_view(record, length));
