@@ -1,6 +1,9 @@
 // caddora handicap-method [classic|whs]: the league's handicap method, and
 // the change from one to the other with every golfer's index worked anew.
+#include <exception>
 #include <ostream>
+#include <thread>
+#include <utility>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"
@@ -44,8 +47,23 @@ int RunHandicapMethod(Context& context) {
       keepHistory && files.Exists(league::kHistoryFileName)
           ? console::ReadWholeFile(files.Resolve(league::kHistoryFileName), console::Links::Refuse)
           : std::string();
-  league::HandicapHistory history = league::HandicapHistory::Parse(historyBytes);
-  std::vector<league::HistoryEvent> events;
+  // Its events worked out while the golfer file is read and backed up:
+  // the backup mostly waits on the disk.
+  league::HandicapHistory history;
+  std::exception_ptr unread;
+  std::jthread reading([&] {
+    try {
+      history = league::HandicapHistory::Parse(historyBytes);
+    } catch (...) {
+      unread = std::current_exception();
+    }
+  });
+  auto readHistory = [&]() -> league::HandicapHistory& {
+    if (reading.joinable()) reading.join();
+    if (unread) std::rethrow_exception(std::exchange(unread, nullptr));
+    return history;
+  };
+  std::string lines;  // the history's new lines
   const league::CalendarDate today = league::Today();
   // The indexes and the method that worked them out change in one step.
   console::FileStep step(files, "Changing the handicap method to " + std::string(method->Name()));
@@ -62,23 +80,23 @@ int RunHandicapMethod(Context& context) {
     if (keepHistory) {
       // The golfers as the file has them first, then each new index worked
       // out with the history, in the same step as the file.
-      events = league::LevelEvents(before, history, bytes, today, league::history_reason::AsFound);
-      counts = league::RecomputeHandicapIndexes(bytes, [&](const league::GolferRecord& golfer) {
-        return league::WorkOutIndex(*method, history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots,
-                                    today)
-            .index;
-      });
-      const auto changed = league::LevelEvents(*method, history, bytes, today, league::history_reason::HandicapMethod);
-      events.insert(events.end(), changed.begin(), changed.end());
+      league::MethodChange change = league::ChangeHandicapMethod(before, *method, readHistory(), bytes, today);
+      counts = change.counts;
+      lines = std::move(change.lines);
     } else {
       counts = league::RecomputeHandicapIndexes(bytes, *method);
     }
     if (counts.Changed > 0) step.Replace(league::kGolferFileName, std::move(bytes));
-    if (!events.empty()) league::AddHistoryToStep(step, historyBytes, events);
+    if (!lines.empty()) league::AddHistoryToStep(step, historyBytes, std::move(lines));
   }
+  readHistory();
   step.Replace(league::kLeagueSettingsName,
                league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
-  step.Done();
+  {
+    // The history, no longer needed, let go of while the step waits on the disk.
+    std::jthread letGo([&history] { history = league::HandicapHistory(); });
+    step.Done();
+  }
   context.out << "handicap method: " << method->Name() << " (" << method->Title() << ")\n"
               << counts.Changed << " of " << counts.Golfers << " golfers' handicap indexes changed\n";
   return 0;

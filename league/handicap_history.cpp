@@ -11,6 +11,7 @@
 #include "console/csv.h"
 #include "console/failure.h"
 #include "console/text.h"
+#include "league/work_in_runs.h"
 
 namespace league {
 
@@ -28,20 +29,6 @@ const char* const kColumnNames[kColumns] = {"Date",  "Event", "KeyName", "Index"
                                             "ScoreDate", "Score", "Rating", "Slope",       "Reason"};
 const char* const kIndexEvent = "index";
 const char* const kScoreEvent = "score";
-
-std::string TenthsText(int tenths) {
-  const int whole = (tenths < 0 ? -tenths : tenths);
-  return (tenths < 0 ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-}
-
-std::string OptionalTenths(const std::optional<int>& tenths) { return tenths ? TenthsText(*tenths) : ""; }
-
-// The shortest text that reads back as the same single.
-std::string SingleText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 std::optional<float> SingleOf(std::string_view text) {
   float value = 0;
@@ -77,37 +64,75 @@ std::optional<CalendarDate> DateFrom(std::string_view text) {
   return CalendarDate{*year, *month, *day};
 }
 
-// The event's fields in a row of kColumns, written over whatever it held:
-// one row serves a whole run of lines.
-void FillRow(const HistoryEvent& event, console::CsvRow& row) {
-  for (std::string& field : row) field.clear();
-  if (const auto* index = std::get_if<IndexEvent>(&event)) {
-    row[kDate] = IsoDate(index->date);
-    row[kEvent] = kIndexEvent;
-    row[kKey] = index->key;
-    row[kIndex] = SingleText(index->index);
-    row[kScores] = std::to_string(index->scores);
-    row[kMethod] = index->method;
-    row[kComputed] = OptionalTenths(index->computedTenths);
-    row[kLow] = OptionalTenths(index->lowTenths);
-    row[kCap] = whs::CapName(index->cap);
-    row[kReduced] = index->reducedTenths ? TenthsText(index->reducedTenths) : "";
-    row[kReason] = index->reason;
-  } else {
-    const auto& score = std::get<ScoreEvent>(event);
-    row[kDate] = IsoDate(score.date);
-    row[kEvent] = kScoreEvent;
-    row[kKey] = score.key;
-    row[kIndex] = OptionalTenths(score.indexThenTenths);
-    row[kReduced] = score.reductionTenths ? TenthsText(score.reductionTenths) : "";
-    row[kDifferential] = TenthsText(score.differentialTenths);
-    row[kScoreDate] = std::to_string(score.slot.ScoreDate);
-    row[kScore] = std::to_string(score.slot.Score);
-    row[kRating] = SingleText(score.slot.Rating);
-    row[kSlope] = SingleText(score.slot.Slope);
-    row[kReason] = score.reason;
+// One event's fields as a line has them, each a view of the event or of
+// the line's own room for its figures: no text is made for a line.
+class LineFields {
+ public:
+  explicit LineFields(const HistoryEvent& event) {
+    if (const auto* index = std::get_if<IndexEvent>(&event)) {
+      fields_[kDate] = Date(index->date);
+      fields_[kEvent] = kIndexEvent;
+      fields_[kKey] = index->key;
+      fields_[kIndex] = Single(index->index);
+      fields_[kScores] = Whole(index->scores);
+      fields_[kMethod] = index->method;
+      fields_[kComputed] = Tenths(index->computedTenths);
+      fields_[kLow] = Tenths(index->lowTenths);
+      fields_[kCap] = whs::CapName(index->cap);
+      fields_[kReduced] = index->reducedTenths ? Tenths(index->reducedTenths) : "";
+      fields_[kReason] = index->reason;
+    } else {
+      const auto& score = std::get<ScoreEvent>(event);
+      fields_[kDate] = Date(score.date);
+      fields_[kEvent] = kScoreEvent;
+      fields_[kKey] = score.key;
+      fields_[kIndex] = Tenths(score.indexThenTenths);
+      fields_[kReduced] = score.reductionTenths ? Tenths(score.reductionTenths) : "";
+      fields_[kDifferential] = Tenths(score.differentialTenths);
+      fields_[kScoreDate] = Whole(score.slot.ScoreDate);
+      fields_[kScore] = Whole(score.slot.Score);
+      fields_[kRating] = Single(score.slot.Rating);
+      fields_[kSlope] = Single(score.slot.Slope);
+      fields_[kReason] = score.reason;
+    }
   }
-}
+  std::span<const std::string_view> Fields() const { return fields_; }
+
+ private:
+  std::string_view Kept(const char* from, const char* to) {
+    used_ = std::size_t(to - room_);
+    return std::string_view(from, std::size_t(to - from));
+  }
+  std::string_view Date(const CalendarDate& date) {
+    const std::string text = IsoDate(date);
+    char* const at = room_ + used_;
+    return Kept(at, std::copy(text.begin(), text.end(), at));
+  }
+  template <class Number>
+  std::string_view Figure(Number value) {
+    char* const at = room_ + used_;
+    return Kept(at, std::to_chars(at, room_ + sizeof room_, value).ptr);
+  }
+  // The shortest text that reads back as the same single.
+  std::string_view Single(float value) { return Figure(value); }
+  std::string_view Whole(int value) { return Figure(value); }
+  // "13.2", "-2.3"
+  std::string_view Tenths(int tenths) {
+    char* const at = room_ + used_;
+    char* end = at;
+    if (tenths < 0) *end++ = '-';
+    const long long whole = tenths < 0 ? -(long long)tenths : tenths;
+    end = std::to_chars(end, room_ + sizeof room_, whole / 10).ptr;
+    *end++ = '.';
+    *end++ = char('0' + whole % 10);
+    return Kept(at, end);
+  }
+  std::string_view Tenths(const std::optional<int>& tenths) { return tenths ? Tenths(*tenths) : ""; }
+
+  std::array<std::string_view, kColumns> fields_{};
+  char room_[256];
+  std::size_t used_ = 0;
+};
 
 // Nothing for a line this history does not write.
 std::optional<HistoryEvent> EventOf(std::span<const std::string_view> row) {
@@ -171,11 +196,19 @@ std::string StartAfter(std::string_view kept) {
 
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
   std::string lines = StartAfter(kept);
-  console::CsvRow row(kColumns);
-  for (const HistoryEvent& event : events) {
-    FillRow(event, row);
-    console::AppendCsvLine(row, ',', lines);
+  // Many lines are written in runs on a few threads, then joined in order.
+  std::vector<std::string> runs(RunsFor(events.size(), 8192));
+  if (runs.size() == 1) {
+    AppendHistoryLines(events, lines);
+    return lines;
   }
+  WorkInRuns(events.size(), runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+    AppendHistoryLines(std::span(events).subspan(from, to - from), runs[r]);
+  });
+  std::size_t size = lines.size();
+  for (const std::string& run : runs) size += run.size();
+  lines.reserve(size);
+  for (const std::string& run : runs) lines += run;
   return lines;
 }
 
@@ -221,7 +254,7 @@ HandicapHistory HandicapHistory::Read(const console::Files& files) {
 HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
-  if (text.empty()) return history;
+  if (text.empty() || history.ParseApart(text)) return history;
   // A golfer's events come one after another: the last one's history is
   // kept at hand rather than looked up again for each line.
   std::string lastKey;
@@ -232,42 +265,136 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
     const std::string& key = KeyOfEvent(*event);
     if (!last || key != lastKey) {
       lastKey = key;
-      last = &history.golfers_[lastKey];
+      last = &history.TableOf(lastKey)[lastKey];
     }
     last->Add(std::move(*event));
   });
   return history;
 }
 
+bool HandicapHistory::ParseApart(std::string_view text) {
+  constexpr std::size_t kLeast = 1 << 20;  // a shorter file is read sooner on one thread
+  const std::size_t runs = RunsFor(text.size(), kLeast);
+  if (runs < 2) return false;
+  const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
+  if (!cut) return false;
+  // First each run's lines dealt to the tables by their key's hash, in the
+  // run's order; then each table takes its lines from run after run, a
+  // golfer's together and in the file's order. A line of another width,
+  // or with no key, is no event.
+  struct Line {
+    std::size_t hash;
+    std::string_view text;
+  };
+  std::vector<console::CsvRun> parts{{cut->header, 1}};
+  parts.insert(parts.end(), cut->runs.begin(), cut->runs.end());
+  std::vector<std::array<std::vector<Line>, kTables>> dealt(parts.size());
+  std::vector<char> apart(parts.size(), 0);
+  WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p < to; ++p) {
+      // Room for a table's share of the lines and some, so that few are moved as more come.
+      const std::size_t share = console::CountLineEnds(parts[p].text) / kTables * 5 / 4 + 16;
+      for (std::vector<Line>& lines : dealt[p]) lines.reserve(share);
+      const std::string_view text = parts[p].text;
+      apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
+        const auto& fields = record.fields;
+        if (fields.size() != kColumns || fields[kKey].empty()) return;
+        // The line with its line end, so that lines next to each other in
+        // the file are read as one run.
+        const std::size_t start = std::size_t(fields.front().data() - text.data());
+        std::size_t end = std::size_t(fields.back().data() + fields.back().size() - text.data());
+        if (end < text.size() && text[end] == '\r') ++end;
+        if (end < text.size() && text[end] == '\n') ++end;
+        const std::size_t hash = KeyHash()(fields[kKey]);
+        dealt[p][TableOf(hash)].push_back({hash, text.substr(start, end - start)});
+      });
+    }
+  });
+  if (std::count(apart.begin(), apart.end(), 0) > 0) return false;
+  WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
+    std::vector<Line> lines;
+    std::size_t count = 0;
+    for (const auto& part : dealt) count += part[table].size();
+    lines.reserve(count);
+    for (const auto& part : dealt) lines.insert(lines.end(), part[table].begin(), part[table].end());
+    // Alike hashes together, each key's lines still in the file's order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.hash < b.hash; });
+    Golfers& golfers = tables_[table];
+    GolferHistory* last = nullptr;
+    const std::string* lastKey = nullptr;
+    auto add = [&](const console::CsvFields& record) {
+      auto event = EventOf(record.fields);
+      if (!event) return;
+      const std::string& key = KeyOfEvent(*event);
+      if (!last || key != *lastKey) {
+        const auto at = golfers.try_emplace(key).first;
+        last = &at->second;
+        lastKey = &at->first;
+      }
+      last->Add(std::move(*event));
+    };
+    for (std::size_t from = 0, to; from < lines.size(); from = to) {
+      const char* const start = lines[from].text.data();
+      const char* end = start + lines[from].text.size();
+      for (to = from + 1; to < lines.size() && lines[to].text.data() == end; ++to) end += lines[to].text.size();
+      console::ReadCsvRun({std::string_view(start, std::size_t(end - start)), 0}, cut->separator, add);
+    }
+  });
+  return true;
+}
+
+HandicapHistory::~HandicapHistory() = default;
+
 const GolferHistory& HandicapHistory::Of(std::string_view keyName) const {
   static const GolferHistory kNone;
-  const auto found = golfers_.find(HistoryKeyIn(keyName));
-  return found == golfers_.end() ? kNone : found->second;
+  const std::string_view key = HistoryKeyIn(keyName);
+  const Golfers& golfers = TableOf(key);
+  const auto found = golfers.find(key);
+  return found == golfers.end() ? kNone : found->second;
 }
 
 GolferHistory* HandicapHistory::Mutable(std::string_view keyName) {
-  const auto found = golfers_.find(HistoryKeyIn(keyName));
-  return found == golfers_.end() ? nullptr : &found->second;
+  const std::string_view key = HistoryKeyIn(keyName);
+  Golfers& golfers = TableOf(key);
+  const auto found = golfers.find(key);
+  return found == golfers.end() ? nullptr : &found->second;
 }
 
 void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
-  golfers_.emplace(std::move(key), std::move(golfer));
+  Golfers& golfers = TableOf(key);
+  golfers.emplace(std::move(key), std::move(golfer));
+}
+
+void HandicapHistory::Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers) {
+  // Many are added on a thread a table, each told its table first: a key
+  // is moved away by its table's thread.
+  std::vector<unsigned char> tableOf(golfers.size());
+  for (std::size_t i = 0; i < golfers.size(); ++i) tableOf[i] = (unsigned char)TableOf(KeyHash()(golfers[i].first));
+  const std::size_t runs = RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
+  WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
+    for (std::size_t i = 0; i < golfers.size(); ++i)
+      if (runs == 1 || tableOf[i] == run)
+        tables_[tableOf[i]].emplace(std::move(golfers[i].first), std::move(golfers[i].second));
+  });
 }
 
 const GolferHistory* HandicapHistory::Find(std::string_view typed) const {
   const std::string key = HistoryKey(console::Trim(typed));
-  if (const auto found = golfers_.find(key); found != golfers_.end()) return &found->second;
+  const Golfers& table = TableOf(key);
+  if (const auto found = table.find(key); found != table.end()) return &found->second;
   // Of the keys alike but for case, the first in their order.
   const std::string upper = console::UpperText(key);
   const std::string* first = nullptr;
   const GolferHistory* golfer = nullptr;
-  for (const auto& [name, history] : golfers_)
-    if ((!first || name < *first) && console::UpperText(name) == upper) first = &name, golfer = &history;
+  for (const Golfers& golfers : tables_)
+    for (const auto& [name, history] : golfers)
+      if ((!first || name < *first) && console::UpperText(name) == upper) first = &name, golfer = &history;
   return golfer;
 }
 
 void HandicapHistory::Add(HistoryEvent event) {
-  GolferHistory& golfer = golfers_[KeyOfEvent(event)];
+  const std::string& key = KeyOfEvent(event);
+  GolferHistory& golfer = TableOf(key)[key];
   golfer.Add(std::move(event));
 }
 
@@ -305,11 +432,13 @@ std::string HistoryHeader() {
   return line;
 }
 
+void AppendHistoryLines(std::span<const HistoryEvent> events, std::string& out) {
+  for (const HistoryEvent& event : events) console::AppendCsvLine(LineFields(event).Fields(), ',', out);
+}
+
 std::string HistoryLine(const HistoryEvent& event) {
   std::string line;
-  console::CsvRow row(kColumns);
-  FillRow(event, row);
-  console::AppendCsvLine(row, ',', line);
+  AppendHistoryLines(std::span(&event, 1), line);
   return line;
 }
 
@@ -318,9 +447,13 @@ std::string HistoryTextWith(std::string_view fileBytes, const std::vector<Histor
   return std::string(kept) + LinesOf(events, kept);
 }
 
-void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events) {
-  if (WholeLines(fileBytes) == fileBytes.size()) step.Append(kHistoryFileName, LinesOf(events, fileBytes));
-  else step.Replace(kHistoryFileName, HistoryTextWith(fileBytes, events));
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, std::string lines) {
+  const std::string_view kept = fileBytes.substr(0, WholeLines(fileBytes));
+  std::string text = kept.size() == fileBytes.size() ? StartAfter(kept) : std::string(kept) + StartAfter(kept);
+  if (text.empty()) text = std::move(lines);
+  else text += lines;
+  if (kept.size() == fileBytes.size()) step.Append(kHistoryFileName, std::move(text));
+  else step.Replace(kHistoryFileName, std::move(text));
 }
 
 CalendarDate DateOf(console::Console& con) {

@@ -5,7 +5,9 @@
 // it brought. One CSV line an event in History.Csv, appended and synced; a
 // torn last line is left out. A league folder without the file has no
 // history yet.
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -79,6 +81,13 @@ std::string_view HistoryKeyIn(std::string_view keyName);
 
 class HandicapHistory {
  public:
+  HandicapHistory() = default;
+  HandicapHistory(const HandicapHistory&) = default;
+  HandicapHistory(HandicapHistory&&) = default;
+  HandicapHistory& operator=(const HandicapHistory&) = default;
+  HandicapHistory& operator=(HandicapHistory&&) = default;
+  ~HandicapHistory();
+
   // The folder's history; empty without the file.
   static HandicapHistory Read(const console::Files& files);
   static HandicapHistory Parse(std::string_view text);
@@ -88,6 +97,8 @@ class HandicapHistory {
   GolferHistory* Mutable(std::string_view keyName);
   // The history of a key it has no line of yet, as its events made it.
   void Adopt(std::string key, GolferHistory golfer);
+  // The same for many keys at once, each its own.
+  void Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers);
   // The golfer of a key as typed, else without regard to case; none when
   // the history has no line of it.
   const GolferHistory* Find(std::string_view typed) const;
@@ -103,20 +114,32 @@ class HandicapHistory {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
   };
-  // By key: the order of the keys is never asked for.
-  std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>> golfers_;
+  // By key: the order of the keys is never asked for. The keys are dealt
+  // among a few tables by their hash, so that a long file's golfers are
+  // filled in on a thread a table.
+  using Golfers = std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>>;
+  static constexpr std::size_t kTables = 4;
+  static std::size_t TableOf(std::size_t hash) { return (hash >> 56) % kTables; }
+  Golfers& TableOf(std::string_view key) { return tables_[TableOf(KeyHash()(key))]; }
+  const Golfers& TableOf(std::string_view key) const { return tables_[TableOf(KeyHash()(key))]; }
+  // A long file read in runs on a few threads; false, and nothing read, when
+  // its lines cannot be told apart without reading it from the start.
+  bool ParseApart(std::string_view text);
+  std::array<Golfers, kTables> tables_;
 };
 
 // The file's header line and one event's line, CRLF included.
 std::string HistoryHeader();
 std::string HistoryLine(const HistoryEvent& event);
+// The events' lines, one after another, added to out.
+void AppendHistoryLines(std::span<const HistoryEvent> events, std::string& out);
 // The file's bytes with the events after them, for a step that replaces
 // the file whole: a torn last line cut, the header first in a new file.
 std::string HistoryTextWith(std::string_view fileBytes, const std::vector<HistoryEvent>& events);
-// The events into a step that changes the file of these bytes: only their
-// lines written at its end when its every line is whole, else the file
-// replaced as HistoryTextWith gives it.
-void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, const std::vector<HistoryEvent>& events);
+// The lines of events (as AppendHistoryLines writes them) into a step that
+// changes the file of these bytes: only they are written at its end when its
+// every line is whole, else the file is replaced as HistoryTextWith gives it.
+void AddHistoryToStep(console::FileStep& step, std::string_view fileBytes, std::string lines);
 
 // The console's date as a calendar date.
 CalendarDate DateOf(console::Console& con);

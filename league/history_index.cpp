@@ -122,14 +122,24 @@ WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& hist
 }
 
 std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const GolferHistory& history,
-                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason) {
+                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason,
+                                        const WorkedIndex* given) {
   const bool newGolfer = reason == history_reason::NewGolfer;
   const GolferHistory& base = newGolfer ? kNoHistory : history;
   // A golfer the history has not met yet is taken as the file has it.
   const std::string why(base.Empty() && !newGolfer ? history_reason::AsFound : reason);
   const std::string key = HistoryKey(golfer.KeyName);
   const int n = std::clamp(golfer.ScoreCountValue(), 0, kScoreSlots);
-  const WorkedIndex worked = WorkOutIndex(method, base, n, golfer.Slots, entered, why == history_reason::AsFound);
+  const IndexEvent* last = base.indexes.empty() ? nullptr : &base.indexes.back();
+  const bool indexKnown = last && SameSingle(last->index, golfer.HandicapIndex) && last->scores == n &&
+                          last->method == method.Name();
+  // A record the history tells as it is already needs nothing worked out.
+  if (indexKnown && std::all_of(golfer.Slots.begin(), golfer.Slots.begin() + n,
+                                [&](const ScoreSlot& slot) { return base.ScoreOf(slot) != nullptr; }))
+    return {};
+  const bool asFound = why == history_reason::AsFound;
+  const WorkedIndex worked =
+      given && !newGolfer && !asFound ? *given : WorkOutIndex(method, base, n, golfer.Slots, entered, asFound);
 
   std::vector<HistoryEvent> events;
   std::vector<ScoreSlot> written;
@@ -144,10 +154,7 @@ std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const Golf
     score.reason = why;
     events.push_back(score);
   }
-  const IndexEvent* last = base.indexes.empty() ? nullptr : &base.indexes.back();
-  if (events.empty() && last && SameSingle(last->index, golfer.HandicapIndex) && last->scores == n &&
-      last->method == method.Name())
-    return events;
+  if (events.empty() && indexKnown) return events;
 
   // Dated by the newest score it was worked from, as any index is: a score
   // of a later day then finds it in effect, whenever the method changed.

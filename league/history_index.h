@@ -55,7 +55,10 @@ WorkedIndex WorkOutIndex(const HandicapMethod& method, const GolferHistory& hist
 // line of the golfer (or a new golfer's first lines); else the scores it
 // lacks and the index, with what the caps and reductions did when that is
 // how the index came about.
+// `worked`, when given, is WorkOutIndex of the record's slots with this
+// history, already worked out by the caller.
 std::vector<HistoryEvent> EventsToAgree(const HandicapMethod& method, const GolferHistory& history,
-                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason);
+                                        const GolferRecord& golfer, CalendarDate entered, std::string_view reason,
+                                        const WorkedIndex* worked = nullptr);
 
 }  // namespace league

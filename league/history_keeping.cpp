@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <unordered_map>
 
 #include "league/work_in_runs.h"
 
@@ -25,29 +24,49 @@ WorkedIndex HistoryKeeping::Work(const GolferRecord* stored, int scoreCount,
   return WorkOutIndex(method_, before, scoreCount, slots, today);
 }
 
-namespace {
-
-// The events, each added to the golfer's history as it is made.
 void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
                   CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events) {
-  for (const HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
-    history.Add(event);
+  for (HistoryEvent& event : EventsToAgree(method, history, golfer, today, reason)) {
     events.push_back(event);
+    history.Add(std::move(event));
   }
 }
 
-}  // namespace
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::string& lines, const WorkedIndex* worked) {
+  std::vector<HistoryEvent> events = EventsToAgree(method, history, golfer, today, reason, worked);
+  AppendHistoryLines(events, lines);
+  for (HistoryEvent& event : events) history.Add(std::move(event));
+}
+
+std::vector<char> ToldApart(std::string_view golferFileBytes) {
+  const std::size_t length = kGolferRecordLength;
+  const std::size_t count = golferFileBytes.size() / length;
+  // A key the history cannot tell apart (none, or two golfers of one key)
+  // is left out: it would never agree, and grow the file at every start.
+  // The keys in the order of their hashes, so that alike keys come together.
+  auto keyOf = [&](std::size_t i) { return HistoryKeyIn(golferFileBytes.substr(i * length, kKeyNameWidth)); };
+  std::vector<std::pair<std::size_t, std::size_t>> hashed(count);
+  for (std::size_t i = 0; i < count; ++i) hashed[i] = {std::hash<std::string_view>()(keyOf(i)), i};
+  std::sort(hashed.begin(), hashed.end());
+  std::vector<char> apart(count);
+  for (std::size_t from = 0, to; from < count; from = to) {
+    for (to = from + 1; to < count && hashed[to].first == hashed[from].first;) ++to;
+    for (std::size_t a = from; a < to; ++a) {
+      const std::string_view key = keyOf(hashed[a].second);
+      bool alone = !key.empty();
+      for (std::size_t b = from; b < to && alone; ++b) alone = b == a || keyOf(hashed[b].second) != key;
+      apart[hashed[a].second] = alone;
+    }
+  }
+  return apart;
+}
 
 std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,
                                       std::string_view golferFileBytes, CalendarDate today, std::string_view reason) {
   const std::size_t length = kGolferRecordLength;
   const std::size_t count = golferFileBytes.size() / length;
-  // A key the history cannot tell apart (none, or two golfers of one key)
-  // is left out: it would never agree, and grow the file at every start.
-  std::unordered_map<std::string_view, int> golfersOf;
-  golfersOf.reserve(count);
-  for (std::size_t at = 0; at + length <= golferFileBytes.size(); at += length)
-    ++golfersOf[HistoryKeyIn(golferFileBytes.substr(at, kKeyNameWidth))];
+  const std::vector<char> apart = ToldApart(golferFileBytes);
   // A long file worked on in runs on a few threads: each golfer's history
   // is its own, and a golfer new to the history is added once all are done
   // (its key is no other's), so the events come in the file's order still.
@@ -59,9 +78,8 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
   WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
     for (std::size_t i = from; i < to; ++i) {
+      if (!apart[i]) continue;
       const std::string_view bytes = golferFileBytes.substr(i * length, length);
-      const std::string_view key = HistoryKeyIn(bytes.substr(0, kKeyNameWidth));
-      if (key.empty() || golfersOf.find(key)->second > 1) continue;
       const GolferRecord golfer = GolferRecord::Decode(bytes);
       // Worked on in place; a golfer new to the history is added only
       // when it has events.
@@ -71,7 +89,7 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
       }
       GolferHistory fresh;
       AddAgreement(method, fresh, golfer, today, reason, run.events);
-      if (!fresh.Empty()) run.fresh.emplace_back(key, std::move(fresh));
+      if (!fresh.Empty()) run.fresh.emplace_back(HistoryKeyIn(bytes.substr(0, kKeyNameWidth)), std::move(fresh));
     }
   });
   std::vector<HistoryEvent> events;

@@ -17,6 +17,18 @@
 
 namespace league {
 
+// For each whole record of a golfer file's bytes, whether the history can
+// tell its golfer apart: a key not blank and no other golfer's.
+std::vector<char> ToldApart(std::string_view golferFileBytes);
+
+// The events that make a golfer's history agree with the record, each
+// added to the history as it is made and to `events`, or its line to `lines`.
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::vector<HistoryEvent>& events);
+void AddAgreement(const HandicapMethod& method, GolferHistory& history, const GolferRecord& golfer,
+                  CalendarDate today, std::string_view reason, std::string& lines,
+                  const WorkedIndex* worked = nullptr);
+
 // The events that bring the history level with each whole record of a
 // golfer file's bytes, added to the history as they are made.
 std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHistory& history,

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "league/handicap_history.h"
 #include "league/handicap_method.h"
+#include "league/score_date.h"
 
 namespace league {
 
@@ -19,5 +21,18 @@ RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes, const Han
 // The same with each record's index as indexOf works it out.
 RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
                                          const std::function<float(const GolferRecord&)>& indexOf);
+
+// The change of a league's method with its history, over the whole of
+// LeagData.Ran: each golfer's history first brought level with the record
+// as found under the method before, then the record's index worked out
+// anew with that history, then the history brought level with the new
+// record. The events' lines come as found first, then the changes, each
+// part in the file's order; the events are in the history when this returns.
+struct MethodChange {
+  RecomputeCounts counts;
+  std::string lines;
+};
+MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMethod& after,
+                                  HandicapHistory& history, std::string& golferFileBytes, CalendarDate today);
 
 }  // namespace league
