@@ -32,6 +32,7 @@
 #include "birdteam/birdteam.h"
 #include "console/console.h"
 #include "console/run.h"
+#include "league/backups.h"
 #include "league/golfer_record.h"
 
 namespace {
@@ -495,9 +496,12 @@ struct Bench {
     const fs::path caddora = Program("caddora");
     for (int i = 0; i < runs; ++i) {
       row["backup ms"].push_back(RunCommand({caddora.string(), "backup"}, league()));
+      // The backup just taken by hand: a method change's own backup of the
+      // same second sorts after it by name, and restoring that would undo the change.
       std::string newest;
       for (const auto& entry : fs::directory_iterator(league() / "Backups"))
-        newest = std::max(newest, entry.path().filename().string());
+        if (const std::string name = entry.path().filename().string(); name.find(league::backup_reason::ByHand) != std::string::npos)
+          newest = std::max(newest, name);
       row["restore ms"].push_back(RunCommand({caddora.string(), "restore", newest}, league(), "y\n"));
       row["handicap-method ms"].push_back(
           RunCommand({caddora.string(), "handicap-method", i % 2 ? "classic" : "whs"}, league()));
