@@ -193,6 +193,24 @@ enum class Links { Follow, Refuse };
 // failure (a folder, no permission, a link refused) fails as the other file
 // operations do.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
+// A whole file's bytes as ReadFileBytes reads them, a long file's read in
+// pieces on a few threads at once into memory no one cleared first: its
+// pages are first touched on several cores rather than on one.
+class FileBytes {
+ public:
+  explicit FileBytes(std::string whole) : whole_(std::move(whole)) {}
+  FileBytes(std::unique_ptr<char[]> pieces, std::size_t size) : pieces_(std::move(pieces)), size_(size) {}
+  std::string_view View() const { return pieces_ ? std::string_view(pieces_.get(), size_) : std::string_view(whole_); }
+
+ private:
+  std::string whole_;
+  std::unique_ptr<char[]> pieces_;
+  std::size_t size_ = 0;
+};
+std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow);
+// Whether a file holds these bytes (nothing: there is no such file),
+// compared a piece at a time and never held whole.
+bool FileHolds(const std::filesystem::path& path, const std::optional<std::string>& bytes);
 // Whether two files hold the same bytes, compared a piece at a time and
 // never held whole; two missing files are the same, one missing and one
 // there are not. A link in second's place is refused.

@@ -1,6 +1,7 @@
 #include "league/league_contents.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "console/failure.h"
 #include "console/files.h"
@@ -71,15 +72,24 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   return league;
 }
 
-LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
-  // The files ReadLeagueContents reads; the settings hold the method.
-  static constexpr const char* kRead[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
+// The files ReadLeagueContents reads; the settings hold the method.
+constexpr const char* kContentsFiles[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
                                           kAwayCourseFileName, kTeamFileName, kLeagueConfigFileName,
                                           kLeagueSettingsName};
+
+LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
   LeagueFileBytes bytes;
-  for (const char* name : kRead) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
+  for (const char* name : kContentsFiles) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
   bytes.Method = LeagueHandicapMethod(files.folder()).Name();
   return bytes;
+}
+
+bool HoldsContentsBytes(const console::Files& files, const LeagueFileBytes& bytes) {
+  if (bytes.Files.size() != std::size(kContentsFiles) || LeagueHandicapMethod(files.folder()).Name() != bytes.Method)
+    return false;
+  for (std::size_t f = 0; f < bytes.Files.size(); ++f)
+    if (!console::FileHolds(files.Resolve(kContentsFiles[f]), bytes.Files[f])) return false;
+  return true;
 }
 
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league) {
