@@ -5,6 +5,7 @@
 
 #include "console/failure.h"
 #include "console/files.h"
+#include "console/heap.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
 #include "league/settings.h"
@@ -40,6 +41,7 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   console::RandomFile file = files.OpenRandom(name, length);
   const long count = file.RecordCount();
   if (count > kMostRecords) throw console::Failure(kTooManyRecords);
+  console::PrepareHeap(std::size_t(count) * sizeof(Record));
   records.resize(std::size_t(count));
   // A long file decoded in runs on a few threads, each record by itself.
   const long threads = long(RunsFor(std::size_t(count), 8192));
@@ -79,7 +81,12 @@ constexpr const char* kContentsFiles[] = {kGolferFileName, kHomeCourseFileName, 
 
 LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
   LeagueFileBytes bytes;
-  for (const char* name : kContentsFiles) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
+  for (const char* name : kContentsFiles) {
+    const std::filesystem::path path = files.Resolve(name);
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(path, unknown); !unknown) console::PrepareHeap(size);
+    bytes.Files.push_back(console::ReadFileBytes(path));
+  }
   bytes.Method = LeagueHandicapMethod(files.folder()).Name();
   return bytes;
 }

@@ -17,6 +17,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/failure.h"
+#include "console/heap.h"
 #include "league/backups.h"
 #include "league/history_keeping.h"
 #include "league/rating_limits.h"
@@ -376,14 +377,12 @@ class Planner {
       PostScores();
       return std::move(plan_);
     }
-    // The golfer file after the import starts as it is; the scores read
-    // apart go on meanwhile.
-    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     // Room for a new golfer or score a line, so that none is moved as more come.
     const std::size_t lines = console::CountLineEnds(text) + 1;
     if (kind_ == ImportKind::Scores) main_.newScores.scores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
-      const std::size_t most = plan_.golfers.size() + lines;
+      const std::size_t most = stored_->size() + lines;
+      console::PrepareHeap(most * sizeof(GolferRecord));
       plan_.golfers.reserve(most);
       plan_.changed.reserve(most);
       changeOf_.reserve(most);
@@ -391,6 +390,8 @@ class Planner {
       plan_.changes.reserve(most);
       byKey_->Reserve(most);
     }
+    // The golfer file after the import starts as it is.
+    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     if (kind_ == ImportKind::Golfers && ReadGolfersAhead(text, lines)) return std::move(plan_);
     bool header = true, wanted = true;
     console::ReadCsv(text, [&](const console::CsvFields& record) {
@@ -419,6 +420,7 @@ class Planner {
     constexpr std::size_t kLeast = 4096;  // fewer rows are read sooner on one thread
     if (league::RunsFor(lines, kLeast) < 2) return false;
     // No field is longer than the file: the store never moves, and the views into it hold.
+    console::PrepareHeap(text.size() + lines * sizeof(HeldRow));
     std::string fields;
     fields.reserve(text.size());
     std::vector<HeldRow> rows;
@@ -900,6 +902,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   const std::size_t whole = before.size() / length;
   // The bytes changed where they are: a long file is not copied first.
   std::string after = std::move(before);
+  if (after.capacity() < plan.golfers.size() * length) console::PrepareHeap(plan.golfers.size() * length);
   after.reserve(std::max(after.size(), plan.golfers.size() * length));
   const std::size_t count = plan.golfers.size();
   if (count > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
