@@ -117,6 +117,9 @@ int RunImport(Context& context) {
       if (!dryRun) context.out << "nothing to change; no file written\n";
       return 0;
     }
+    // The file's bytes given back on a thread of their own while the league
+    // is written: the plan holds all the import needs of them.
+    const std::jthread releasing([bytes = std::move(*text)]() mutable { console::FileBytes gone = std::move(bytes); });
     // The golfer file as planned from is what it holds, now that no one else writes it.
     std::optional<std::string> golferBytes = plannedBytes ? std::move(plannedBytes->Files[0]) : std::nullopt;
     if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow(), std::move(golferBytes)))

@@ -1,6 +1,7 @@
 #include "console/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -689,7 +690,13 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
   if (fd < 0) return std::nullopt;
   const std::size_t pieces = std::min<std::size_t>({size / kPiece, 4, std::max(1u, std::thread::hardware_concurrency())});
   if (pieces < 2) return FileBytes(ReadToEnd(fd, size));
-  std::unique_ptr<char[]> bytes(new char[size]);
+  void* const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    const int error = errno;
+    ::close(fd);
+    FailWithErrno(error);
+  }
+  FileBytes bytes(static_cast<char*>(mapped), size);
   std::vector<char> whole(pieces, 1);  // not vector<bool>: each thread writes its own
   std::vector<std::exception_ptr> failed(pieces);
   {
@@ -697,7 +704,7 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
     for (std::size_t p = 0; p < pieces; ++p)
       readers.emplace_back([&, p] {
         try {
-          whole[p] = ReadPiece(fd, bytes.get(), size * p / pieces, size * (p + 1) / pieces);
+          whole[p] = ReadPiece(fd, static_cast<char*>(mapped), size * p / pieces, size * (p + 1) / pieces);
         } catch (...) {
           failed[p] = std::current_exception();
         }
@@ -714,7 +721,21 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
   if (std::find(whole.begin(), whole.end(), 0) != whole.end() || ::pread(fd, &more, 1, off_t(size)) != 0)
     return FileBytes(ReadToEnd(fd, size));
   ::close(fd);
-  return FileBytes(std::move(bytes), size);
+  return bytes;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    if (mapped_) ::munmap(mapped_, size_);
+    whole_ = std::move(other.whole_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    size_ = other.size_;
+  }
+  return *this;
+}
+
+FileBytes::~FileBytes() {
+  if (mapped_) ::munmap(mapped_, size_);
 }
 
 bool FileHolds(const fs::path& path, const std::optional<std::string>& bytes) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/file_system.h"
@@ -194,17 +195,22 @@ enum class Links { Follow, Refuse };
 // operations do.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
 // A whole file's bytes as ReadFileBytes reads them, a long file's read in
-// pieces on a few threads at once into memory no one cleared first: its
-// pages are first touched on several cores rather than on one.
+// pieces on a few threads at once into memory no one cleared first (its
+// pages first touched on several cores rather than on one) and mapped for
+// it alone: given back whole, at once, by whichever thread lets it go.
 class FileBytes {
  public:
   explicit FileBytes(std::string whole) : whole_(std::move(whole)) {}
-  FileBytes(std::unique_ptr<char[]> pieces, std::size_t size) : pieces_(std::move(pieces)), size_(size) {}
-  std::string_view View() const { return pieces_ ? std::string_view(pieces_.get(), size_) : std::string_view(whole_); }
+  FileBytes(char* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
+  FileBytes(FileBytes&& other) noexcept
+      : whole_(std::move(other.whole_)), mapped_(std::exchange(other.mapped_, nullptr)), size_(other.size_) {}
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  ~FileBytes();
+  std::string_view View() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(whole_); }
 
  private:
   std::string whole_;
-  std::unique_ptr<char[]> pieces_;
+  char* mapped_ = nullptr;
   std::size_t size_ = 0;
 };
 std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow);

@@ -278,9 +278,10 @@ struct NewScores {
   }
 };
 
-// The golfers by KeyName: their places in the golfer list, each found by
-// the KeyName its record holds, no key copied. A KeyName given a second
-// place is found at the later one.
+// The golfers by KeyName: their places in the golfer list, each KeyName
+// held beside its place (a record's is never longer than its width), so
+// that a look-up reads no record. A KeyName given a second place is found
+// at the later one.
 class KeyNames {
  public:
   // The records of `all` before stored's end are stored's own, KeyNames and all.
@@ -293,24 +294,28 @@ class KeyNames {
   }
 
   std::optional<std::size_t> Find(std::string_view key) const {
-    if (slots_.empty()) return std::nullopt;
+    if (slots_.empty() || key.size() > w::KeyName) return std::nullopt;
     const std::uint32_t hash = HashOf(key);
     for (std::size_t s = hash & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
       const Slot& slot = slots_[s];
       if (slot.place == 0) return std::nullopt;
-      if (slot.hash == hash && KeyAt(slot.place - 1) == key) return slot.place - 1;
+      if (slot.Holds(hash, key)) return slot.place - 1;
     }
   }
 
   void Add(std::size_t place) {
     if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
-    const std::string_view key = KeyAt(place);
+    const std::string_view key = Unpadded(place < stored_.size() ? stored_[place].KeyName : all_[place].KeyName);
+    if (key.size() > w::KeyName) return;  // no look-up could find it
     const std::uint32_t hash = HashOf(key);
     for (std::size_t s = hash & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
       Slot& slot = slots_[s];
-      if (slot.place != 0 && !(slot.hash == hash && KeyAt(slot.place - 1) == key)) continue;
+      if (slot.place != 0 && !slot.Holds(hash, key)) continue;
       if (slot.place == 0) ++count_;
-      slot = {hash, std::uint32_t(place + 1)};
+      slot.hash = hash;
+      slot.place = std::uint32_t(place + 1);
+      slot.size = std::uint8_t(key.size());
+      key.copy(slot.key.data(), key.size());
       return;
     }
   }
@@ -318,11 +323,13 @@ class KeyNames {
  private:
   struct Slot {
     std::uint32_t hash = 0, place = 0;  // place + 1; 0 for none
+    std::uint8_t size = 0;
+    std::array<char, w::KeyName> key{};
+    bool Holds(std::uint32_t h, std::string_view k) const {
+      return hash == h && std::string_view(key.data(), size) == k;
+    }
   };
   static std::uint32_t HashOf(std::string_view key) { return std::uint32_t(std::hash<std::string_view>()(key)); }
-  std::string_view KeyAt(std::size_t place) const {
-    return Unpadded(place < stored_.size() ? stored_[place].KeyName : all_[place].KeyName);
-  }
   void Rehash(std::size_t size) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
     for (const Slot& slot : old)
@@ -628,6 +635,16 @@ class Planner {
     return text;
   }
 
+  // A golfer new to the file, before its row's fields.
+  GolferRecord NewGolfer(const std::string& key) const {
+    GolferRecord golfer;
+    golfer.KeyName = key;
+    golfer.EntryDate = entryDate_;
+    golfer.TeeType = "W";
+    golfer.ScoreCount = std::string(w::ScoreCount, ' ');
+    return golfer;
+  }
+
   void GolferRow(Row& row) {
     const std::size_t refusedBefore = main_.refusals.size();
     std::string key;
@@ -643,11 +660,7 @@ class Planner {
         if (!made) return;
         key = *made;
       }
-      GolferRecord& golfer = plan_.golfers.emplace_back();
-      golfer.KeyName = key;
-      golfer.EntryDate = entryDate_;
-      golfer.TeeType = "W";
-      golfer.ScoreCount = std::string(w::ScoreCount, ' ');
+      plan_.golfers.push_back(NewGolfer(key));
       plan_.changed.push_back(true);
       changeOf_.push_back(kNone);
       lineOf_.push_back(0);
@@ -661,7 +674,11 @@ class Planner {
     }
     lineOf_[i] = row.line();
 
-    GolferRecord updated = plan_.golfers[i];
+    // A golfer added is filled in where it stands; one stored, in a copy
+    // that takes its place once the row is read without a refusal.
+    std::optional<GolferRecord> copy;
+    if (!added) copy = plan_.golfers[i];
+    GolferRecord& updated = added ? plan_.golfers[i] : *copy;
     std::vector<FieldChange> fields;
     const struct { Field field; std::string GolferRecord::*member; int width; } texts[] = {
         {Field::LastName, &GolferRecord::LastName, w::LastName},
@@ -702,9 +719,13 @@ class Planner {
         if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
-    if (main_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
+    if (main_.refusals.size() != refusedBefore) {
+      if (added) updated = NewGolfer(key);  // as it was before the row's fields
+      return;
+    }
+    if (fields.empty() && !added) return;
     if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
-    plan_.golfers[i] = std::move(updated);
+    else plan_.golfers[i] = std::move(*copy);
     plan_.changed[i] = true;
     ChangeOf(i, added).fields = std::move(fields);
   }
