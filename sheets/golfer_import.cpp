@@ -975,11 +975,24 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
       changes.push_back({was, &golfer});
     }
   }
-  auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
-  history.Write(changes, league::history_reason::Import, plan.today, [&] {
-    console::WriteFileAtomically(golferFile, ImportedGolferFile(std::move(*before), worked ? *worked : plan),
-                                 files.system());
-  });
+  // The new bytes encoded while the backup is taken: one works the
+  // processor, the other waits on the disk.
+  std::string after;
+  std::exception_ptr encodingFailed;
+  std::optional<std::filesystem::path> backup;
+  {
+    const std::jthread encoding([&] {
+      try {
+        after = ImportedGolferFile(std::move(*before), worked ? *worked : plan);
+      } catch (...) {
+        encodingFailed = std::current_exception();
+      }
+    });
+    backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
+  }
+  if (encodingFailed) std::rethrow_exception(encodingFailed);
+  history.Write(changes, league::history_reason::Import, plan.today,
+                [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
   return backup;
 }
 
