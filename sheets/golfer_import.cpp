@@ -419,55 +419,110 @@ class Planner {
   }
 
  private:
-  // A long file of golfers read in three steps: its records, one after
-  // another; each row's texts, rows on a few threads; then what depends on
-  // the rows before (which golfer a row is, new KeyNames, a golfer twice),
-  // row after row. False, and nothing read, for a short file.
+  // A long file of golfers read in three steps at once, each a block of
+  // rows behind the one before: its records, one after another; each row's
+  // texts, blocks of rows on a few threads; then what depends on the rows
+  // before (which golfer a row is, new KeyNames, a golfer twice), row after
+  // row. False, and nothing read, for a short file.
   bool ReadGolfersAhead(std::string_view text, std::size_t lines) {
     constexpr std::size_t kLeast = 4096;  // fewer rows are read sooner on one thread
-    if (league::RunsFor(lines, kLeast) < 2) return false;
-    // No field is longer than the file: the store never moves, and the views into it hold.
+    constexpr std::size_t kBlock = 1024;
+    const std::size_t threads = league::RunsFor(lines, kLeast);
+    if (threads < 2) return false;
+    // No field is longer than the file: the stores never move, and the views into them hold.
     console::PrepareHeap(text.size() + lines * sizeof(HeldRow));
     std::string fields;
     fields.reserve(text.size());
+    const std::unique_ptr<char[]> converted(new char[std::max<std::size_t>(text.size(), 1)]);
     std::vector<HeldRow> rows;
     rows.reserve(lines);
+    const char* const base = fields.data();
+    HeldRow* const held = rows.data();
+
+    // The rows read so far, the top bit once all are.
+    constexpr std::size_t kAll = std::size_t(1) << (8 * sizeof(std::size_t) - 1);
+    std::atomic<std::size_t> read = 0;
+    // A block's texts: 0 not yet, 1 worked out, 2 past the last row, 3 failed.
+    const std::size_t blocks = lines / kBlock + 2;
+    std::vector<std::atomic<std::uint8_t>> worked(blocks);
+    std::vector<std::size_t> blockRows(blocks, 0);
+    std::atomic<std::size_t> nextBlock = 0;
     bool header = true, wanted = true;
-    console::ReadCsv(text, [&](const console::CsvFields& record) {
-      if (std::exchange(header, false)) {
-        wanted = Columns(record.fields);
-        return;
-      }
-      if (!wanted) return;
-      HeldRow& row = rows.emplace_back();
-      row.line = record.line;
-      const std::array<std::string_view, kFields> raw = FieldsOf(record.fields, at_);
-      for (std::size_t f = 0; f < raw.size(); ++f) {
-        if (raw[f].empty()) continue;
-        row.raw[f] = std::string_view(fields.data() + fields.size(), raw[f].size());
-        fields.append(raw[f]);
-      }
-    });
-    if (header) main_.refusals.push_back({1, "", "the file has no header line"});
-    std::unique_ptr<char[]> converted(new char[std::max<std::size_t>(fields.size(), 1)]);
-    league::WorkInRuns(rows.size(), league::RunsFor(rows.size(), kLeast), [&](std::size_t, std::size_t from, std::size_t to) {
-      for (std::size_t r = from; r < to; ++r)
-        for (int t = 0; t < kTextCount; ++t) {
-          const std::string_view raw = rows[r].raw[std::size_t(kTexts[t].field)];
-          if (raw.empty()) continue;
-          const TextOutcome outcome = TextOf(raw, kTexts[t].width);
-          HeldRow::Text& held = rows[r].texts[std::size_t(t)];
-          held.refused = !outcome.text;
-          if (outcome.text) {
-            held.size = std::uint32_t(outcome.text->size());
-            outcome.text->copy(converted.get() + (raw.data() - fields.data()), outcome.text->size());
-          }
+    std::exception_ptr readFailed;
+    std::vector<std::exception_ptr> textsFailed(blocks);
+    {
+      const std::jthread reader([&] {
+        try {
+          console::ReadCsv(text, [&](const console::CsvFields& record) {
+            if (std::exchange(header, false)) {
+              wanted = Columns(record.fields);
+              return;
+            }
+            if (!wanted) return;
+            HeldRow& row = rows.emplace_back();
+            row.line = record.line;
+            const std::array<std::string_view, kFields> raw = FieldsOf(record.fields, at_);
+            for (std::size_t f = 0; f < raw.size(); ++f) {
+              if (raw[f].empty()) continue;
+              row.raw[f] = std::string_view(base + fields.size(), raw[f].size());
+              fields.append(raw[f]);
+            }
+            if (rows.size() % kBlock == 0) read.store(rows.size()), read.notify_all();
+          });
+        } catch (...) {
+          readFailed = std::current_exception();
         }
-    });
-    for (const HeldRow& held : rows) {
-      Row row(held, fields, converted.get(), main_.refusals, main_.numbers);
-      GolferRow(row);
+        read.store(rows.size() | kAll);
+        read.notify_all();
+      });
+      std::vector<std::jthread> workers;
+      for (std::size_t n = 0; n < std::max<std::size_t>(1, threads - 2); ++n)
+        workers.emplace_back([&] {
+          for (std::size_t b = nextBlock++; b < blocks; b = nextBlock++) {
+            const std::size_t from = b * kBlock;
+            std::size_t now = read.load();
+            while (!(now & kAll) && now < from + kBlock) read.wait(now), now = read.load();
+            const std::size_t to = std::min(from + kBlock, now & ~kAll);
+            if (from >= to) {
+              worked[b].store(2), worked[b].notify_all();
+              return;
+            }
+            try {
+              for (std::size_t r = from; r < to; ++r)
+                for (int k = 0; k < kTextCount; ++k) {
+                  const std::string_view raw = held[r].raw[std::size_t(kTexts[k].field)];
+                  if (raw.empty()) continue;
+                  const TextOutcome outcome = TextOf(raw, kTexts[k].width);
+                  HeldRow::Text& done = held[r].texts[std::size_t(k)];
+                  done.refused = !outcome.text;
+                  if (outcome.text) {
+                    done.size = std::uint32_t(outcome.text->size());
+                    outcome.text->copy(converted.get() + (raw.data() - base), outcome.text->size());
+                  }
+                }
+              blockRows[b] = to - from;
+              worked[b].store(1);
+            } catch (...) {
+              textsFailed[b] = std::current_exception();
+              worked[b].store(3);
+            }
+            worked[b].notify_all();
+          }
+        });
+      // The rows checked here, block after block as their texts are worked out.
+      for (std::size_t b = 0; b < blocks; ++b) {
+        worked[b].wait(0);
+        if (worked[b].load() != 1) break;
+        for (std::size_t r = b * kBlock; r < b * kBlock + blockRows[b]; ++r) {
+          Row row(held[r], std::string_view(base, text.size()), converted.get(), main_.refusals, main_.numbers);
+          GolferRow(row);
+        }
+      }
     }
+    if (readFailed) std::rethrow_exception(readFailed);
+    for (const std::exception_ptr& failure : textsFailed)
+      if (failure) std::rethrow_exception(failure);
+    if (header) main_.refusals.push_back({1, "", "the file has no header line"});
     plan_.refusals = std::move(main_.refusals);
     return true;
   }
