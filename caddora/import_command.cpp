@@ -68,26 +68,29 @@ int RunImport(Context& context) {
   if (!fs::is_directory(context.league)) return Fail(context, "no league folder " + context.league.string());
 
   const console::Files files(context.league, context.system);
-  // The league's bytes read while the file is: neither read waits on the other.
+  // The league read, its bytes and what they hold, while the file is:
+  // neither read waits on the other.
   std::optional<league::LeagueFileBytes> plannedBytes;
+  std::optional<league::LeagueContents> contents;
   std::exception_ptr bytesFailed;
-  std::optional<std::string> text;
+  std::optional<console::FileBytes> text;
   {
     const std::jthread bytesReader([&] {
       try {
         plannedBytes = league::LeagueContentsBytes(files);
+        contents = league::ReadLeagueContents(files);
       } catch (...) {
         bytesFailed = std::current_exception();
       }
     });
-    text = console::ReadFileBytes(input);
+    text = console::ReadFileInPieces(input);
   }
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     if (bytesFailed) std::rethrow_exception(bytesFailed);
     const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    sheets::ImportPlan plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
+    sheets::ImportPlan plan = sheets::PlanImport(*kind, text->View(), std::move(*contents), options);
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)
@@ -103,8 +106,9 @@ int RunImport(Context& context) {
       if (files.Exists(league::kGolferFileName)) files.OpenRandom(league::kGolferFileName, league::kGolferRecordLength);
       // Planned again, from the league as it is once no one else writes it,
       // unless its files still hold the bytes planned from.
-      if (league::LeagueContentsBytes(files) != *plannedBytes) {
-        plan = sheets::PlanImport(*kind, *text, league::ReadLeagueContents(files), options);
+      if (!league::HoldsContentsBytes(files, *plannedBytes)) {
+        plannedBytes.reset();
+        plan = sheets::PlanImport(*kind, text->View(), league::ReadLeagueContents(files), options);
         if (!plan.refusals.empty()) return Fail(context, "nothing imported: the league changed meanwhile; try again");
       }
     }
@@ -113,7 +117,12 @@ int RunImport(Context& context) {
       if (!dryRun) context.out << "nothing to change; no file written\n";
       return 0;
     }
-    if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow()))
+    // The file's bytes given back on a thread of their own while the league
+    // is written: the plan holds all the import needs of them.
+    const std::jthread releasing([bytes = std::move(*text)]() mutable { console::FileBytes gone = std::move(bytes); });
+    // The golfer file as planned from is what it holds, now that no one else writes it.
+    std::optional<std::string> golferBytes = plannedBytes ? std::move(plannedBytes->Files[0]) : std::nullopt;
+    if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow(), std::move(golferBytes)))
       context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
     Summarise(plan, false, context.out);
   } catch (const console::ReadOnlyFolder&) {

@@ -1,6 +1,7 @@
 #include "console/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <thread>
 
 #include "console/failure.h"
 #include "console/numbers.h"
@@ -631,18 +634,33 @@ SeqReader Files::OpenInput(std::string_view name) const {
   return SeqReader(ReadWholeFile(path));
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
+namespace {
+
+// The file opened to be read whole, and its size (0 when it has none to
+// tell); -1 when there is no such file.
+int OpenToRead(const fs::path& path, Links links, std::size_t& size) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
   if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
+    if (errno == ENOENT) return -1;
     if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
     FailWithErrno(errno);
   }
-  std::string bytes;
   struct stat st {};
-  int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-  if (error == 0 && st.st_size > 0) bytes.reserve(std::size_t(st.st_size));
+  const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error != 0) {
+    ::close(fd);
+    FailWithErrno(error);
+  }
+  size = S_ISREG(st.st_mode) && st.st_size > 0 ? std::size_t(st.st_size) : 0;
+  return fd;
+}
+
+// What is left of an open file, to its end; the file closed.
+std::string ReadToEnd(int fd, std::size_t size) {
+  std::string bytes;
+  bytes.reserve(size);
   char buffer[64 * 1024];
+  int error = 0;
   while (error == 0) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
@@ -655,6 +673,111 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
   ::close(fd);
   if (error != 0) FailWithErrno(error);
   return bytes;
+}
+
+// Bytes [from, to) of an open file; false when the file ends sooner.
+bool ReadPiece(int fd, char* into, std::size_t from, std::size_t to) {
+  while (from < to) {
+    const ssize_t got = ::pread(fd, into + from, to - from, off_t(from));
+    if (got == 0) return false;
+    if (got < 0) {
+      if (errno != EINTR) FailWithErrno(errno);
+      continue;
+    }
+    from += std::size_t(got);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
+  std::size_t size = 0;
+  const int fd = OpenToRead(path, links, size);
+  if (fd < 0) return std::nullopt;
+  return ReadToEnd(fd, size);
+}
+
+std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
+  constexpr std::size_t kPiece = 4 << 20;  // a shorter file is read sooner on one thread
+  std::size_t size = 0;
+  const int fd = OpenToRead(path, links, size);
+  if (fd < 0) return std::nullopt;
+  const std::size_t pieces = std::min<std::size_t>({size / kPiece, 4, std::max(1u, std::thread::hardware_concurrency())});
+  if (pieces < 2) return FileBytes(ReadToEnd(fd, size));
+  void* const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    const int error = errno;
+    ::close(fd);
+    FailWithErrno(error);
+  }
+  FileBytes bytes(static_cast<char*>(mapped), size);
+  std::vector<char> whole(pieces, 1);  // not vector<bool>: each thread writes its own
+  std::vector<std::exception_ptr> failed(pieces);
+  {
+    std::vector<std::jthread> readers;
+    for (std::size_t p = 0; p < pieces; ++p)
+      readers.emplace_back([&, p] {
+        try {
+          whole[p] = ReadPiece(fd, static_cast<char*>(mapped), size * p / pieces, size * (p + 1) / pieces);
+        } catch (...) {
+          failed[p] = std::current_exception();
+        }
+      });
+  }
+  for (const std::exception_ptr& failure : failed)
+    if (failure) {
+      ::close(fd);
+      std::rethrow_exception(failure);
+    }
+  // A file that changed length meanwhile is read again from its start (where
+  // the preads left the file's offset) to its end.
+  char more = 0;
+  if (std::find(whole.begin(), whole.end(), 0) != whole.end() || ::pread(fd, &more, 1, off_t(size)) != 0)
+    return FileBytes(ReadToEnd(fd, size));
+  ::close(fd);
+  return bytes;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    if (mapped_) ::munmap(mapped_, size_);
+    whole_ = std::move(other.whole_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    size_ = other.size_;
+  }
+  return *this;
+}
+
+FileBytes::~FileBytes() {
+  if (mapped_) ::munmap(mapped_, size_);
+}
+
+bool FileHolds(const fs::path& path, const std::optional<std::string>& bytes) {
+  std::size_t size = 0;
+  const int fd = OpenToRead(path, Links::Follow, size);
+  if (fd < 0 || !bytes) {
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && !bytes;
+  }
+  constexpr std::size_t kPiece = 256 * 1024;
+  std::string piece(kPiece, '\0');
+  std::size_t at = 0;
+  bool same = true;
+  while (same) {
+    const ssize_t got = ::read(fd, piece.data(), kPiece);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      FailWithErrno(error);
+    }
+    if (got == 0) break;
+    same = std::string_view(*bytes).substr(at, std::size_t(got)) == std::string_view(piece.data(), std::size_t(got));
+    at += std::size_t(got);
+  }
+  ::close(fd);
+  return same && at == bytes->size();
 }
 
 bool SameFileBytes(const fs::path& first, const fs::path& second) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/file_system.h"
@@ -193,6 +194,29 @@ enum class Links { Follow, Refuse };
 // failure (a folder, no permission, a link refused) fails as the other file
 // operations do.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
+// A whole file's bytes as ReadFileBytes reads them, a long file's read in
+// pieces on a few threads at once into memory no one cleared first (its
+// pages first touched on several cores rather than on one) and mapped for
+// it alone: given back whole, at once, by whichever thread lets it go.
+class FileBytes {
+ public:
+  explicit FileBytes(std::string whole) : whole_(std::move(whole)) {}
+  FileBytes(char* mapped, std::size_t size) : mapped_(mapped), size_(size) {}
+  FileBytes(FileBytes&& other) noexcept
+      : whole_(std::move(other.whole_)), mapped_(std::exchange(other.mapped_, nullptr)), size_(other.size_) {}
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  ~FileBytes();
+  std::string_view View() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(whole_); }
+
+ private:
+  std::string whole_;
+  char* mapped_ = nullptr;
+  std::size_t size_ = 0;
+};
+std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow);
+// Whether a file holds these bytes (nothing: there is no such file),
+// compared a piece at a time and never held whole.
+bool FileHolds(const std::filesystem::path& path, const std::optional<std::string>& bytes);
 // Whether two files hold the same bytes, compared a piece at a time and
 // never held whole; two missing files are the same, one missing and one
 // there are not. A link in second's place is refused.

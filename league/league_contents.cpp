@@ -1,9 +1,11 @@
 #include "league/league_contents.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "console/failure.h"
 #include "console/files.h"
+#include "console/heap.h"
 #include "league/key_index.h"
 #include "league/record_index.h"
 #include "league/settings.h"
@@ -39,6 +41,7 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   console::RandomFile file = files.OpenRandom(name, length);
   const long count = file.RecordCount();
   if (count > kMostRecords) throw console::Failure(kTooManyRecords);
+  console::PrepareHeap(std::size_t(count) * sizeof(Record));
   records.resize(std::size_t(count));
   // A long file decoded in runs on a few threads, each record by itself.
   const long threads = long(RunsFor(std::size_t(count), 8192));
@@ -71,15 +74,29 @@ LeagueContents ReadLeagueContents(const console::Files& files) {
   return league;
 }
 
-LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
-  // The files ReadLeagueContents reads; the settings hold the method.
-  static constexpr const char* kRead[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
+// The files ReadLeagueContents reads; the settings hold the method.
+constexpr const char* kContentsFiles[] = {kGolferFileName, kHomeCourseFileName, kCurrentAwayCourseFileName,
                                           kAwayCourseFileName, kTeamFileName, kLeagueConfigFileName,
                                           kLeagueSettingsName};
+
+LeagueFileBytes LeagueContentsBytes(const console::Files& files) {
   LeagueFileBytes bytes;
-  for (const char* name : kRead) bytes.Files.push_back(console::ReadFileBytes(files.Resolve(name)));
+  for (const char* name : kContentsFiles) {
+    const std::filesystem::path path = files.Resolve(name);
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(path, unknown); !unknown) console::PrepareHeap(size);
+    bytes.Files.push_back(console::ReadFileBytes(path));
+  }
   bytes.Method = LeagueHandicapMethod(files.folder()).Name();
   return bytes;
+}
+
+bool HoldsContentsBytes(const console::Files& files, const LeagueFileBytes& bytes) {
+  if (bytes.Files.size() != std::size(kContentsFiles) || LeagueHandicapMethod(files.folder()).Name() != bytes.Method)
+    return false;
+  for (std::size_t f = 0; f < bytes.Files.size(); ++f)
+    if (!console::FileHolds(files.Resolve(kContentsFiles[f]), bytes.Files[f])) return false;
+  return true;
 }
 
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league) {

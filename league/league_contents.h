@@ -41,6 +41,8 @@ struct LeagueFileBytes {
   bool operator==(const LeagueFileBytes&) const = default;
 };
 LeagueFileBytes LeagueContentsBytes(const console::Files& files);
+// Whether the folder's files still hold these bytes, read a piece at a time.
+bool HoldsContentsBytes(const console::Files& files, const LeagueFileBytes& bytes);
 
 // The golfers in KeyName order, as the programs' index sorts them.
 std::vector<const GolferRecord*> GolfersInKeyOrder(const LeagueContents& league);

@@ -8,7 +8,7 @@
 namespace league {
 
 std::size_t RunsFor(std::size_t count, std::size_t least) {
-  return count < least ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+  return count < least ? 1 : std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void WorkInRuns(std::size_t count, std::size_t runs,

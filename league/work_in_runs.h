@@ -7,7 +7,7 @@
 namespace league {
 
 // How many runs a list of count items is worked in: one below least, else
-// as many as the machine has cores, four at most.
+// as many as the machine has cores, eight at most.
 std::size_t RunsFor(std::size_t count, std::size_t least);
 
 // Works [0, count) cut into runs even runs, each [from, to) on a thread of

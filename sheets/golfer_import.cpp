@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "console/numbers.h"
 #include "console/text.h"
 #include "console/failure.h"
+#include "console/heap.h"
 #include "league/backups.h"
 #include "league/history_keeping.h"
 #include "league/rating_limits.h"
@@ -109,7 +111,13 @@ std::optional<int> DigitsOf(std::string_view text) {
   return value;
 }
 
-std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(console::TrimRight(stored)); }
+// A stored text without the blanks that pad it to its width.
+std::string_view Unpadded(std::string_view stored) {
+  const std::size_t end = stored.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
+}
+
+std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(Unpadded(stored)); }
 
 std::string CharacterText(char32_t ch) {
   if (ch == 0xFFFD) return "bytes that are not UTF-8";
@@ -118,7 +126,6 @@ std::string CharacterText(char32_t ch) {
   return text + "'";
 }
 
-std::string KeyOf(const GolferRecord& golfer) { return console::TrimRight(golfer.KeyName); }
 std::string NameOf(std::string_view last, std::string_view first) {
   return console::UpperText(console::TrimRight(last)) + '\n' + console::UpperText(console::TrimRight(first));
 }
@@ -132,19 +139,70 @@ struct NumberMemo {
 };
 using NumberMemos = std::array<NumberMemo, kFields>;
 
+// A field as code page 437 text that fits its width, what a screen could
+// take; else why not.
+struct TextOutcome {
+  std::optional<std::string> text;
+  std::string refusal;
+};
+TextOutcome TextOf(std::string_view raw, int width) {
+  char32_t unheld = 0;
+  std::optional<std::string> text = console::Utf8ToCp437Text(raw, &unheld);
+  if (!text) return {std::nullopt, CharacterText(unheld) + " cannot be stored"};
+  if (text->find('"') != std::string::npos) return {std::nullopt, "a double quote cannot be stored"};
+  if (int(text->size()) > width) return {std::nullopt, "longer than " + std::to_string(width) + " characters"};
+  return {std::move(text), {}};
+}
+
+// The texts a golfer's row holds, and the widths they are read to.
+constexpr struct {
+  Field field;
+  int width;
+} kTexts[] = {
+    {Field::KeyName, w::KeyName},           {Field::LastName, w::LastName},   {Field::FirstName, w::FirstName},
+    {Field::EntryDate, w::EntryDate},       {Field::StreetAddress, w::StreetAddress},
+    {Field::CityStateZip, w::CityStateZip}, {Field::Phone, w::Phone},
+};
+constexpr int kTextCount = int(std::size(kTexts));
+
+// A row of golfers read ahead of its checks: its fields, held where the
+// reading leaves them, and what TextOf makes of each text, worked out on
+// a few threads (the text at the same place in a second store as its
+// field: code page 437 is never longer than UTF-8).
+struct HeldRow {
+  struct Text {
+    std::uint32_t size = 0;
+    bool refused = false;
+  };
+  int line = 0;
+  std::array<std::string_view, kFields> raw{};
+  std::array<Text, kTextCount> texts{};
+};
+
+// The fields of a record, trimmed, by the header's columns.
+std::array<std::string_view, kFields> FieldsOf(std::span<const std::string_view> fields,
+                                               const std::array<int, kFields>& at) {
+  std::array<std::string_view, kFields> raw{};
+  for (int f = 0; f < kFields; ++f)
+    if (at[std::size_t(f)] >= 0 && std::size_t(at[std::size_t(f)]) < fields.size())
+      raw[std::size_t(f)] = Trimmed(fields[std::size_t(at[std::size_t(f)])]);
+  return raw;
+}
+
 // One record of the file read by the header's columns.
 class Row {
  public:
   Row(const console::CsvFields& record, const std::array<int, kFields>& at, std::vector<Refusal>& refusals,
       NumberMemos& numbers)
-      : record_(record), refusals_(refusals), numbers_(numbers) {
-    // Each field looked for once: the checks read them again and again.
-    for (int f = 0; f < kFields; ++f)
-      if (at[std::size_t(f)] >= 0 && std::size_t(at[std::size_t(f)]) < record.fields.size())
-        raw_[std::size_t(f)] = Trimmed(record.fields[std::size_t(at[std::size_t(f)])]);
-  }
+      // Each field looked for once: the checks read them again and again.
+      : line_(record.line), raw_(FieldsOf(record.fields, at)), refusals_(refusals), numbers_(numbers) {}
+  // A row read ahead: its texts as held in `converted` at their fields' places in `fields`.
+  Row(const HeldRow& held, std::string_view fields, const char* converted, std::vector<Refusal>& refusals,
+      NumberMemos& numbers)
+      : line_(held.line), raw_(held.raw), refusals_(refusals), numbers_(numbers), held_(&held), fields_(fields.data()),
+        converted_(converted) {}
 
-  int line() const { return record_.line; }
+  int line() const { return line_; }
   bool Has(Field field) const { return !Raw(field).empty(); }
   std::string_view Raw(Field field) const { return raw_[std::size_t(field)]; }
   std::string Quoted(Field field) const { return "\"" + std::string(Raw(field)) + "\""; }
@@ -152,14 +210,16 @@ class Row {
 
   // The field as code page 437 text that fits its width: what a screen could take.
   std::optional<std::string> Text(Field field, int width) {
-    const std::string_view raw = Raw(field);
-    char32_t unheld = 0;
-    std::optional<std::string> text = console::Utf8ToCp437Text(raw, &unheld);
-    if (!text) return Refuse(field, CharacterText(unheld) + " cannot be stored"), std::nullopt;
-    if (text->find('"') != std::string::npos) return Refuse(field, "a double quote cannot be stored"), std::nullopt;
-    if (int(text->size()) > width)
-      return Refuse(field, "longer than " + std::to_string(width) + " characters"), std::nullopt;
-    return text;
+    if (held_)
+      for (int t = 0; t < kTextCount; ++t) {
+        if (kTexts[t].field != field || kTexts[t].width != width || held_->texts[std::size_t(t)].refused) continue;
+        const std::string_view raw = Raw(field);
+        if (raw.empty()) return std::string();
+        return std::string(converted_ + (raw.data() - fields_), held_->texts[std::size_t(t)].size);
+      }
+    TextOutcome outcome = TextOf(Raw(field), width);
+    if (!outcome.text) Refuse(field, std::move(outcome.refusal));
+    return std::move(outcome.text);
   }
 
   std::optional<double> Number(Field field) {
@@ -170,10 +230,13 @@ class Row {
   }
 
  private:
-  const console::CsvFields& record_;
-  std::array<std::string_view, kFields> raw_{};
+  int line_;
+  std::array<std::string_view, kFields> raw_;
   std::vector<Refusal>& refusals_;
   NumberMemos& numbers_;
+  const HeldRow* held_ = nullptr;
+  const char* fields_ = nullptr;
+  const char* converted_ = nullptr;
 };
 
 // The day of a stored date as of a day: a league plays on few days, so
@@ -198,6 +261,92 @@ class DaysOf {
   std::array<Entry, 1024> entries_{};
 };
 
+// A run's new scores of one golfer, one after another in the file.
+struct Stretch {
+  std::uint32_t golfer = 0, count = 0;
+};
+
+// The new scores a run of the file's records holds, in file order, and
+// whose they are: a golfer's rows mostly follow one another.
+struct NewScores {
+  std::vector<league::ScoreSlot> scores;
+  std::vector<Stretch> stretches;
+  void Add(std::uint32_t golfer, const league::ScoreSlot& score) {
+    if (stretches.empty() || stretches.back().golfer != golfer) stretches.push_back({golfer, 0});
+    ++stretches.back().count;
+    scores.push_back(score);
+  }
+};
+
+// The golfers by KeyName: their places in the golfer list, each KeyName
+// held beside its place (a record's is never longer than its width), so
+// that a look-up reads no record. A KeyName given a second place is found
+// at the later one.
+class KeyNames {
+ public:
+  // The records of `all` before stored's end are stored's own, KeyNames and all.
+  KeyNames(const std::vector<GolferRecord>& stored, const std::vector<GolferRecord>& all) : stored_(stored), all_(all) {}
+
+  void Reserve(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+
+  std::optional<std::size_t> Find(std::string_view key) const {
+    if (slots_.empty() || key.size() > w::KeyName) return std::nullopt;
+    const std::uint32_t hash = HashOf(key);
+    for (std::size_t s = hash & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[s];
+      if (slot.place == 0) return std::nullopt;
+      if (slot.Holds(hash, key)) return slot.place - 1;
+    }
+  }
+
+  void Add(std::size_t place) {
+    if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
+    const std::string_view key = Unpadded(place < stored_.size() ? stored_[place].KeyName : all_[place].KeyName);
+    if (key.size() > w::KeyName) return;  // no look-up could find it
+    const std::uint32_t hash = HashOf(key);
+    for (std::size_t s = hash & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[s];
+      if (slot.place != 0 && !slot.Holds(hash, key)) continue;
+      if (slot.place == 0) ++count_;
+      slot.hash = hash;
+      slot.place = std::uint32_t(place + 1);
+      slot.size = std::uint8_t(key.size());
+      key.copy(slot.key.data(), key.size());
+      return;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t hash = 0, place = 0;  // place + 1; 0 for none
+    std::uint8_t size = 0;
+    std::array<char, w::KeyName> key{};
+    bool Holds(std::uint32_t h, std::string_view k) const {
+      return hash == h && std::string_view(key.data(), size) == k;
+    }
+  };
+  static std::uint32_t HashOf(std::string_view key) { return std::uint32_t(std::hash<std::string_view>()(key)); }
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old)
+      if (slot.place != 0)
+        for (std::size_t s = slot.hash & (size - 1);; s = (s + 1) & (size - 1))
+          if (slots_[s].place == 0) {
+            slots_[s] = slot;
+            break;
+          }
+  }
+
+  const std::vector<GolferRecord>& stored_;
+  const std::vector<GolferRecord>& all_;
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 // What reading a run of the file's records gathers and remembers: the
 // refusals and the new scores, in file order; what the last rows read.
 struct RunState {
@@ -207,7 +356,7 @@ struct RunState {
     std::optional<std::ptrdiff_t> found;
   };
   std::vector<Refusal> refusals;
-  std::vector<std::pair<std::uint32_t, league::ScoreSlot>> newScores;
+  NewScores newScores;
   NumberMemos numbers;
   std::optional<LastFound> lastFound;
   DaysOf anyDay{{9999, 12, 31}};  // whether a stored date is a date at all
@@ -225,8 +374,9 @@ class Planner {
     plan_.changed.assign(count, false);
     changeOf_.assign(count, kNone);
     lineOf_.assign(count, 0);
-    byKey_.reserve(count + count / 4);
-    for (std::size_t i = 0; i < count; ++i) byKey_[KeyOf((*stored_)[i])] = i;
+    byKey_.emplace(*stored_, plan_.golfers);
+    byKey_->Reserve(count);
+    for (std::size_t i = 0; i < count; ++i) byKey_->Add(i);
   }
 
   ImportPlan Run(std::string_view text) {
@@ -234,21 +384,22 @@ class Planner {
       PostScores();
       return std::move(plan_);
     }
-    // The golfer file after the import starts as it is; the scores read
-    // apart go on meanwhile.
-    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
     // Room for a new golfer or score a line, so that none is moved as more come.
     const std::size_t lines = console::CountLineEnds(text) + 1;
-    if (kind_ == ImportKind::Scores) main_.newScores.reserve(lines);
+    if (kind_ == ImportKind::Scores) main_.newScores.scores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
-      const std::size_t most = plan_.golfers.size() + lines;
+      const std::size_t most = stored_->size() + lines;
+      console::PrepareHeap(most * sizeof(GolferRecord));
       plan_.golfers.reserve(most);
       plan_.changed.reserve(most);
       changeOf_.reserve(most);
       lineOf_.reserve(most);
       plan_.changes.reserve(most);
-      byKey_.reserve(most);
+      byKey_->Reserve(most);
     }
+    // The golfer file after the import starts as it is.
+    if (stored_ != &plan_.golfers) plan_.golfers = league_.Golfers;
+    if (kind_ == ImportKind::Golfers && ReadGolfersAhead(text, lines)) return std::move(plan_);
     bool header = true, wanted = true;
     console::ReadCsv(text, [&](const console::CsvFields& record) {
       if (std::exchange(header, false)) {
@@ -268,13 +419,121 @@ class Planner {
   }
 
  private:
+  // A long file of golfers read in three steps at once, each a block of
+  // rows behind the one before: its records, one after another; each row's
+  // texts, blocks of rows on a few threads; then what depends on the rows
+  // before (which golfer a row is, new KeyNames, a golfer twice), row after
+  // row. False, and nothing read, for a short file.
+  bool ReadGolfersAhead(std::string_view text, std::size_t lines) {
+    constexpr std::size_t kLeast = 4096;  // fewer rows are read sooner on one thread
+    constexpr std::size_t kBlock = 1024;
+    const std::size_t threads = league::RunsFor(lines, kLeast);
+    if (threads < 2) return false;
+    // No field is longer than the file: the stores never move, and the views into them hold.
+    console::PrepareHeap(text.size() + lines * sizeof(HeldRow));
+    std::string fields;
+    fields.reserve(text.size());
+    const std::unique_ptr<char[]> converted(new char[std::max<std::size_t>(text.size(), 1)]);
+    std::vector<HeldRow> rows;
+    rows.reserve(lines);
+    const char* const base = fields.data();
+    HeldRow* const held = rows.data();
+
+    // The rows read so far, the top bit once all are.
+    constexpr std::size_t kAll = std::size_t(1) << (8 * sizeof(std::size_t) - 1);
+    std::atomic<std::size_t> read = 0;
+    // A block's texts: 0 not yet, 1 worked out, 2 past the last row, 3 failed.
+    const std::size_t blocks = lines / kBlock + 2;
+    std::vector<std::atomic<std::uint8_t>> worked(blocks);
+    std::vector<std::size_t> blockRows(blocks, 0);
+    std::atomic<std::size_t> nextBlock = 0;
+    bool header = true, wanted = true;
+    std::exception_ptr readFailed;
+    std::vector<std::exception_ptr> textsFailed(blocks);
+    {
+      const std::jthread reader([&] {
+        try {
+          console::ReadCsv(text, [&](const console::CsvFields& record) {
+            if (std::exchange(header, false)) {
+              wanted = Columns(record.fields);
+              return;
+            }
+            if (!wanted) return;
+            HeldRow& row = rows.emplace_back();
+            row.line = record.line;
+            const std::array<std::string_view, kFields> raw = FieldsOf(record.fields, at_);
+            for (std::size_t f = 0; f < raw.size(); ++f) {
+              if (raw[f].empty()) continue;
+              row.raw[f] = std::string_view(base + fields.size(), raw[f].size());
+              fields.append(raw[f]);
+            }
+            if (rows.size() % kBlock == 0) read.store(rows.size()), read.notify_all();
+          });
+        } catch (...) {
+          readFailed = std::current_exception();
+        }
+        read.store(rows.size() | kAll);
+        read.notify_all();
+      });
+      std::vector<std::jthread> workers;
+      for (std::size_t n = 0; n < std::max<std::size_t>(1, threads - 2); ++n)
+        workers.emplace_back([&] {
+          for (std::size_t b = nextBlock++; b < blocks; b = nextBlock++) {
+            const std::size_t from = b * kBlock;
+            std::size_t now = read.load();
+            while (!(now & kAll) && now < from + kBlock) read.wait(now), now = read.load();
+            const std::size_t to = std::min(from + kBlock, now & ~kAll);
+            if (from >= to) {
+              worked[b].store(2), worked[b].notify_all();
+              return;
+            }
+            try {
+              for (std::size_t r = from; r < to; ++r)
+                for (int k = 0; k < kTextCount; ++k) {
+                  const std::string_view raw = held[r].raw[std::size_t(kTexts[k].field)];
+                  if (raw.empty()) continue;
+                  const TextOutcome outcome = TextOf(raw, kTexts[k].width);
+                  HeldRow::Text& done = held[r].texts[std::size_t(k)];
+                  done.refused = !outcome.text;
+                  if (outcome.text) {
+                    done.size = std::uint32_t(outcome.text->size());
+                    outcome.text->copy(converted.get() + (raw.data() - base), outcome.text->size());
+                  }
+                }
+              blockRows[b] = to - from;
+              worked[b].store(1);
+            } catch (...) {
+              textsFailed[b] = std::current_exception();
+              worked[b].store(3);
+            }
+            worked[b].notify_all();
+          }
+        });
+      // The rows checked here, block after block as their texts are worked out.
+      for (std::size_t b = 0; b < blocks; ++b) {
+        worked[b].wait(0);
+        if (worked[b].load() != 1) break;
+        for (std::size_t r = b * kBlock; r < b * kBlock + blockRows[b]; ++r) {
+          Row row(held[r], std::string_view(base, text.size()), converted.get(), main_.refusals, main_.numbers);
+          GolferRow(row);
+        }
+      }
+    }
+    if (readFailed) std::rethrow_exception(readFailed);
+    for (const std::exception_ptr& failure : textsFailed)
+      if (failure) std::rethrow_exception(failure);
+    if (header) main_.refusals.push_back({1, "", "the file has no header line"});
+    plan_.refusals = std::move(main_.refusals);
+    return true;
+  }
+
   // A file of scores long enough, and plain enough to be cut apart, read in
   // runs on a few threads: each row stands alone, and the runs' refusals
   // and scores are joined in file order. False, and nothing read, otherwise.
   bool ReadScoresApart(std::string_view text) {
     constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
-    const std::size_t threads = std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
-    if (text.size() < kLeast || threads < 2) return false;
+    const std::size_t threads = league::RunsFor(text.size(), kLeast);
+    if (threads < 2) return false;
     const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
     if (!cut) return false;
     bool wanted = false;
@@ -292,7 +551,7 @@ class Planner {
             RunState& state = states[r];
             try {
               // Room for a score a line, so that none is moved as more come.
-              state.newScores.reserve(console::CountLineEnds(cut->runs[r].text) + 1);
+              state.newScores.scores.reserve(console::CountLineEnds(cut->runs[r].text) + 1);
               const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
                 Row row(record, at_, state.refusals, state.numbers);
                 ScoreRow(row, state);
@@ -346,7 +605,7 @@ class Planner {
   // first known: a new golfer has none yet.
   void Remember(std::size_t i) {
     const GolferRecord& golfer = plan_.golfers[i];
-    byKey_[KeyOf(golfer)] = i;
+    byKey_->Add(i);
     if (byName_) (*byName_)[NameOf(golfer.LastName, golfer.FirstName)].push_back(i);
     main_.lastFound.reset();
   }
@@ -377,9 +636,9 @@ class Planner {
       if (!text) return -1;
       if ((*text)[0] == ' ') return row.Refuse(Field::KeyName, "a KeyName cannot start with a blank"), -1;
       key = console::UpperText(*text);
-      const auto found = byKey_.find(key);
+      const std::optional<std::size_t> found = byKey_->Find(key);
       lastFound = RunState::LastFound{std::string(raw), key, std::nullopt};
-      if (found != byKey_.end()) lastFound->found = std::ptrdiff_t(found->second);
+      if (found) lastFound->found = std::ptrdiff_t(*found);
       return lastFound->found;
     }
     const auto last = row.Text(Field::LastName, w::LastName);
@@ -412,7 +671,7 @@ class Planner {
       if (c != ' ' && c != '\'' && c != '-' && c != '.' && c != ',') base += c;
     if (base.empty()) return row.Refuse(Field::LastName, "a new golfer needs a KeyName or a last name"), std::nullopt;
     base = base.substr(0, w::KeyName);
-    const auto free = [&](const std::string& key) { return !byKey_.contains(key); };
+    const auto free = [&](const std::string& key) { return !byKey_->Find(key); };
     std::string key = base;
     for (char c : console::UpperText(console::Trim(*first))) {
       if (free(key)) return key;
@@ -431,6 +690,16 @@ class Planner {
     return text;
   }
 
+  // A golfer new to the file, before its row's fields.
+  GolferRecord NewGolfer(const std::string& key) const {
+    GolferRecord golfer;
+    golfer.KeyName = key;
+    golfer.EntryDate = entryDate_;
+    golfer.TeeType = "W";
+    golfer.ScoreCount = std::string(w::ScoreCount, ' ');
+    return golfer;
+  }
+
   void GolferRow(Row& row) {
     const std::size_t refusedBefore = main_.refusals.size();
     std::string key;
@@ -446,11 +715,7 @@ class Planner {
         if (!made) return;
         key = *made;
       }
-      GolferRecord& golfer = plan_.golfers.emplace_back();
-      golfer.KeyName = key;
-      golfer.EntryDate = entryDate_;
-      golfer.TeeType = "W";
-      golfer.ScoreCount = std::string(w::ScoreCount, ' ');
+      plan_.golfers.push_back(NewGolfer(key));
       plan_.changed.push_back(true);
       changeOf_.push_back(kNone);
       lineOf_.push_back(0);
@@ -464,7 +729,11 @@ class Planner {
     }
     lineOf_[i] = row.line();
 
-    GolferRecord updated = plan_.golfers[i];
+    // A golfer added is filled in where it stands; one stored, in a copy
+    // that takes its place once the row is read without a refusal.
+    std::optional<GolferRecord> copy;
+    if (!added) copy = plan_.golfers[i];
+    GolferRecord& updated = added ? plan_.golfers[i] : *copy;
     std::vector<FieldChange> fields;
     const struct { Field field; std::string GolferRecord::*member; int width; } texts[] = {
         {Field::LastName, &GolferRecord::LastName, w::LastName},
@@ -479,15 +748,15 @@ class Planner {
     for (const auto& t : texts) {
       if (!row.Has(t.field)) continue;
       if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
-      const auto text = row.Text(t.field, t.width);
-      if (!text || console::TrimRight(updated.*t.member) == console::TrimRight(*text)) continue;
+      auto text = row.Text(t.field, t.width);
+      if (!text || Unpadded(updated.*t.member) == Unpadded(*text)) continue;
       if (!added) fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
-      updated.*t.member = *text;
+      updated.*t.member = std::move(*text);
     }
     if (row.Has(Field::TeeType)) {
       const std::string tee = console::UpperText(row.Raw(Field::TeeType));
       if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
-      else if (console::TrimRight(updated.TeeType) != tee) {
+      else if (Unpadded(updated.TeeType) != tee) {
         if (!added) fields.push_back({"TeeType", Shown(updated.TeeType), tee});
         updated.TeeType = tee;
       }
@@ -505,9 +774,13 @@ class Planner {
         if (!added) fields.push_back({"HandicapIndex", "", std::string(row.Raw(Field::HandicapIndex))});
       }
     }
-    if (main_.refusals.size() != refusedBefore || (fields.empty() && !added)) return;
+    if (main_.refusals.size() != refusedBefore) {
+      if (added) updated = NewGolfer(key);  // as it was before the row's fields
+      return;
+    }
+    if (fields.empty() && !added) return;
     if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
-    plan_.golfers[i] = std::move(updated);
+    else plan_.golfers[i] = std::move(*copy);
     plan_.changed[i] = true;
     ChangeOf(i, added).fields = std::move(fields);
   }
@@ -572,34 +845,44 @@ class Planner {
     const auto rating = RatingOf(row, Field::Rating, golfer);
     const auto slope = RatingOf(row, Field::Slope, golfer);
     if (!score || !date || !rating || !slope) return;
-    state.newScores.push_back({std::uint32_t(i), {*date, *score, *rating, *slope}});
+    state.newScores.Add(std::uint32_t(i), {*date, *score, *rating, *slope});
   }
 
   // Dated scores in the order they were played, after the undated ones.
   void PostScores() {
-    // The new scores golfer by golfer, each golfer's in file order.
-    std::vector<std::size_t> first(plan_.golfers.size() + 1, 0);
-    std::size_t scores = 0;
-    for (const auto& run : newScores_) {
-      scores += run.size();
-      for (const auto& [i, score] : run) ++first[i + 1];
+    // The new scores golfer by golfer, each golfer's stretches in file order.
+    const std::size_t count = plan_.golfers.size();
+    std::vector<std::size_t> first(count + 1, 0);
+    std::size_t stretches = 0;
+    for (const NewScores& run : newScores_) {
+      stretches += run.stretches.size();
+      for (const Stretch& stretch : run.stretches) ++first[stretch.golfer + 1];
     }
-    for (std::size_t i = 0; i < plan_.golfers.size(); ++i) first[i + 1] += first[i];
-    std::vector<league::ScoreSlot> grouped(scores);
-    std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (const auto& run : newScores_)
-      for (const auto& [i, score] : run) grouped[next[i]++] = score;
+    for (std::size_t i = 0; i < count; ++i) first[i + 1] += first[i];
+    std::vector<std::span<const league::ScoreSlot>> grouped(stretches);
+    {
+      std::vector<std::size_t> next(first.begin(), first.end() - 1);
+      for (const NewScores& run : newScores_) {
+        const league::ScoreSlot* at = run.scores.data();
+        for (const Stretch& stretch : run.stretches) {
+          grouped[next[stretch.golfer]++] = {at, stretch.count};
+          at += stretch.count;
+        }
+      }
+    }
 
     // Each golfer's scores are posted apart from every other's: a long list
     // of golfers on a few threads, each a run of them.
-    std::vector<int> added(plan_.golfers.size(), 0);
+    std::vector<int> added(count, 0), read(count, 0);
     const auto post = [&](std::size_t from, std::size_t to) {
       DaysOf playedOn(options_.today);
-      std::vector<league::ScoreSlot> stored, toPost;
+      std::vector<league::ScoreSlot> scores, stored, toPost;
       std::vector<std::pair<league::CalendarDate, league::ScoreSlot>> played;
       for (std::size_t i = from; i < to; ++i) {
         if (first[i] == first[i + 1]) continue;
-        const std::span<const league::ScoreSlot> scores(grouped.data() + first[i], first[i + 1] - first[i]);
+        scores.clear();
+        for (std::size_t k = first[i]; k < first[i + 1]; ++k) scores.insert(scores.end(), grouped[k].begin(), grouped[k].end());
+        read[i] = int(scores.size());
         GolferRecord& golfer = plan_.golfers[i];
         stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
         toPost.clear();
@@ -613,7 +896,15 @@ class Planner {
         played.clear();
         for (const league::ScoreSlot& score : toPost)
           played.push_back({playedOn(score.ScoreDate).value_or(league::CalendarDate{}), score});
-        std::stable_sort(played.begin(), played.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto sooner = [](const auto& a, const auto& b) { return a.first < b.first; };
+        // A golfer's few are sorted where they are, each after those of its
+        // day before it, without the buffer stable_sort takes.
+        if (played.size() <= 32) {
+          for (std::size_t k = 1; k < played.size(); ++k)
+            for (std::size_t j = k; j > 0 && sooner(played[j], played[j - 1]); --j) std::swap(played[j], played[j - 1]);
+        } else {
+          std::stable_sort(played.begin(), played.end(), sooner);
+        }
         for (std::size_t k = 0; k < played.size(); ++k) toPost[k] = played[k].second;
         added[i] = int(toPost.size());
         if (toPost.empty()) continue;
@@ -622,16 +913,15 @@ class Planner {
       }
     };
     constexpr std::size_t kRun = 4096;
-    const std::size_t count = plan_.golfers.size();
-    const std::size_t threads = std::min<std::size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
-                                                       (count + kRun - 1) / kRun});
+    const std::size_t threads = std::min(league::RunsFor(count, kRun), (count + kRun - 1) / kRun);
     league::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
     // Said golfer by golfer, in file order of golfers.
+    plan_.changes.reserve(plan_.changes.size() + std::size_t(std::count_if(read.begin(), read.end(), [](int n) { return n > 0; })));
     for (std::size_t i = 0; i < count; ++i) {
-      if (first[i] == first[i + 1]) continue;
+      if (read[i] == 0) continue;
       GolferChange& change = ChangeOf(i, false);
       change.scoresAdded = added[i];
-      change.scoresStored = int(first[i + 1] - first[i]) - added[i];
+      change.scoresStored = read[i] - added[i];
       plan_.scoresStored += change.scoresStored;
       plan_.scoresAdded += change.scoresAdded;
       if (added[i] > 0) plan_.changed[i] = true;
@@ -646,7 +936,7 @@ class Planner {
   std::array<int, kFields> at_{};
   const std::string entryDate_;  // a new golfer's
   RunState main_;  // the state of a file read from start to end
-  std::unordered_map<std::string, std::size_t> byKey_;
+  std::optional<KeyNames> byKey_;  // once stored_ is settled
   std::optional<std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
   std::once_flag byNameMade_;
   // One a golfer: its place in plan_.changes, the line of the file that changed it.
@@ -654,7 +944,7 @@ class Planner {
   std::vector<std::size_t> changeOf_;
   std::vector<int> lineOf_;
   // The new scores, golfer by place, in runs in file order.
-  std::vector<std::vector<std::pair<std::uint32_t, league::ScoreSlot>>> newScores_;
+  std::vector<NewScores> newScores_;
 };
 
 }  // namespace
@@ -688,6 +978,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   const std::size_t whole = before.size() / length;
   // The bytes changed where they are: a long file is not copied first.
   std::string after = std::move(before);
+  if (after.capacity() < plan.golfers.size() * length) console::PrepareHeap(plan.golfers.size() * length);
   after.reserve(std::max(after.size(), plan.golfers.size() * length));
   const std::size_t count = plan.golfers.size();
   if (count > whole) after.resize(whole * length);  // a torn last record gives way to the new ones
@@ -713,11 +1004,12 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
 }
 
 std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
-                                                 const std::string& backupStamp) {
+                                                 const std::string& backupStamp, std::optional<std::string> golferBytes) {
   const bool existed = files.Exists(league::kGolferFileName);
   const std::filesystem::path golferFile =
       existed ? files.Resolve(league::kGolferFileName) : files.folder() / league::kGolferFileName;
-  std::optional<std::string> before = existed ? console::ReadFileBytes(golferFile) : std::string();
+  std::optional<std::string> before =
+      golferBytes ? std::move(golferBytes) : existed ? console::ReadFileBytes(golferFile) : std::string();
   if (!before) throw console::Failure("cannot read " + golferFile.string());
   league::HistoryKeeping history(files, *plan.method);
   // The plan with the indexes the history works out, when there is one.
@@ -738,11 +1030,24 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
       changes.push_back({was, &golfer});
     }
   }
-  auto backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
-  history.Write(changes, league::history_reason::Import, plan.today, [&] {
-    console::WriteFileAtomically(golferFile, ImportedGolferFile(std::move(*before), worked ? *worked : plan),
-                                 files.system());
-  });
+  // The new bytes encoded while the backup is taken: one works the
+  // processor, the other waits on the disk.
+  std::string after;
+  std::exception_ptr encodingFailed;
+  std::optional<std::filesystem::path> backup;
+  {
+    const std::jthread encoding([&] {
+      try {
+        after = ImportedGolferFile(std::move(*before), worked ? *worked : plan);
+      } catch (...) {
+        encodingFailed = std::current_exception();
+      }
+    });
+    backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
+  }
+  if (encodingFailed) std::rethrow_exception(encodingFailed);
+  history.Write(changes, league::history_reason::Import, plan.today,
+                [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
   return backup;
 }
 

@@ -71,7 +71,10 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan);
 // (the backup's folder, if any files were there), then the golfer file
 // replaced in one step. Under the World Handicap System each changed index
 // is worked out with the golfers' handicap history, which the import adds to.
+// The golfer file's bytes as they stand, when the caller holds them already
+// (under its lock), are not read again.
 std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
-                                                 const std::string& backupStamp);
+                                                 const std::string& backupStamp,
+                                                 std::optional<std::string> golferBytes = std::nullopt);
 
 }  // namespace sheets

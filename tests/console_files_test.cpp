@@ -166,6 +166,37 @@ TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
   EXPECT_THROW(files.Delete("LeagData.Ran"), Failure);
 }
 
+// A long file read in pieces on several threads, and a file held against
+// bytes a piece at a time, both reach every byte to the file's end.
+TEST_F(FilesTest, ALongFileReadInPiecesAndAFileHeldAgainstBytesReachEveryByte) {
+  const std::filesystem::path path = files.folder() / "long.csv";
+  std::string bytes(9 << 20, '\0');  // more than two of the pieces
+  for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = char('a' + n * 7919 % 26);
+  sc.WriteFile("long.csv", bytes);
+  const std::optional<FileBytes> read = ReadFileInPieces(path);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->View() == bytes);
+  EXPECT_FALSE(ReadFileInPieces(files.folder() / "none.csv"));
+
+  std::string last = bytes;
+  last.back() = '!';
+  const struct {
+    const char* name;
+    std::optional<std::string> held;
+    bool holds;
+  } cases[] = {
+      {"long.csv", bytes, true},
+      {"long.csv", last, false},
+      {"long.csv", bytes.substr(0, bytes.size() - 1), false},
+      {"long.csv", bytes + "x", false},
+      {"long.csv", std::nullopt, false},
+      {"none.csv", std::nullopt, true},
+      {"none.csv", std::string(), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileHolds(files.folder() / c.name, c.held), c.holds) << c.name << " " << (c.held ? c.held->size() : 0);
+}
+
 // A pipe where a file is compared or copied from is refused, not opened and
 // waited on for a writer that never comes.
 TEST_F(FilesTest, APipeToCompareOrCopyIsRefusedNotWaitedOn) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "console/failure.h"
@@ -344,6 +345,64 @@ TEST(ImportPlan, ALongScoresFileReadInRunsPlansAsOneReadWhole) {
     EXPECT_EQ(apart.scoresAdded, whole.scoresAdded);
     EXPECT_EQ(apart.golfers, whole.golfers);
   }
+}
+
+TEST(ImportPlan, ALongGolferFileReadAheadKeepsEachRowsTextsAndChecksRowAfterRow) {
+  // Long enough for the rows' texts to be worked out on several threads
+  // ahead of the checks; the rows below sit in different runs of them.
+  constexpr int kRows = 9000, kTwoLines = 2000;  // row kTwoLines has a note on two lines
+  const auto lineOf = [](int row) { return row + 2 + (row > kTwoLines ? 1 : 0); };
+  const struct {
+    int row;
+    std::string fields;
+    std::vector<std::pair<const char*, std::string>> said;  // column, what
+  } rows[] = {
+      {0, "G0,Featherstonehaugh,F,x,W,", {{"LastName", "longer than 15 characters"}}},
+      {1, "G1,Smith,\xC5\x81ukasz,x,X,",
+       {{"FirstName", "the character '\xC5\x81' cannot be stored"}, {"TeeType", "\"X\" is not B, W or R"}}},
+      {1124, "G1124,Last1124,F,\"1 \"\"Main\"\" St\",W,", {{"StreetAddress", "a double quote cannot be stored"}}},
+      {1125, ",O'Brien,Pat,x,W,", {}},  // OBRIEN
+      {kTwoLines, "G2000,Last2000,F,\"2000 Main St, Apt 2\",W,\"two\r\nlines\"", {}},
+      {4500, "ADAMS,Adams,Ann,2 Elm St,W,", {}},
+      {4501, "adams,Adams,Ann,3 Elm St,W,", {{"KeyName", "the same golfer as line " + std::to_string(lineOf(4500))}}},
+      {7000, ",OBrien,Sam,x,W,", {}},  // OBRIENS: OBRIEN is taken by a row read in an earlier run
+      {kRows - 1, "g5,Last5,F,x,W,", {{"KeyName", "the same golfer as line " + std::to_string(lineOf(5))}}},
+  };
+  std::vector<std::string> lines(kRows);
+  for (int r = 0; r < kRows; ++r)
+    lines[std::size_t(r)] = "G" + std::to_string(r) + ",Last" + std::to_string(r) + ",F,\"" + std::to_string(r) + " Main St, Apt 2\",W,";
+  std::vector<sheets::Refusal> expected;
+  for (const auto& row : rows) {
+    lines[std::size_t(row.row)] = row.fields;
+    for (const auto& [column, what] : row.said) expected.push_back({lineOf(row.row), column, what});
+  }
+  std::string csv = "KeyName,Last name,First name,Street,Tee,Notes\r\n";
+  for (const std::string& line : lines) csv += line + "\r\n";
+  league::LeagueContents league;
+  league.Home = Home();
+  league.Golfers = {Adams()};
+
+  const sheets::ImportPlan plan = sheets::PlanImport(sheets::ImportKind::Golfers, csv, league, {kChristmas});
+  ASSERT_EQ(plan.refusals.size(), expected.size());
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    EXPECT_EQ(plan.refusals[r].line, expected[r].line) << r;
+    EXPECT_EQ(plan.refusals[r].column, expected[r].column) << r;
+    EXPECT_EQ(plan.refusals[r].what, expected[r].what) << r;
+  }
+  std::map<std::string, const GolferRecord*> byKey;
+  for (const GolferRecord& golfer : plan.golfers) byKey[console::TrimRight(golfer.KeyName)] = &golfer;
+  for (int r = 2; r < kRows; ++r) {
+    const auto found = byKey.find("G" + std::to_string(r));
+    if (found == byKey.end() || r == 1124) continue;  // a row above without its Gn, or refused
+    EXPECT_EQ(console::TrimRight(found->second->LastName), "Last" + std::to_string(r));
+    EXPECT_EQ(console::TrimRight(found->second->StreetAddress), std::to_string(r) + " Main St, Apt 2");
+  }
+  // ADAMS, OBRIEN, OBRIENS and a Gn for each row but theirs and the last.
+  EXPECT_EQ(byKey.size(), std::size_t(kRows - 5 + 3));
+  ASSERT_TRUE(byKey.contains("OBRIEN") && byKey.contains("OBRIENS"));
+  EXPECT_EQ(console::TrimRight(byKey["OBRIEN"]->FirstName), "Pat");
+  EXPECT_EQ(console::TrimRight(byKey["OBRIENS"]->FirstName), "Sam");
+  EXPECT_EQ(console::TrimRight(byKey["ADAMS"]->StreetAddress), "2 Elm St");
 }
 
 TEST(ImportPlan, ALongGolferFileChangesOnlyItsChangedRecordsAndItsTornEndOnlyForNewOnes) {
