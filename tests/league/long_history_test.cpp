@@ -69,7 +69,7 @@ std::vector<HistoryEvent> YearsOfEvents(int golfers, const std::string& oddKey) 
 TEST(LongHistory, ReadOnThreadsAsInOrder) {
   // A key with a quote and a comma is quoted in the file, which is then
   // read from its start on one thread.
-  for (const std::string oddKey : {std::string("GOLFER 7"), std::string("O'NEIL, \"JR\"")}) {
+  for (const std::string& oddKey : {std::string("GOLFER 7"), std::string("O'NEIL, \"JR\"")}) {
     const int golfers = 4000;
     const std::vector<HistoryEvent> events = YearsOfEvents(golfers, oddKey);
     const std::string text = HistoryTextWith("", events);
