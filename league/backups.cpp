@@ -1,5 +1,6 @@
 #include "league/backups.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -102,6 +103,31 @@ bool CannotLink(int error) {
          error == ENOSYS;
 }
 
+bool SameFile(const fs::path& a, const fs::path& b) {
+  struct stat first {}, second {};
+  return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && S_ISREG(first.st_mode) &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The league's file taken into the backup under a second name: its bytes
+// reach the disk first, as a copy's would. A file with a name elsewhere
+// too may be written there, so it is copied.
+bool LinkReplaced(const fs::path& source, const fs::path& to, console::FileSystem& system) {
+  const int fd = system.Open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (fd < 0) console::FailToWrite(errno, source.filename().string());
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_nlink != 1) {
+    system.Close(fd);
+    return false;
+  }
+  const int synced = system.Sync(fd), error = errno;
+  system.Close(fd);
+  if (synced != 0) console::FailToWrite(error, source.filename().string());
+  if (system.Link(source.c_str(), to.c_str()) == 0) return true;
+  if (!CannotLink(errno)) console::FailToWrite(errno);
+  return false;
+}
+
 void Prune(const console::Files& files) {
   std::vector<BackupInfo> backups = ListBackups(files.folder());
   const std::size_t keep = std::size_t(BackupsKept(files.folder()));
@@ -147,7 +173,8 @@ std::string BackupStamp(std::string_view today, std::string_view clock) {
 }
 
 std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view stamp, std::string_view reason,
-                                   std::vector<std::string>* leftOut, const std::function<void()>& meanwhile) {
+                                   std::vector<std::string>* leftOut, const std::function<void()>& meanwhile,
+                                   const std::vector<std::string>& replacedWhole) {
   std::vector<std::pair<std::string, fs::path>> sources;
   for (const char* name : kBackedUpFiles) {
     const fs::path path = files.Resolve(name);
@@ -196,6 +223,9 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
         if (system.Link(shared[i]->c_str(), to.c_str()) == 0) continue;
         if (!CannotLink(errno)) console::FailToWrite(errno);
       }
+      const bool replaced = std::any_of(replacedWhole.begin(), replacedWhole.end(),
+                                        [&](const std::string& name) { return console::SameFileName(name, file); });
+      if (replaced && LinkReplaced(path, to, system)) continue;
       copies.push_back({.to = to, .from = path});
     }
     // A shared copy is on disk already: the folder's sync below makes its
@@ -219,6 +249,36 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   }
   Prune(files);
   return backups / name;
+}
+
+bool BackupsShareTheLeague(const console::Files& files) {
+  std::vector<fs::path> league;
+  for (const char* name : kBackedUpFiles) league.push_back(files.Resolve(name));
+  for (const BackupInfo& backup : ListBackups(files.folder()))
+    for (std::size_t i = 0; i < league.size(); ++i)
+      if (SameFile(league[i], backup.folder / kBackedUpFiles[i])) return true;
+  return false;
+}
+
+void KeepBackupsApart(const console::Files& files) {
+  if (!BackupsShareTheLeague(files)) return;
+  for (const BackupInfo& backup : ListBackups(files.folder())) {
+    for (const char* name : kBackedUpFiles) {
+      const fs::path kept = backup.folder / name;
+      if (!SameFile(files.Resolve(name), kept)) continue;
+      try {
+        const fs::path copy = backup.folder / ("." + std::string(name) + ".apart");
+        files.system().Unlink(copy.c_str());
+        console::CopyNewFile(kept, copy, files.system());
+        if (files.system().Rename(copy.c_str(), kept.c_str()) != 0) console::FailToWrite(errno);
+        console::SyncFolder(backup.folder, files.system());
+      } catch (const console::Failure&) {
+        // A backup that would change with the league's file is worse than none.
+        console::RemoveTree(backup.folder, files.system());
+        break;
+      }
+    }
+  }
 }
 
 std::optional<fs::path> TakeBackup(const console::Files& files, console::Clock& clock, std::string_view reason) {

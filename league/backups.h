@@ -56,10 +56,21 @@ std::string BackupStamp(std::string_view today, std::string_view clock);
 // it can index) is left out, read no further, with a line in leftOut.
 // meanwhile, when given, runs once the copies are made and on their way to
 // the disk, before their syncs wait; its failure gives the backup up.
+// A file named in replacedWhole is one the caller puts a new file in the
+// place of next: the backup takes the file itself under a second name, as
+// nothing writes it again, instead of a copy. Until the new file is in
+// place the two are one; a caller that gives up first calls KeepBackupsApart.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std::string_view stamp,
                                                 std::string_view reason,
                                                 std::vector<std::string>* leftOut = nullptr,
-                                                const std::function<void()>& meanwhile = {});
+                                                const std::function<void()>& meanwhile = {},
+                                                const std::vector<std::string>& replacedWhole = {});
+// Each backup's file that is still the league's own (a replacement given up
+// or cut short by a kill) gets a copy of its own; a backup that cannot get
+// one is removed rather than left to change with the league.
+void KeepBackupsApart(const console::Files& files);
+// Whether any backup's file is still the league's own.
+bool BackupsShareTheLeague(const console::Files& files);
 // The same, stamped by the clock.
 std::optional<std::filesystem::path> TakeBackup(const console::Files& files, console::Clock& clock,
                                                 std::string_view reason);

@@ -55,7 +55,7 @@ std::vector<fs::path> LeftFiles(const console::Files& files) {
 }  // namespace
 
 bool HasLeftovers(const console::Files& files) {
-  return !LeftFiles(files).empty() || HasPartialBackups(files);
+  return !LeftFiles(files).empty() || HasPartialBackups(files) || BackupsShareTheLeague(files);
 }
 
 void ClearLeftovers(const console::Files& files) {
@@ -64,6 +64,11 @@ void ClearLeftovers(const console::Files& files) {
     ClearPartialBackups(files);
   } catch (const console::Failure&) {
     // A read-only folder keeps them; nothing reads them.
+  }
+  try {
+    KeepBackupsApart(files);
+  } catch (const console::Failure&) {
+    // Tried again at the next start.
   }
 }
 

@@ -1043,11 +1043,22 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
         encodingFailed = std::current_exception();
       }
     });
-    backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import);
+    // The golfer file is replaced whole: the backup keeps the old one itself.
+    backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import, nullptr, {},
+                                {league::kGolferFileName});
   }
-  if (encodingFailed) std::rethrow_exception(encodingFailed);
-  history.Write(changes, league::history_reason::Import, plan.today,
-                [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
+  try {
+    if (encodingFailed) std::rethrow_exception(encodingFailed);
+    history.Write(changes, league::history_reason::Import, plan.today,
+                  [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
+  } catch (...) {
+    try {
+      league::KeepBackupsApart(files);
+    } catch (const console::Failure&) {
+      // Done at the next start.
+    }
+    throw;
+  }
   return backup;
 }
 

@@ -15,6 +15,7 @@
 #include "tests/faults/folder_snapshot.h"
 #include "league/backups.h"
 #include "league/course_ratings.h"
+#include "league/leftovers.h"
 #include "sheets/golfer_import.h"
 #include "sheets/league_sheets.h"
 #include "tests/caddora/run_caddora.h"
@@ -443,7 +444,10 @@ TEST_F(Import, AnExistingHandicapComesOnlyToAGolferWithoutScores) {
   EXPECT_EQ(golfers[0].HandicapIndex, Adams().HandicapIndex);
 }
 
-TEST_F(Import, APowerCutLeavesTheOldOrTheNewGolferFileAndAWholeBackupOrNone) {
+// The backup keeps the replaced golfer file itself rather than a copy: after
+// a power cut or a failure at any step, and the next start, no backup is
+// the league's file under another name (it would change with it).
+TEST_F(Import, APowerCutOrAFailureLeavesTheOldOrTheNewGolferFileAndAWholeBackupOrNone) {
   const std::string old = Read(folder_ / "LeagData.Ran");
   const console::Files plain(folder_);
   const sheets::ImportPlan plan =
@@ -451,28 +455,57 @@ TEST_F(Import, APowerCutLeavesTheOldOrTheNewGolferFileAndAWholeBackupOrNone) {
                          league::ReadLeagueContents(plain), {kChristmas, false});
   const std::string imported = sheets::ImportedGolferFile(old, plan);
   ASSERT_NE(imported, old);
-  faults::FaultyFileSystem disk;
-  for (int step = 1;; ++step) {
-    SCOPED_TRACE(step);
-    ASSERT_LT(step, 80);
-    fs::remove_all(folder_ / "Backups");
-    std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << old;
-    disk.Heal();
-    disk.CutPowerAtStep(step);
-    try {
-      sheets::WriteImport(console::Files(folder_, disk), plan, "2026-12-25 100000");
-    } catch (const faults::PowerCut&) {
-    } catch (const console::Failure&) {
-    }
-    const std::string now = Read(folder_ / "LeagData.Ran");
-    EXPECT_TRUE(now == old || now == imported);
-    for (const league::BackupInfo& backup : league::ListBackups(folder_))
-      EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), old);
-    if (!disk.PowerOff()) {
-      EXPECT_EQ(now, imported);
-      break;
+  for (const bool powerCut : {true, false}) {
+    faults::FaultyFileSystem disk;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(std::string(powerCut ? "power cut" : "failure") + " at step " + std::to_string(step));
+      ASSERT_LT(step, 80);
+      fs::remove_all(folder_ / "Backups");
+      fs::remove(folder_ / "LeagData.Ran");
+      std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << old;
+      disk.Heal();
+      if (powerCut) disk.CutPowerAtStep(step);
+      else disk.FailAtStep(step);
+      bool failed = false;
+      try {
+        sheets::WriteImport(console::Files(folder_, disk), plan, "2026-12-25 100000");
+      } catch (const faults::PowerCut&) {
+        failed = true;
+      } catch (const console::Failure&) {
+        failed = true;
+      }
+      const std::string now = Read(folder_ / "LeagData.Ran");
+      EXPECT_TRUE(now == old || now == imported);
+      for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
+        EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), old);
+        // A command's start looks for what to clear.
+        if (fs::equivalent(backup.folder / "LeagData.Ran", folder_ / "LeagData.Ran"))
+          EXPECT_TRUE(league::HasLeftovers(plain));
+      }
+      league::ClearLeftovers(plain);
+      for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
+        EXPECT_FALSE(fs::equivalent(backup.folder / "LeagData.Ran", folder_ / "LeagData.Ran"));
+        EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), old);
+      }
+      if (!failed) {
+        EXPECT_EQ(now, imported);
+        EXPECT_EQ(league::ListBackups(folder_).size(), 1u);
+        break;
+      }
     }
   }
+}
+
+// A golfer file with a name outside the league too may be written there:
+// its backup is a copy of its own.
+TEST_F(Import, AGolferFileWithASecondNameIsCopiedIntoTheBackup) {
+  const fs::path elsewhere = scratch_.path() / "LeagData.Ran";
+  fs::create_hard_link(folder_ / "LeagData.Ran", elsewhere);
+  ASSERT_EQ(Run({"scores", CsvFile("KeyName,Score\r\nSMITH,88\r\n").string()}).status, 0);
+  const std::vector<league::BackupInfo> backups = league::ListBackups(folder_);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_FALSE(fs::equivalent(backups[0].folder / "LeagData.Ran", elsewhere));
+  EXPECT_EQ(Read(backups[0].folder / "LeagData.Ran"), Read(elsewhere));
 }
 
 }  // namespace
