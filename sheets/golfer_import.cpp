@@ -420,12 +420,16 @@ class Planner {
   // rows behind the one before: its records, one after another; each row's
   // texts, blocks of rows on a few threads; then what depends on the rows
   // before (which golfer a row is, new KeyNames, a golfer twice), row after
-  // row. False, and nothing read, for a short file.
+  // row. False, and nothing read, for a short file, or one whose rows its
+  // line ends do not count (a lone CR ends a row too).
   bool ReadGolfersAhead(std::string_view text, std::size_t lines) {
     constexpr std::size_t kLeast = 4096;  // fewer rows are read sooner on one thread
     constexpr std::size_t kBlock = 1024;
     const std::size_t threads = league::RunsFor(lines, kLeast);
     if (threads < 2) return false;
+    // The rows' room is made for as many rows as lines, and never moves.
+    for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+      if (cr + 1 < text.size() && text[cr + 1] != '\n') return false;
     // No field is longer than the file: the stores never move, and the views into them hold.
     console::PrepareHeap(text.size() + lines * sizeof(HeldRow));
     std::string fields;

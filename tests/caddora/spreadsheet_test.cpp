@@ -406,6 +406,31 @@ TEST(ImportPlan, ALongGolferFileReadAheadKeepsEachRowsTextsAndChecksRowAfterRow)
   EXPECT_EQ(console::TrimRight(byKey["ADAMS"]->StreetAddress), "2 Elm St");
 }
 
+TEST(ImportPlan, ALongGolferFileTakesEveryRowWhateverEndsItsLines) {
+  // A lone CR ends a row as a line end does: a file with many of them has
+  // more rows than line ends.
+  const struct {
+    const char* ends;
+    int withLf, withCr;
+  } cases[] = {
+      {"line ends only", 9000, 0},
+      {"a few lone CRs", 8990, 10},
+      {"more lone CRs than line ends", 4200, 4800},
+  };
+  for (const auto& c : cases) {
+    std::string csv = "KeyName,Last name\n";
+    const int rows = c.withLf + c.withCr;
+    for (int r = 0; r < rows; ++r) csv += "G" + std::to_string(r) + ",Last" + std::to_string(r) + (r < c.withLf ? "\n" : "\r");
+    league::LeagueContents league;
+    league.Home = Home();
+    const sheets::ImportPlan plan = sheets::PlanImport(sheets::ImportKind::Golfers, csv, league, {kChristmas});
+    EXPECT_TRUE(plan.refusals.empty()) << c.ends;
+    ASSERT_EQ(plan.golfers.size(), std::size_t(rows)) << c.ends;
+    EXPECT_EQ(console::TrimRight(plan.golfers.back().KeyName), "G" + std::to_string(rows - 1)) << c.ends;
+    EXPECT_EQ(console::TrimRight(plan.golfers.back().LastName), "Last" + std::to_string(rows - 1)) << c.ends;
+  }
+}
+
 TEST(ImportPlan, ALongGolferFileChangesOnlyItsChangedRecordsAndItsTornEndOnlyForNewOnes) {
   // Long enough to be encoded on several threads; a torn record at the end.
   constexpr std::size_t kStored = 9000, length = league::kGolferRecordLength;
