@@ -716,14 +716,21 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
   std::vector<std::exception_ptr> failed(pieces);
   {
     std::vector<std::jthread> readers;
-    for (std::size_t p = 0; p < pieces; ++p)
-      readers.emplace_back([&, p] {
-        try {
-          whole[p] = ReadPiece(fd, static_cast<char*>(mapped), size * p / pieces, size * (p + 1) / pieces);
-        } catch (...) {
-          failed[p] = std::current_exception();
-        }
-      });
+    try {
+      for (std::size_t p = 0; p < pieces; ++p)
+        readers.emplace_back([&, p] {
+          try {
+            whole[p] = ReadPiece(fd, static_cast<char*>(mapped), size * p / pieces, size * (p + 1) / pieces);
+          } catch (...) {
+            failed[p] = std::current_exception();
+          }
+        });
+    } catch (...) {
+      // No thread to be had: the pieces begun are read out, the file closed.
+      readers.clear();
+      ::close(fd);
+      throw;
+    }
   }
   for (const std::exception_ptr& failure : failed)
     if (failure) {

@@ -78,23 +78,24 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
   std::string after;
   std::exception_ptr encodingFailed;
   std::optional<std::filesystem::path> backup;
-  {
-    const std::jthread encoding([&] {
-      try {
-        after = ImportedGolferFile(std::move(*before), worked ? *worked : plan);
-      } catch (...) {
-        encodingFailed = std::current_exception();
-      }
-    });
-    // The golfer file is replaced whole: the backup keeps the old one itself.
-    backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import, nullptr, {},
-                                {league::kGolferFileName});
-  }
   try {
+    {
+      const std::jthread encoding([&] {
+        try {
+          after = ImportedGolferFile(std::move(*before), worked ? *worked : plan);
+        } catch (...) {
+          encodingFailed = std::current_exception();
+        }
+      });
+      // The golfer file is replaced whole: the backup keeps the old one itself.
+      backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import, nullptr, {},
+                                  {league::kGolferFileName});
+    }
     if (encodingFailed) std::rethrow_exception(encodingFailed);
     history.Write(changes, league::history_reason::Import, plan.today,
                   [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
   } catch (...) {
+    // Given up after the backup took its name, perhaps: it gets a file of its own.
     try {
       league::KeepBackupsApart(files);
     } catch (const console::Failure&) {
