@@ -224,7 +224,7 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
         if (!CannotLink(errno)) console::FailToWrite(errno);
       }
       const bool replaced = std::any_of(replacedWhole.begin(), replacedWhole.end(),
-                                        [&](const std::string& name) { return console::SameFileName(name, file); });
+                                        [&](const std::string& name) { return console::SameFileName(name, sources[i].first); });
       if (replaced && LinkReplaced(path, to, system)) continue;
       copies.push_back({.to = to, .from = path});
     }
