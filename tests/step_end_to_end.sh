@@ -44,4 +44,24 @@ echo "$said" | grep -qxF "caddora: Changing the handicap method to whs was cut s
   || fail "the next command said: $said"
 echo "$said" | grep -qxF "whs (World Handicap System)" || fail "the next command said: $said"
 ls "$league" | grep -q '\.step$' && fail "a new version is left: $(ls "$league")"
+# An import killed as it puts the new golfer file in place: its backup,
+# taken just before, keeps the old file itself, which is still the league's.
+# The next command gives the backup a copy of its own, so that a change
+# written into the league's file in place never reaches the backup.
+league="$folder/imported"
+"$bin/caddora" demo "$league" >/dev/null || fail "caddora demo failed"
+cp "$league/LeagData.Ran" "$folder/before.Ran"
+printf 'KeyName,ScoreDate,Score,Rating,Slope\r\nALI,12256,85,72.4,131\r\n' >"$folder/scores.csv"
+(strace -o /dev/null -e inject=rename:signal=KILL:when=2 \
+  "$bin/caddora" -C "$league" import scores "$folder/scores.csv" || true) >/dev/null 2>&1
+cmp -s "$league/LeagData.Ran" "$folder/before.Ran" || fail "the golfer file changed though the import was killed"
+kept=$(ls -d "$league"/Backups/*import)
+[ "$(stat -c %i "$kept/LeagData.Ran")" = "$(stat -c %i "$league/LeagData.Ran")" ] ||
+  fail "the kill did not come between the backup and the new golfer file"
+"$bin/caddora" -C "$league" backups >/dev/null || fail "caddora backups failed"
+[ "$(stat -c %i "$kept/LeagData.Ran")" != "$(stat -c %i "$league/LeagData.Ran")" ] ||
+  fail "the backup is still the league's golfer file"
+printf 'X' | dd of="$league/LeagData.Ran" bs=1 seek=0 conv=notrunc status=none
+cmp -s "$kept/LeagData.Ran" "$folder/before.Ran" || fail "a change in place reached the backup"
+ls -a "$league" | grep -q '\.new$' && fail "the new golfer file's copy is left: $(ls -a "$league")"
 echo "step end to end: passed"
