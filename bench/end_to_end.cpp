@@ -304,6 +304,20 @@ double CopyFolderAndSync(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
   return ms;
 }
+double CopyDataFilesAndSync(const fs::path& league, const fs::path& to) {
+  fs::remove_all(to);
+  fs::create_directories(to);
+  std::vector<std::string> command{"cp", "-a"};
+  for (const char* name : league::kBackedUpFiles)
+    if (fs::exists(league / name)) command.push_back((league / name).string());
+  command.push_back(to.string());
+  const auto t = Clock::now();
+  RunCommand(command);
+  RunCommand({"sync"});
+  const double ms = MsSince(t);
+  fs::remove_all(to);
+  return ms;
+}
 // Writing the spool alone: the same bytes in 64 KB writes, as the spool does.
 double WriteSpoolAlone(std::size_t bytes, const fs::path& to) {
   std::string block(64 * 1024, 'x');
@@ -506,6 +520,9 @@ struct Bench {
       row["handicap-method ms"].push_back(
           RunCommand({caddora.string(), "handicap-method", i % 2 ? "classic" : "whs"}, league()));
       row["cp -a+sync ms"].push_back(CopyFolderAndSync(master(), scratch() / "copy"));
+      // Beside it, the league's data files as the commands found them, its
+      // handicap history among them (its backups left out).
+      row["cp -a league+sync ms"].push_back(CopyDataFilesAndSync(league(), scratch() / "league copy"));
     }
     return row;
   }
