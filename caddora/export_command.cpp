@@ -35,7 +35,8 @@ int RunExport(Context& context) {
 
   try {
     const console::Files files(context.league, context.system);
-    const league::LeagueContents league = league::ReadLeagueContents(files);
+    // Read without the lock: a program may be writing a record meanwhile.
+    const league::LeagueContents league = league::ReadLeagueContents(files.ForReading());
     const auto sheet = [&](const console::ByteSink& write) {
       return sheets::WriteCsvSheet(*kind, league, {league::Today(), true}, style, write);
     };

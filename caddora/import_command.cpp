@@ -78,7 +78,8 @@ int RunImport(Context& context) {
     const std::jthread bytesReader([&] {
       try {
         plannedBytes = league::LeagueContentsBytes(files);
-        contents = league::ReadLeagueContents(files);
+        // Read without the lock, as a reader: a program may be writing a record meanwhile.
+        contents = league::ReadLeagueContents(files.ForReading());
       } catch (...) {
         bytesFailed = std::current_exception();
       }

@@ -410,8 +410,16 @@ void WriteFileAtomically(const fs::path& target, const FileFill& fill, FileSyste
 
 // ---- random files
 
-RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync)
+RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLength, Sync sync, Access access)
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
+  if (access == Access::Reader) {
+    readOnly_ = true;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && errno == ELOOP) FailToWrite(errno, path.filename().string());
+    if (fd_ < 0 && errno == ENOENT) fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) FailWithErrno(errno);
+    return;
+  }
   fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
   if (fd_ < 0 && errno == ELOOP) FailToWrite(errno, path.filename().string());
   if (fd_ < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
@@ -848,7 +856,14 @@ SeqWriter Files::OpenOutput(std::string_view name) const { return SeqWriter(*sys
 SeqWriter Files::OpenAppend(std::string_view name) const { return SeqWriter(*system_, Resolve(name), true); }
 
 RandomFile Files::OpenRandom(std::string_view name, int recordLength, RandomFile::Sync sync) const {
-  return RandomFile(*system_, Resolve(name), recordLength, sync);
+  return RandomFile(*system_, Resolve(name), recordLength, sync,
+                    reader_ ? RandomFile::Access::Reader : RandomFile::Access::Holder);
+}
+
+Files Files::ForReading() const {
+  Files reading = *this;
+  reading.reader_ = true;
+  return reading;
 }
 
 void Files::Delete(std::string_view name) const {

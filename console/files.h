@@ -82,8 +82,14 @@ class SeqWriter {
 class RandomFile {
  public:
   enum class Sync { EachWrite, OnClose };
+  // Opened by a program that holds the folder, or by a reader that does
+  // not: the reader makes no file, and leaves a write journal found beside
+  // the file to the program whose write it may be (or to the next start),
+  // never putting its old bytes back under that program.
+  enum class Access { Holder, Reader };
   RandomFile() = default;
-  RandomFile(FileSystem& system, const std::filesystem::path& path, int recordLength, Sync sync);
+  RandomFile(FileSystem& system, const std::filesystem::path& path, int recordLength, Sync sync,
+             Access access = Access::Holder);
   RandomFile(RandomFile&&) noexcept;
   RandomFile& operator=(RandomFile&&) noexcept;
   ~RandomFile();
@@ -167,9 +173,12 @@ class Files {
   void AddReadOnlyFolder(std::filesystem::path folder);
   SeqWriter OpenOutput(std::string_view name) const;
   SeqWriter OpenAppend(std::string_view name) const;
-  // Created empty when missing.
+  // Created empty when missing (read as empty by a reader).
   RandomFile OpenRandom(std::string_view name, int recordLength,
                         RandomFile::Sync sync = RandomFile::Sync::EachWrite) const;
+  // The same folder for a command that reads it without holding its lock:
+  // its random files are opened as a reader's, to read only.
+  Files ForReading() const;
 
   void Delete(std::string_view name) const;
   // Gives a file a new name, replacing any file of that name in one step;
@@ -182,6 +191,7 @@ class Files {
   std::filesystem::path folder_;
   FileSystem* system_;
   std::vector<std::filesystem::path> readOnly_;
+  bool reader_ = false;
 };
 
 // Makes the folder's entries (renames, new files) durable.

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "console/failure.h"
+#include "console/record_journal.h"
 #include "console/scripted.h"
 
 using namespace console;
@@ -153,6 +156,32 @@ TEST_F(FilesTest, OpeningAMissingRandomFileCreatesItEmpty) {
   RandomFile file = files.OpenRandom("AwCseDat.Ran", 51);
   EXPECT_EQ(file.RecordCount(), 0);
   EXPECT_TRUE(files.Exists("AWCSEDAT.RAN"));
+}
+
+// A golfer saved by a program holding the folder: the new record is in the
+// file and its journal not yet removed. A command reading meanwhile without
+// the lock must not put the old record back; the holder's opening (the next
+// start, after a kill) does.
+TEST_F(FilesTest, AReaderWithoutTheLockLeavesAJournalToTheProgramWritingIt) {
+  const struct {
+    bool reader;
+    std::string after;
+    bool journalLeft;
+  } cases[] = {{true, std::string(369, 'n'), true}, {false, std::string(369, 'o'), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reader ? "reader" : "holder");
+    sc.WriteFile("LeagData.Ran", std::string(369, 'n'));
+    const std::filesystem::path file = files.Resolve("LeagData.Ran");
+    KeepJournal(SystemFileSystem(), JournalPath(file), 0, 369, std::string(369, 'o'));
+    RandomFile opened = (c.reader ? files.ForReading() : files).OpenRandom("LeagData.Ran", 369);
+    EXPECT_EQ(opened.ReadRecord(1), c.after);
+    EXPECT_EQ(sc.ReadFile("LeagData.Ran"), c.after);
+    EXPECT_EQ(std::filesystem::exists(JournalPath(file)), c.journalLeft);
+    std::filesystem::remove(JournalPath(file));
+  }
+  // A reader makes no file that is missing.
+  EXPECT_EQ(files.ForReading().OpenRandom("AwCseDat.Ran", 51).RecordCount(), 0);
+  EXPECT_FALSE(files.Exists("AwCseDat.Ran"));
 }
 
 TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
