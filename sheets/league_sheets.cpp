@@ -37,8 +37,13 @@ std::string Text(std::string_view stored) { return console::Cp437TextToUtf8(cons
 std::string Whole(long value) { return std::to_string(value); }
 
 // One decimal, rounded half away from zero as the screens round; written
-// at `at`, which has room for 24 bytes; gives the end.
+// at `at`, which has room for 24 bytes; gives the end. A figure no league
+// holds (the bytes of a damaged record) is written as the screens show it.
 char* WriteTenths(double value, char* at) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+    const std::string shown = console::Trim(console::NumberToText(value));
+    return std::copy_n(shown.begin(), std::min<std::size_t>(shown.size(), 24), at);
+  }
   const long tenths = std::lround(std::fabs(value) * 10);
   if (value < 0 && tenths != 0) *at++ = '-';
   at = std::to_chars(at, at + 21, tenths / 10).ptr;

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
 #include "console/failure.h"
 #include "console/files.h"
+#include "console/numbers.h"
+#include "console/record_journal.h"
 #include "console/text.h"
 #include "tests/faults/faulty_file_system.h"
 #include "tests/faults/folder_snapshot.h"
@@ -94,6 +97,22 @@ TEST(LeagueSheets, GolfersScoresAndCoursesWorkedOutByHand) {
   const auto whs = sheets::SheetOf(sheets::SheetKind::Golfers, league, {kChristmas, false});
   EXPECT_EQ(whs.rows[0], (console::CsvRow{"ADAMS", "Adams", "Ann", "W", "18.0", "5", "21", "18", "20"}));
   EXPECT_EQ(whs.rows[1], (console::CsvRow{"M\xC3\x9CLLER", "M\xC3\xBCller", "J\xC3\xBCrgen", "B", "", "2", "", "", ""}));
+}
+
+// A damaged record's index bytes (not a number, or one no golfer has) are
+// written as the screens show them, never past the field's room.
+TEST(LeagueSheets, AnIndexNoGolferHasIsWrittenAsTheScreensShowIt) {
+  for (const float index : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                            7.4101632e28f, -3.4e38f}) {
+    SCOPED_TRACE(index);
+    league::LeagueContents league;
+    league.Golfers = {Adams()};
+    league.Golfers[0].HandicapIndex = index;
+    league.Home = Home();
+    const sheets::Sheet golfers = sheets::SheetOf(sheets::SheetKind::Golfers, league, {kChristmas, false});
+    ASSERT_EQ(golfers.rows.size(), 1u);
+    EXPECT_EQ(golfers.rows[0][4], console::Trim(console::NumberToText(index)));
+  }
 }
 
 // A list long enough to be laid out in runs on several threads comes out
@@ -279,6 +298,26 @@ TEST_F(Import, AnExportWritesAFileButNeverReplacesAPipeOrALinkInItsPlace) {
   const CaddoraResult written = RunCaddora({"--league", folder_.string(), "export", "golfers", "--output", csv.string()});
   ASSERT_EQ(written.status, 0) << written.err;
   EXPECT_EQ(Read(csv).substr(0, 8), "KeyName,");
+}
+
+// Birdmain saving a golfer: the new record is written, its journal not yet
+// removed. An export or a dry run read meanwhile, without the lock, and
+// leave both to it.
+TEST_F(Import, AnExportOrADryRunLeavesAWriteInFlightAsItIs) {
+  const fs::path file = folder_ / "LeagData.Ran", journal = console::JournalPath(file);
+  const std::string saved = Read(file);
+  console::KeepJournal(console::SystemFileSystem(), journal, 0, std::streamoff(saved.size()),
+                       std::string(league::kGolferRecordLength, 'o'));
+  const fs::path csv = CsvFile("KeyName,Score\r\nSMITH,88\r\n");
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"export", "golfers"}, std::vector<std::string>{"import", "scores", csv.string(), "--dry-run"}}) {
+    std::vector<std::string> command{"--league", folder_.string()};
+    command.insert(command.end(), words.begin(), words.end());
+    const CaddoraResult result = RunCaddora(command);
+    EXPECT_EQ(result.status, 0) << words[0] << ": " << result.err;
+    EXPECT_EQ(Read(file), saved) << words[0];
+    EXPECT_TRUE(fs::exists(journal)) << words[0];
+  }
 }
 
 TEST_F(Import, ScoresAlreadyStoredAreMatchedOneForOneAndTheRestPostedInDateOrder) {
