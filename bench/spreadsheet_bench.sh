@@ -1,7 +1,7 @@
 #!/bin/sh
 # What a secretary waits for with a spreadsheet: the real `caddora export`
 # and `caddora import` on 32,767 golfers with 20 scores each, each figure
-# beside the time to copy the golfer file (with its sync) in the same run.
+# beside the time to copy the golfer file (with its sync) right after it.
 # Usage: bench/spreadsheet_bench.sh BUILD/bin [RUNS]
 set -eu
 bin=$(cd "$1" && pwd)
@@ -28,23 +28,36 @@ for n in range(32767):
 open(sys.argv[1], "wb").write(out)
 PY
 
-# Milliseconds of the median of the runs of a command.
+# The median milliseconds of the runs of a command, and the median of each
+# run's ratio to a copy of the golfer file made right after it (the disk's
+# pace drifts from minute to minute, so each run has its own anchor).
+copyCommand="cp '$work/league/LeagData.Ran' '$work/copy.Ran' && sync '$work/copy.Ran'"
 median() {
   i=0
   : >"$work/times"
+  : >"$work/ratios"
   while [ $i -lt "$runs" ]; do
     eval "${setup:-:}"
     start=$(date +%s%N)
     eval "$1" >/dev/null
     end=$(date +%s%N)
+    rm -f "$work/copy.Ran"
+    copyStart=$(date +%s%N)
+    eval "$copyCommand"
+    copyEnd=$(date +%s%N)
     echo $(((end - start) / 1000)) >>"$work/times"
+    awk -v a=$((end - start)) -v b=$((copyEnd - copyStart)) 'BEGIN { printf "%.2f\n", a / b }' >>"$work/ratios"
     i=$((i + 1))
   done
-  sort -n "$work/times" | sed -n "$(((runs + 1) / 2))p" | awk '{printf "%.1f", $1 / 1000}'
+  middle=$(((runs + 1) / 2))
+  printf '%s  (%s x)' "$(sort -n "$work/times" | sed -n "${middle}p" | awk '{printf "%.1f", $1 / 1000}')" \
+    "$(sort -n "$work/ratios" | sed -n "${middle}p" | awk '{printf "%.1f", $1}')"
 }
 
 c="$bin/caddora"
-copy=$(median "cp '$work/league/LeagData.Ran' '$work/copy.Ran' && sync '$work/copy.Ran'")
+setup="rm -f '$work/copy.Ran'"
+copy=$(median "$copyCommand")
+setup=""
 golfers=$(median "$c -C '$work/league' export golfers -o '$work/golfers.csv'")
 scores=$(median "$c -C '$work/league' export scores -o '$work/scores.csv'")
 setup="rm -rf '$work/empty'; mkdir '$work/empty'; cp '$work/league/HoCseDat.Seq' '$work/empty/'"
@@ -53,11 +66,11 @@ setup="rm -rf '$work/empty'; mkdir '$work/empty'; cp '$work/league/HoCseDat.Seq'
 importScores=$(median "$c -C '$work/empty' import scores '$work/scores.csv'")
 setup=""
 again=$(median "$c -C '$work/league' import scores '$work/scores.csv'")
-ratio() { awk -v a="$1" -v b="$copy" 'BEGIN { printf "%.1f", a / b }'; }
-echo "32,767 golfers, 20 scores each; median of $runs runs, milliseconds"
-echo "  copy of LeagData.Ran ($(($(wc -c <"$work/league/LeagData.Ran") / 1024)) KiB) + sync  $copy  (anchor)"
-echo "  export golfers                     $golfers  ($(ratio "$golfers") x)"
-echo "  export scores (655,340 rows)       $scores  ($(ratio "$scores") x)"
-echo "  import golfers into an empty league $importGolfers  ($(ratio "$importGolfers") x)"
-echo "  import scores into it              $importScores  ($(ratio "$importScores") x)"
-echo "  import scores already stored       $again  ($(ratio "$again") x)"
+echo "32,767 golfers, 20 scores each; median of $runs runs, milliseconds, and the median of each run's"
+echo "ratio to a copy of LeagData.Ran ($(($(wc -c <"$work/league/LeagData.Ran") / 1024)) KiB) + sync made right after it"
+echo "  the copy itself                    $copy"
+echo "  export golfers                     $golfers"
+echo "  export scores (655,340 rows)       $scores"
+echo "  import golfers into an empty league $importGolfers"
+echo "  import scores into it              $importScores"
+echo "  import scores already stored       $again"
