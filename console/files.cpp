@@ -414,10 +414,17 @@ RandomFile::RandomFile(FileSystem& system, const fs::path& path, int recordLengt
     : system_(&system), path_(path), length_(recordLength), sync_(sync) {
   if (access == Access::Reader) {
     readOnly_ = true;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Never waiting on a pipe put in the file's place.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0 && errno == ELOOP) FailToWrite(errno, path.filename().string());
     if (fd_ < 0 && errno == ENOENT) fd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) FailWithErrno(errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
+      ::close(fd_);
+      fd_ = -1;
+      throw NotAPlainFile(path.filename().string());
+    }
     return;
   }
   fd_ = system.Open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);

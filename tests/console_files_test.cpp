@@ -179,9 +179,11 @@ TEST_F(FilesTest, AReaderWithoutTheLockLeavesAJournalToTheProgramWritingIt) {
     EXPECT_EQ(std::filesystem::exists(JournalPath(file)), c.journalLeft);
     std::filesystem::remove(JournalPath(file));
   }
-  // A reader makes no file that is missing.
+  // A reader makes no file that is missing, and waits on no pipe in a file's place.
   EXPECT_EQ(files.ForReading().OpenRandom("AwCseDat.Ran", 51).RecordCount(), 0);
   EXPECT_FALSE(files.Exists("AwCseDat.Ran"));
+  ASSERT_EQ(::mkfifo((files.folder() / "TeamData.Ran").c_str(), 0666), 0);
+  EXPECT_THROW(files.ForReading().OpenRandom("TeamData.Ran", 286), NotAPlainFile);
 }
 
 TEST_F(FilesTest, RenameReplacesAndDeleteRemoves) {
