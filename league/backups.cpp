@@ -77,6 +77,13 @@ std::optional<std::string> Refusal(const char* name, const fs::path& path) {
   return std::nullopt;
 }
 
+// Whether two names are one file on disk.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  struct stat first {}, second {};
+  return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && S_ISREG(first.st_mode) &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // The earlier backup's copy of a file, when it holds the file's bytes: no
 // backup is ever written in place, so the new one can take it as a second
 // name instead of a copy of its own. Never the file itself under another
@@ -86,7 +93,7 @@ std::optional<fs::path> SharedCopy(const std::optional<fs::path>& earlier, const
   const fs::path copy = *earlier / name;
   struct stat a {}, b {};
   if (::stat(source.c_str(), &a) != 0 || ::lstat(copy.c_str(), &b) != 0 || !S_ISREG(b.st_mode) ||
-      a.st_size != b.st_size || (a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+      a.st_size != b.st_size || SameFile(source, copy))
     return std::nullopt;
   try {
     if (console::SameFileBytes(source, copy)) return copy;
@@ -101,12 +108,6 @@ std::optional<fs::path> SharedCopy(const std::optional<fs::path>& earlier, const
 bool CannotLink(int error) {
   return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
          error == ENOSYS;
-}
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-  struct stat first {}, second {};
-  return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && S_ISREG(first.st_mode) &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // The league's file taken into the backup under a second name: its bytes
