@@ -15,6 +15,7 @@
 #include "console/failure.h"
 #include "console/numbers.h"
 #include "console/record_journal.h"
+#include "console/work_in_runs.h"
 
 namespace console {
 
@@ -728,30 +729,14 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
   }
   FileBytes bytes(static_cast<char*>(mapped), size);
   std::vector<char> whole(pieces, 1);  // not vector<bool>: each thread writes its own
-  std::vector<std::exception_ptr> failed(pieces);
-  {
-    std::vector<std::jthread> readers;
-    try {
-      for (std::size_t p = 0; p < pieces; ++p)
-        readers.emplace_back([&, p] {
-          try {
-            whole[p] = ReadPiece(fd, static_cast<char*>(mapped), size * p / pieces, size * (p + 1) / pieces);
-          } catch (...) {
-            failed[p] = std::current_exception();
-          }
-        });
-    } catch (...) {
-      // No thread to be had: the pieces begun are read out, the file closed.
-      readers.clear();
-      ::close(fd);
-      throw;
-    }
+  try {
+    WorkInRuns(size, pieces, [&](std::size_t p, std::size_t from, std::size_t to) {
+      whole[p] = ReadPiece(fd, static_cast<char*>(mapped), from, to);
+    });
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
-  for (const std::exception_ptr& failure : failed)
-    if (failure) {
-      ::close(fd);
-      std::rethrow_exception(failure);
-    }
   // A file that changed length meanwhile is read again from its start (where
   // the preads left the file's offset) to its end.
   char more = 0;

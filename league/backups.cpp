@@ -15,7 +15,7 @@
 #include "league/record_index.h"
 #include "league/settings.h"
 #include "league/team_record.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace league {
 
@@ -212,7 +212,7 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   try {
     // Compared side by side: reading alone, no file changes.
     std::vector<std::optional<fs::path>> shared(sources.size());
-    WorkInRuns(sources.size(), RunsFor(sources.size(), 2), [&](std::size_t, std::size_t from, std::size_t to) {
+    console::WorkInRuns(sources.size(), console::RunsFor(sources.size(), 2), [&](std::size_t, std::size_t from, std::size_t to) {
       for (std::size_t i = from; i < to; ++i)
         shared[i] = SharedCopy(earlier, sources[i].first.c_str(), sources[i].second);
     });

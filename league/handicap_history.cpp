@@ -11,7 +11,7 @@
 #include "console/csv.h"
 #include "console/failure.h"
 #include "console/text.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace league {
 
@@ -197,12 +197,12 @@ std::string StartAfter(std::string_view kept) {
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
   std::string lines = StartAfter(kept);
   // Many lines are written in runs on a few threads, then joined in order.
-  std::vector<std::string> runs(RunsFor(events.size(), 8192));
+  std::vector<std::string> runs(console::RunsFor(events.size(), 8192));
   if (runs.size() == 1) {
     AppendHistoryLines(events, lines);
     return lines;
   }
-  WorkInRuns(events.size(), runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+  console::WorkInRuns(events.size(), runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     AppendHistoryLines(std::span(events).subspan(from, to - from), runs[r]);
   });
   std::size_t size = lines.size();
@@ -274,7 +274,7 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
 
 bool HandicapHistory::ParseApart(std::string_view text) {
   constexpr std::size_t kLeast = 1 << 20;  // a shorter file is read sooner on one thread
-  const std::size_t runs = RunsFor(text.size(), kLeast);
+  const std::size_t runs = console::RunsFor(text.size(), kLeast);
   if (runs < 2) return false;
   const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
   if (!cut) return false;
@@ -290,7 +290,7 @@ bool HandicapHistory::ParseApart(std::string_view text) {
   parts.insert(parts.end(), cut->runs.begin(), cut->runs.end());
   std::vector<std::array<std::vector<Line>, kTables>> dealt(parts.size());
   std::vector<char> apart(parts.size(), 0);
-  WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
+  console::WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
     for (std::size_t p = from; p < to; ++p) {
       // Room for a table's share of the lines and some, so that few are moved as more come.
       const std::size_t share = console::CountLineEnds(parts[p].text) / kTables * 5 / 4 + 16;
@@ -311,7 +311,7 @@ bool HandicapHistory::ParseApart(std::string_view text) {
     }
   });
   if (std::count(apart.begin(), apart.end(), 0) > 0) return false;
-  WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
+  console::WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
     std::vector<Line> lines;
     std::size_t count = 0;
     for (const auto& part : dealt) count += part[table].size();
@@ -370,8 +370,8 @@ void HandicapHistory::Adopt(std::vector<std::pair<std::string, GolferHistory>> g
   // is moved away by its table's thread.
   std::vector<unsigned char> tableOf(golfers.size());
   for (std::size_t i = 0; i < golfers.size(); ++i) tableOf[i] = (unsigned char)TableOf(KeyHash()(golfers[i].first));
-  const std::size_t runs = RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
-  WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
+  const std::size_t runs = console::RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
+  console::WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
     for (std::size_t i = 0; i < golfers.size(); ++i)
       if (runs == 1 || tableOf[i] == run)
         tables_[tableOf[i]].emplace(std::move(golfers[i].first), std::move(golfers[i].second));

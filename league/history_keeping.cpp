@@ -4,7 +4,7 @@
 #include <iterator>
 #include <map>
 
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace league {
 
@@ -74,8 +74,8 @@ std::vector<HistoryEvent> LevelEvents(const HandicapMethod& method, HandicapHist
     std::vector<HistoryEvent> events;
     std::vector<std::pair<std::string_view, GolferHistory>> fresh;
   };
-  std::vector<Run> runs(RunsFor(count, 8192));
-  WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+  std::vector<Run> runs(console::RunsFor(count, 8192));
+  console::WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
     for (std::size_t i = from; i < to; ++i) {
       if (!apart[i]) continue;

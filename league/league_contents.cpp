@@ -9,7 +9,7 @@
 #include "league/key_index.h"
 #include "league/record_index.h"
 #include "league/settings.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace league {
 
@@ -44,9 +44,9 @@ std::vector<Record> RecordsOf(const console::Files& files, const char* name, int
   console::PrepareHeap(std::size_t(count) * sizeof(Record));
   records.resize(std::size_t(count));
   // A long file decoded in runs on a few threads, each record by itself.
-  const long threads = long(RunsFor(std::size_t(count), 8192));
+  const long threads = long(console::RunsFor(std::size_t(count), 8192));
   std::vector<long> read(std::size_t(threads), 0);
-  WorkInRuns(std::size_t(count), std::size_t(threads), [&](std::size_t run, std::size_t from, std::size_t to) {
+  console::WorkInRuns(std::size_t(count), std::size_t(threads), [&](std::size_t run, std::size_t from, std::size_t to) {
     read[run] = DecodeRecords(file, long(from) + 1, long(to - from), length, records.data() + from);
   });
   // A file cut short meanwhile keeps the records before the first gap.

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "league/history_keeping.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace league {
 
@@ -45,8 +45,8 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
     std::string found, changed;
     std::vector<std::pair<std::string, GolferHistory>> fresh;
   };
-  std::vector<Run> runs(RunsFor(count, 8192));
-  WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
+  std::vector<Run> runs(console::RunsFor(count, 8192));
+  console::WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
     // Room for each golfer's every score and two indexes, so that the lines
     // are not moved as they come: room never written to costs nothing.

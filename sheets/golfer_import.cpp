@@ -19,7 +19,7 @@
 #include "console/heap.h"
 #include "league/rating_limits.h"
 #include "league/score_posting.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace sheets {
 
@@ -425,7 +425,7 @@ class Planner {
   bool ReadGolfersAhead(std::string_view text, std::size_t lines) {
     constexpr std::size_t kLeast = 4096;  // fewer rows are read sooner on one thread
     constexpr std::size_t kBlock = 1024;
-    const std::size_t threads = league::RunsFor(lines, kLeast);
+    const std::size_t threads = console::RunsFor(lines, kLeast);
     if (threads < 2) return false;
     // The rows' room is made for as many rows as lines, and never moves.
     for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
@@ -533,7 +533,7 @@ class Planner {
   // and scores are joined in file order. False, and nothing read, otherwise.
   bool ReadScoresApart(std::string_view text) {
     constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
-    const std::size_t threads = league::RunsFor(text.size(), kLeast);
+    const std::size_t threads = console::RunsFor(text.size(), kLeast);
     if (threads < 2) return false;
     const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
     if (!cut) return false;
@@ -914,8 +914,8 @@ class Planner {
       }
     };
     constexpr std::size_t kRun = 4096;
-    const std::size_t threads = std::min(league::RunsFor(count, kRun), (count + kRun - 1) / kRun);
-    league::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
+    const std::size_t threads = std::min(console::RunsFor(count, kRun), (count + kRun - 1) / kRun);
+    console::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
     // Said golfer by golfer, in file order of golfers.
     plan_.changes.reserve(plan_.changes.size() + std::size_t(std::count_if(read.begin(), read.end(), [](int n) { return n > 0; })));
     for (std::size_t i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@
 #include "console/heap.h"
 #include "league/backups.h"
 #include "league/history_keeping.h"
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 namespace sheets {
 
@@ -28,7 +28,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   // Every record past the file's is new, each in its place: the records
   // encoded in runs on a few threads, each into its own bytes.
   const bool inPlace = std::all_of(plan.changed.begin() + long(std::min(whole, count)), plan.changed.end(), [](bool c) { return c; });
-  const std::size_t threads = inPlace ? league::RunsFor(count, 8192) : 1;
+  const std::size_t threads = inPlace ? console::RunsFor(count, 8192) : 1;
   if (threads < 2) {
     for (std::size_t i = 0; i < count; ++i) {
       if (!plan.changed[i]) continue;
@@ -39,7 +39,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
     return after;
   }
   if (count > whole) after.resize(count * length);
-  league::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) {
+  console::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i)
       if (plan.changed[i]) plan.golfers[i].Encode().copy(after.data() + i * length, length);
   });

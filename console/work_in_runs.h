@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace league {
+namespace console {
 
 // How many runs a list of count items is worked in: one below least, else
 // as many as the machine has cores, eight at most.
@@ -16,4 +16,4 @@ std::size_t RunsFor(std::size_t count, std::size_t least);
 void WorkInRuns(std::size_t count, std::size_t runs,
                 const std::function<void(std::size_t run, std::size_t from, std::size_t to)>& work);
 
-}  // namespace league
+}  // namespace console

@@ -1,11 +1,11 @@
-#include "league/work_in_runs.h"
+#include "console/work_in_runs.h"
 
 #include <algorithm>
 #include <exception>
 #include <thread>
 #include <vector>
 
-namespace league {
+namespace console {
 
 std::size_t RunsFor(std::size_t count, std::size_t least) {
   return count < least ? 1 : std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
@@ -31,4 +31,4 @@ void WorkInRuns(std::size_t count, std::size_t runs,
     if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace league
+}  // namespace console
