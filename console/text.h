@@ -20,10 +20,13 @@ inline std::string TrimLeft(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-inline std::string TrimRight(std::string_view text) {
+// The text without its trailing blanks, seen where it is.
+inline std::string_view TrimRightView(std::string_view text) {
   auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
+
+inline std::string TrimRight(std::string_view text) { return std::string(TrimRightView(text)); }
 
 inline std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 

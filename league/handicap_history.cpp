@@ -220,10 +220,7 @@ const std::string& KeyOfEvent(const HistoryEvent& event) {
 
 std::string HistoryKey(std::string_view keyName) { return std::string(HistoryKeyIn(keyName)); }
 
-std::string_view HistoryKeyIn(std::string_view keyName) {
-  const std::size_t end = keyName.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : keyName.substr(0, end + 1);
-}
+std::string_view HistoryKeyIn(std::string_view keyName) { return console::TrimRightView(keyName); }
 
 void GolferHistory::Add(HistoryEvent event) {
   // A new golfer of an old key starts a history of its own.

@@ -108,13 +108,8 @@ std::optional<int> DigitsOf(std::string_view text) {
   return value;
 }
 
-// A stored text without the blanks that pad it to its width.
-std::string_view Unpadded(std::string_view stored) {
-  const std::size_t end = stored.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : stored.substr(0, end + 1);
-}
 
-std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(Unpadded(stored)); }
+std::string Shown(std::string_view stored) { return console::Cp437TextToUtf8(console::TrimRightView(stored)); }
 
 std::string CharacterText(char32_t ch) {
   if (ch == 0xFFFD) return "bytes that are not UTF-8";
@@ -302,7 +297,7 @@ class KeyNames {
 
   void Add(std::size_t place) {
     if (2 * (count_ + 1) > slots_.size()) Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
-    const std::string_view key = Unpadded(place < stored_.size() ? stored_[place].KeyName : all_[place].KeyName);
+    const std::string_view key = console::TrimRightView(place < stored_.size() ? stored_[place].KeyName : all_[place].KeyName);
     if (key.size() > w::KeyName) return;  // no look-up could find it
     const std::uint32_t hash = HashOf(key);
     for (std::size_t s = hash & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
@@ -750,14 +745,14 @@ class Planner {
       if (!row.Has(t.field)) continue;
       if (foundByName && (t.field == Field::LastName || t.field == Field::FirstName)) continue;
       auto text = row.Text(t.field, t.width);
-      if (!text || Unpadded(updated.*t.member) == Unpadded(*text)) continue;
+      if (!text || console::TrimRightView(updated.*t.member) == console::TrimRightView(*text)) continue;
       if (!added) fields.push_back({ColumnOf(t.field).name, Shown(updated.*t.member), Shown(*text)});
       updated.*t.member = std::move(*text);
     }
     if (row.Has(Field::TeeType)) {
       const std::string tee = console::UpperText(row.Raw(Field::TeeType));
       if (tee != "B" && tee != "W" && tee != "R") row.Refuse(Field::TeeType, row.Quoted(Field::TeeType) + " is not B, W or R");
-      else if (Unpadded(updated.TeeType) != tee) {
+      else if (console::TrimRightView(updated.TeeType) != tee) {
         if (!added) fields.push_back({"TeeType", Shown(updated.TeeType), tee});
         updated.TeeType = tee;
       }
