@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Summarise(const sheets::ImportPlan& plan, bool dryRun, std::ostream& out) {
-  // Put together whole and written at once: a long import lists thousands of golfers.
+// Put together whole and written at once: a long import lists thousands of golfers.
+std::string SummaryText(const sheets::ImportPlan& plan, bool dryRun) {
   std::string text;
   if (!plan.ignoredColumns.empty()) {
     text += "columns not imported:";
@@ -46,7 +46,7 @@ void Summarise(const sheets::ImportPlan& plan, bool dryRun, std::ostream& out) {
   for (const auto& change : plan.changes)
     if (change.scoresAdded > 0) text.append("  ").append(change.keyName).append(": ").append(std::to_string(change.scoresAdded)).append("\n");
   text += "scores already stored (skipped): " + std::to_string(plan.scoresStored) + "\n";
-  out << text;
+  return text;
 }
 
 }  // namespace
@@ -69,23 +69,29 @@ int RunImport(Context& context) {
 
   const console::Files files(context.league, context.system);
   // The league read, its bytes and what they hold, while the file is:
-  // neither read waits on the other.
+  // neither read waits on the other. The league's on this thread, so that
+  // its lists are in this thread's heap, which gives freed pages back.
   std::optional<league::LeagueFileBytes> plannedBytes;
   std::optional<league::LeagueContents> contents;
-  std::exception_ptr bytesFailed;
+  std::exception_ptr bytesFailed, textFailed;
   std::optional<console::FileBytes> text;
   {
-    const std::jthread bytesReader([&] {
+    const std::jthread fileReader([&] {
       try {
-        plannedBytes = league::LeagueContentsBytes(files);
-        // Read without the lock, as a reader: a program may be writing a record meanwhile.
-        contents = league::ReadLeagueContents(files.ForReading());
+        text = console::ReadFileInPieces(input);
       } catch (...) {
-        bytesFailed = std::current_exception();
+        textFailed = std::current_exception();
       }
     });
-    text = console::ReadFileInPieces(input);
+    try {
+      plannedBytes = league::LeagueContentsBytes(files);
+      // Read without the lock, as a reader: a program may be writing a record meanwhile.
+      contents = league::ReadLeagueContents(files.ForReading());
+    } catch (...) {
+      bytesFailed = std::current_exception();
+    }
   }
+  if (textFailed) std::rethrow_exception(textFailed);
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     if (bytesFailed) std::rethrow_exception(bytesFailed);
@@ -114,7 +120,7 @@ int RunImport(Context& context) {
       }
     }
     if (dryRun || !plan.ChangesAnything()) {
-      Summarise(plan, dryRun, context.out);
+      context.out << SummaryText(plan, dryRun);
       if (!dryRun) context.out << "nothing to change; no file written\n";
       return 0;
     }
@@ -123,9 +129,24 @@ int RunImport(Context& context) {
     const std::jthread releasing([bytes = std::move(*text)]() mutable { console::FileBytes gone = std::move(bytes); });
     // The golfer file as planned from is what it holds, now that no one else writes it.
     std::optional<std::string> golferBytes = plannedBytes ? std::move(plannedBytes->Files[0]) : std::nullopt;
-    if (const auto backup = sheets::WriteImport(files, plan, BackupStampNow(), std::move(golferBytes)))
-      context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
-    Summarise(plan, false, context.out);
+    // What the import says is put together, and its long list given back,
+    // while the league is written; the rest of the plan goes to the writing.
+    sheets::ImportPlan told;
+    told.ignoredColumns = std::move(plan.ignoredColumns);
+    told.changes = std::move(plan.changes);
+    told.scoresAdded = plan.scoresAdded;
+    told.scoresStored = plan.scoresStored;
+    std::string summary;
+    std::optional<fs::path> backup;
+    {
+      const std::jthread summarising([&summary, told = std::move(told)]() mutable {
+        summary = SummaryText(told, false);
+        told = {};
+      });
+      backup = sheets::WriteImport(files, std::move(plan), BackupStampNow(), std::move(golferBytes));
+    }
+    if (backup) context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
+    context.out << summary;
   } catch (const console::ReadOnlyFolder&) {
     return Fail(context, "nothing imported: the league folder is read-only");
   } catch (const console::Failure& failure) {

@@ -73,7 +73,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan);
 // is worked out with the golfers' handicap history, which the import adds to.
 // The golfer file's bytes as they stand, when the caller holds them already
 // (under its lock), are not read again.
-std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
+std::optional<std::filesystem::path> WriteImport(const console::Files& files, ImportPlan plan,
                                                  const std::string& backupStamp,
                                                  std::optional<std::string> golferBytes = std::nullopt);
 

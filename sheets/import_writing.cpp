@@ -46,7 +46,7 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
   return after;
 }
 
-std::optional<std::filesystem::path> WriteImport(const console::Files& files, const ImportPlan& plan,
+std::optional<std::filesystem::path> WriteImport(const console::Files& files, ImportPlan plan,
                                                  const std::string& backupStamp, std::optional<std::string> golferBytes) {
   const bool existed = files.Exists(league::kGolferFileName);
   const std::filesystem::path golferFile =
@@ -92,7 +92,15 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, co
                                   {league::kGolferFileName});
     }
     if (encodingFailed) std::rethrow_exception(encodingFailed);
-    history.Write(changes, league::history_reason::Import, plan.today,
+    const league::CalendarDate today = plan.today;
+    // The plan is in the new bytes now: its records given back, and the
+    // heap's free pages with them, while the disk works rather than once
+    // the command ends.
+    const std::jthread releasing([gone = std::move(plan)]() mutable {
+      gone = {};
+      console::GiveBackFreeHeap();
+    });
+    history.Write(changes, league::history_reason::Import, today,
                   [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
   } catch (...) {
     // Given up after the backup took its name, perhaps: it gets a file of its own.
