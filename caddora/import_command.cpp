@@ -124,27 +124,24 @@ int RunImport(Context& context) {
       if (!dryRun) context.out << "nothing to change; no file written\n";
       return 0;
     }
-    // The file's bytes given back on a thread of their own while the league
-    // is written: the plan holds all the import needs of them.
-    const std::jthread releasing([bytes = std::move(*text)]() mutable { console::FileBytes gone = std::move(bytes); });
     // The golfer file as planned from is what it holds, now that no one else writes it.
     std::optional<std::string> golferBytes = plannedBytes ? std::move(plannedBytes->Files[0]) : std::nullopt;
-    // What the import says is put together, and its long list given back,
-    // while the league is written; the rest of the plan goes to the writing.
+    // What the import says goes apart from the plan the writing takes: it is
+    // put together while the golfer file is written, and the file's bytes
+    // and the long list given back then (the plan holds all the import
+    // needs of them).
     sheets::ImportPlan told;
     told.ignoredColumns = std::move(plan.ignoredColumns);
     told.changes = std::move(plan.changes);
     told.scoresAdded = plan.scoresAdded;
     told.scoresStored = plan.scoresStored;
     std::string summary;
-    std::optional<fs::path> backup;
-    {
-      const std::jthread summarising([&summary, told = std::move(told)]() mutable {
-        summary = SummaryText(told, false);
-        told = {};
-      });
-      backup = sheets::WriteImport(files, std::move(plan), BackupStampNow(), std::move(golferBytes));
-    }
+    const std::optional<fs::path> backup =
+        sheets::WriteImport(files, std::move(plan), BackupStampNow(), std::move(golferBytes), [&] {
+          const console::FileBytes gone = std::move(*text);
+          summary = SummaryText(told, false);
+          told = {};
+        });
     if (backup) context.out << "League files backed up in " << fs::relative(*backup, context.league).string() << "\n";
     context.out << summary;
   } catch (const console::ReadOnlyFolder&) {

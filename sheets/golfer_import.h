@@ -3,6 +3,7 @@
 // by the rules the screens apply, and what they would change in the golfer
 // file worked out without writing anything.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,9 +73,12 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan);
 // replaced in one step. Under the World Handicap System each changed index
 // is worked out with the golfers' handicap history, which the import adds to.
 // The golfer file's bytes as they stand, when the caller holds them already
-// (under its lock), are not read again.
+// (under its lock), are not read again. whileWriting, if any, runs on a
+// thread of its own while the new file goes to the disk (a caller's lists
+// given back, say), and has ended when this returns or throws.
 std::optional<std::filesystem::path> WriteImport(const console::Files& files, ImportPlan plan,
                                                  const std::string& backupStamp,
-                                                 std::optional<std::string> golferBytes = std::nullopt);
+                                                 std::optional<std::string> golferBytes = std::nullopt,
+                                                 const std::function<void()>& whileWriting = {});
 
 }  // namespace sheets

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -47,7 +48,8 @@ std::string ImportedGolferFile(std::string before, const ImportPlan& plan) {
 }
 
 std::optional<std::filesystem::path> WriteImport(const console::Files& files, ImportPlan plan,
-                                                 const std::string& backupStamp, std::optional<std::string> golferBytes) {
+                                                 const std::string& backupStamp, std::optional<std::string> golferBytes,
+                                                 const std::function<void()>& whileWriting) {
   const bool existed = files.Exists(league::kGolferFileName);
   const std::filesystem::path golferFile =
       existed ? files.Resolve(league::kGolferFileName) : files.folder() / league::kGolferFileName;
@@ -93,11 +95,16 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, Im
     }
     if (encodingFailed) std::rethrow_exception(encodingFailed);
     const league::CalendarDate today = plan.today;
-    // The plan is in the new bytes now: its records given back, and the
-    // heap's free pages with them, while the disk works rather than once
-    // the command ends.
-    const std::jthread releasing([gone = std::move(plan)]() mutable {
-      gone = {};
+    // The plan is in the new bytes now: its records given back, the
+    // caller's work done, and then the heap's free pages given back, while
+    // the disk works rather than once the command ends.
+    const std::jthread releasing([&whileWriting, gone = std::move(plan)]() mutable {
+      {
+        const std::jthread callers([&] {
+          if (whileWriting) whileWriting();
+        });
+        gone = {};
+      }
       console::GiveBackFreeHeap();
     });
     history.Write(changes, league::history_reason::Import, today,
