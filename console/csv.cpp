@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "console/work_in_runs.h"
+
 namespace console {
 
 namespace {
@@ -248,6 +250,36 @@ char ReadCsv(std::string_view text, const std::function<void(const CsvFields&)>&
   return separator;
 }
 
+namespace {
+
+// What one pass through a run finds: its line ends, and whether its records
+// can be told apart where it starts (no quote, which may hold a line end;
+// every CR the start of a CRLF).
+struct RunLook {
+  std::size_t lineEnds = 0;
+  bool plain = false;
+};
+RunLook LookThrough(std::string_view text) {
+  // Counted as CountLineEnds counts, each block of 255 bytes once for each
+  // byte looked for while it is at hand.
+  const char* const at = text.data();
+  const std::size_t size = text.size();
+  std::size_t ends = 0, quotes = 0, returns = 0, pairs = 0;
+  for (std::size_t from = 0; from < size; from += 255) {
+    const std::size_t to = std::min(size, from + 255);
+    unsigned char e = 0, q = 0, r = 0, p = 0;
+    for (std::size_t i = from; i < to; ++i) e += static_cast<unsigned char>(at[i] == '\n');
+    for (std::size_t i = from; i < to; ++i) q += static_cast<unsigned char>(at[i] == '"');
+    for (std::size_t i = from; i < to; ++i) r += static_cast<unsigned char>(at[i] == '\r');
+    for (std::size_t i = from; i < std::min(to, size - 1); ++i)
+      p += static_cast<unsigned char>((at[i] == '\r') & (at[i + 1] == '\n'));
+    ends += e, quotes += q, returns += r, pairs += p;
+  }
+  return {ends, quotes == 0 && returns == pairs};
+}
+
+}  // namespace
+
 std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::size_t headerEnd = text.find('\n');
@@ -258,25 +290,38 @@ std::optional<CsvRuns> CutCsv(std::string_view text, std::size_t runs) {
   cut.header = text.substr(0, headerEnd + 1);
   // Each run ends just past a line end, the next starting a line of its own.
   std::size_t at = headerEnd + 1;
-  int line = 2;
   const std::size_t step = std::max<std::size_t>((text.size() - at) / std::max<std::size_t>(runs, 1), 1);
   while (at < text.size()) {
     std::size_t end = std::min(at + step, text.size());
     end = end == text.size() ? end : std::min(text.find('\n', end - 1), text.size() - 1) + 1;
-    const std::string_view run = text.substr(at, end - at);
-    cut.runs.push_back({run, line});
-    line += int(CountLineEnds(run));
+    cut.runs.push_back({text.substr(at, end - at), 0});
     at = end;
+  }
+  // Each run looked through once, on a thread of its own (a long file's
+  // take a while): its lines counted, and whether it can be read by itself.
+  constexpr std::size_t kLong = 1 << 20;
+  std::vector<char> plain(cut.runs.size(), 0);  // not vector<bool>: each thread writes its own
+  WorkInRuns(cut.runs.size(), std::min(cut.runs.size(), RunsFor(text.size(), kLong)), [&](std::size_t, std::size_t from, std::size_t to) {
+    for (std::size_t r = from; r < to; ++r) {
+      const RunLook look = LookThrough(cut.runs[r].text);
+      cut.runs[r].lineEnds = look.lineEnds;
+      plain[r] = look.plain;
+    }
+  });
+  // A run that cannot be read by itself: the file is read from its start.
+  if (std::find(plain.begin(), plain.end(), 0) != plain.end()) return std::nullopt;
+  int line = 2;
+  for (CsvRun& run : cut.runs) {
+    run.firstLine = line;
+    run.plain = true;
+    line += int(run.lineEnds);
   }
   return cut;
 }
 
 bool ReadCsvRun(const CsvRun& run, char separator, const std::function<void(const CsvFields&)>& reader) {
-  const std::string_view text = run.text;
-  if (text.find('"') != std::string_view::npos) return false;
-  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
-    if (cr + 1 == text.size() || text[cr + 1] != '\n') return false;
-  RecordReader(text, separator, reader, run.firstLine).ReadAll();
+  if (!run.plain && !LookThrough(run.text).plain) return false;
+  RecordReader(run.text, separator, reader, run.firstLine).ReadAll();
   return true;
 }
 

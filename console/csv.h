@@ -64,10 +64,13 @@ std::size_t CountLineEnds(std::string_view text);
 // A file cut apart for readers that read its records on several threads:
 // its header line, then runs of whole lines, each with the line it starts
 // on. Nothing when the first line is not a header of its own (empty, or
-// holding a quote that may run on past its end).
+// holding a quote that may run on past its end), or when a run cannot be
+// read by itself (see ReadCsvRun): such a file is read from its start.
 struct CsvRun {
   std::string_view text;
   int firstLine = 0;
+  std::size_t lineEnds = 0;  // the '\n' it holds, for a run CutCsv cut
+  bool plain = false;        // known to be readable by itself (CutCsv's runs are)
 };
 struct CsvRuns {
   char separator = ',';

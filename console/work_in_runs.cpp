@@ -7,8 +7,8 @@
 
 namespace console {
 
-std::size_t RunsFor(std::size_t count, std::size_t least) {
-  return count < least ? 1 : std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+std::size_t RunsFor(std::size_t count, std::size_t least, std::size_t most) {
+  return count < least ? 1 : std::min<std::size_t>(most, std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void WorkInRuns(std::size_t count, std::size_t runs,

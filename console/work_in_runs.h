@@ -7,8 +7,8 @@
 namespace console {
 
 // How many runs a list of count items is worked in: one below least, else
-// as many as the machine has cores, eight at most.
-std::size_t RunsFor(std::size_t count, std::size_t least);
+// as many as the machine has cores, eight at most unless the caller says.
+std::size_t RunsFor(std::size_t count, std::size_t least, std::size_t most = 8);
 
 // Works [0, count) cut into runs even runs, each [from, to) on a thread of
 // its own (the first on the caller's). A failure on any run is thrown once

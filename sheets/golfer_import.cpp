@@ -28,6 +28,10 @@ namespace {
 using league::GolferRecord;
 namespace w = league::golfer_width;
 
+// A long file's rows, and the golfers' scores, each stand alone and keep a
+// core busy: worked on more threads than most lists, where there are the cores.
+constexpr std::size_t kMostThreads = 12;
+
 enum class Field {
   KeyName, LastName, FirstName, EntryDate, StreetAddress, CityStateZip, Phone, TeeType, HandicapIndex,
   ScoreDate, Date, Score, Rating, Slope,
@@ -528,7 +532,7 @@ class Planner {
   // and scores are joined in file order. False, and nothing read, otherwise.
   bool ReadScoresApart(std::string_view text) {
     constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
-    const std::size_t threads = console::RunsFor(text.size(), kLeast);
+    const std::size_t threads = console::RunsFor(text.size(), kLeast, kMostThreads);
     if (threads < 2) return false;
     const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
     if (!cut) return false;
@@ -547,7 +551,7 @@ class Planner {
             RunState& state = states[r];
             try {
               // Room for a score a line, so that none is moved as more come.
-              state.newScores.scores.reserve(console::CountLineEnds(cut->runs[r].text) + 1);
+              state.newScores.scores.reserve(cut->runs[r].lineEnds + 1);
               const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
                 Row row(record, at_, state.refusals, state.numbers);
                 ScoreRow(row, state);
@@ -867,6 +871,17 @@ class Planner {
       }
     }
 
+    // Each golfer with scores in the file is said once, in golfer order: its
+    // place in plan_.changes known before they are posted, its name there
+    // put as it is posted.
+    const std::size_t changesBefore = plan_.changes.size();
+    {
+      std::size_t said = changesBefore;
+      for (std::size_t i = 0; i < count; ++i)
+        if (first[i] != first[i + 1] && changeOf_[i] == kNone) changeOf_[i] = said++;
+      plan_.changes.resize(said);
+    }
+
     // Each golfer's scores are posted apart from every other's: a long list
     // of golfers on a few threads, each a run of them.
     std::vector<int> added(count, 0), read(count, 0);
@@ -880,6 +895,7 @@ class Planner {
         for (std::size_t k = first[i]; k < first[i + 1]; ++k) scores.insert(scores.end(), grouped[k].begin(), grouped[k].end());
         read[i] = int(scores.size());
         GolferRecord& golfer = plan_.golfers[i];
+        if (changeOf_[i] >= changesBefore) plan_.changes[changeOf_[i]].keyName = Shown(golfer.KeyName);
         stored.assign(golfer.Slots.begin(), golfer.Slots.begin() + golfer.ScoreCountValue());
         toPost.clear();
         // The file lists them oldest first, the slots newest first: looked for from the end.
@@ -909,13 +925,11 @@ class Planner {
       }
     };
     constexpr std::size_t kRun = 4096;
-    const std::size_t threads = std::min(console::RunsFor(count, kRun), (count + kRun - 1) / kRun);
+    const std::size_t threads = std::min(console::RunsFor(count, kRun, kMostThreads), (count + kRun - 1) / kRun);
     console::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
-    // Said golfer by golfer, in file order of golfers.
-    plan_.changes.reserve(plan_.changes.size() + std::size_t(std::count_if(read.begin(), read.end(), [](int n) { return n > 0; })));
     for (std::size_t i = 0; i < count; ++i) {
       if (read[i] == 0) continue;
-      GolferChange& change = ChangeOf(i, false);
+      GolferChange& change = plan_.changes[changeOf_[i]];
       change.scoresAdded = added[i];
       change.scoresStored = read[i] - added[i];
       plan_.scoresStored += change.scoresStored;
