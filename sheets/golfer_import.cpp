@@ -284,10 +284,10 @@ class KeyNames {
   KeyNames(const std::vector<GolferRecord>& stored, const std::vector<GolferRecord>& all) : stored_(stored), all_(all) {}
 
   void Reserve(std::size_t count) {
-    std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
-    if (size > slots_.size()) Rehash(size);
+    if (const std::size_t size = SlotsFor(count); size > slots_.size()) Rehash(size);
   }
+  // The bytes Reserve takes for that many.
+  static std::size_t RoomFor(std::size_t count) { return SlotsFor(count) * sizeof(Slot); }
 
   std::optional<std::size_t> Find(std::string_view key) const {
     if (slots_.empty() || key.size() > w::KeyName) return std::nullopt;
@@ -326,6 +326,11 @@ class KeyNames {
     }
   };
   static std::uint32_t HashOf(std::string_view key) { return std::uint32_t(std::hash<std::string_view>()(key)); }
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    return size;
+  }
   void Rehash(std::size_t size) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
     for (const Slot& slot : old)
@@ -385,7 +390,9 @@ class Planner {
     if (kind_ == ImportKind::Scores) main_.newScores.scores.reserve(lines);
     if (kind_ == ImportKind::Golfers) {
       const std::size_t most = stored_->size() + lines;
-      console::PrepareHeap(most * sizeof(GolferRecord));
+      // The room made ready is what the lists below take, in the order they take it.
+      console::PrepareHeap(most * (sizeof(GolferRecord) + sizeof(std::size_t) + sizeof(int) + sizeof(GolferChange)) +
+                           KeyNames::RoomFor(most));
       plan_.golfers.reserve(most);
       plan_.changed.reserve(most);
       changeOf_.reserve(most);
@@ -429,8 +436,12 @@ class Planner {
     // The rows' room is made for as many rows as lines, and never moves.
     for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
       if (cr + 1 < text.size() && text[cr + 1] != '\n') return false;
+    // The room made ready is the stores' and the rows', then what the checks
+    // take a row: a text too long to be held in its string itself, a
+    // change's list.
+    constexpr std::size_t kCheckedRow = 256;
+    console::PrepareHeap(2 * text.size() + lines * (sizeof(HeldRow) + kCheckedRow));
     // No field is longer than the file: the stores never move, and the views into them hold.
-    console::PrepareHeap(text.size() + lines * sizeof(HeldRow));
     std::string fields;
     fields.reserve(text.size());
     const std::unique_ptr<char[]> converted(new char[std::max<std::size_t>(text.size(), 1)]);
@@ -690,14 +701,13 @@ class Planner {
     return text;
   }
 
-  // A golfer new to the file, before its row's fields.
-  GolferRecord NewGolfer(const std::string& key) const {
-    GolferRecord golfer;
+  // A golfer new to the file, before its row's fields, in a record as
+  // default-made (where it is to stand: it is not moved there).
+  void StartNewGolfer(GolferRecord& golfer, const std::string& key) const {
     golfer.KeyName = key;
     golfer.EntryDate = entryDate_;
     golfer.TeeType = "W";
-    golfer.ScoreCount = std::string(w::ScoreCount, ' ');
-    return golfer;
+    golfer.ScoreCount.assign(w::ScoreCount, ' ');
   }
 
   void GolferRow(Row& row) {
@@ -715,7 +725,7 @@ class Planner {
         if (!made) return;
         key = *made;
       }
-      plan_.golfers.push_back(NewGolfer(key));
+      StartNewGolfer(plan_.golfers.emplace_back(), key);
       plan_.changed.push_back(true);
       changeOf_.push_back(kNone);
       lineOf_.push_back(0);
@@ -775,14 +785,15 @@ class Planner {
       }
     }
     if (main_.refusals.size() != refusedBefore) {
-      if (added) updated = NewGolfer(key);  // as it was before the row's fields
+      if (added) updated = GolferRecord(), StartNewGolfer(updated, key);  // as it was before the row's fields
       return;
     }
     if (fields.empty() && !added) return;
-    if (added) fields.insert(fields.begin(), {"KeyName", "", Shown(updated.KeyName)});
-    else plan_.golfers[i] = std::move(*copy);
+    if (!added) plan_.golfers[i] = std::move(*copy);
     plan_.changed[i] = true;
-    ChangeOf(i, added).fields = std::move(fields);
+    GolferChange& change = ChangeOf(i, added);
+    if (added) fields.insert(fields.begin(), {"KeyName", "", change.keyName});
+    change.fields = std::move(fields);
   }
 
   // The stored form of a score's date: mmddy, from itself or from YYYY-MM-DD.
