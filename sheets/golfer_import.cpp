@@ -552,6 +552,9 @@ class Planner {
                              [&](const console::CsvFields& record) { wanted = Columns(record.fields); }))
       return false;
     std::vector<RunState> states(cut->runs.size());
+    // Room for a score a line, so that none is moved as more come: taken
+    // here, from this thread's heap, which gives it back once it is freed.
+    for (std::size_t r = 0; r < cut->runs.size(); ++r) states[r].newScores.scores.reserve(cut->runs[r].lineEnds + 1);
     std::vector<std::exception_ptr> failed(cut->runs.size());
     std::atomic<bool> apart = true;
     {
@@ -561,8 +564,6 @@ class Planner {
           readers.emplace_back([&, r] {
             RunState& state = states[r];
             try {
-              // Room for a score a line, so that none is moved as more come.
-              state.newScores.scores.reserve(cut->runs[r].lineEnds + 1);
               const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
                 Row row(record, at_, state.refusals, state.numbers);
                 ScoreRow(row, state);
