@@ -38,14 +38,14 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
   const std::size_t length = kGolferRecordLength;
   const std::size_t count = golferFileBytes.size() / length;
   const std::vector<char> apart = ToldApart(golferFileBytes);
-  // Each golfer by itself, in runs on a few threads: a golfer's history is
-  // its own and its record its own bytes. Each golfer's history is read when
-  // its turn comes, into room kept from golfer to golfer.
+  // Each golfer by itself, in runs on every core: a golfer's history is its
+  // own and its record its own bytes. Each golfer's history is read when its
+  // turn comes, into room kept from golfer to golfer.
   struct Run {
     RecomputeCounts counts;
     std::string found, changed;
   };
-  std::vector<Run> runs(console::RunsFor(count, 8192));
+  std::vector<Run> runs(console::RunsOnEveryCore(count, 8192));
   console::WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
     // Room for each golfer's every score and two indexes, so that the lines
