@@ -192,7 +192,11 @@ std::size_t WholeLines(std::string_view text) {
 // would be read as the rest of its field (the record it ends is left out).
 std::string StartAfter(std::string_view kept) {
   if (kept.empty()) return HistoryHeader();
-  return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
+  // Quotes are few: found by a search that leaps between them.
+  bool open = false;
+  for (std::size_t quote = kept.find('"'); quote != std::string_view::npos; quote = kept.find('"', quote + 1))
+    open = !open;
+  return open ? "\"\r\n" : "";
 }
 
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {

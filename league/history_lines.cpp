@@ -45,8 +45,10 @@ std::optional<HistoryLines> HistoryLines::Deal(std::string_view text) {
   std::vector<std::array<std::vector<Line>, kHistoryTables>> dealt(parts.size());
   std::vector<char> apart(parts.size(), 0);
   auto deal = [&](std::size_t p) {
-    // Room for a table's share of the lines and some, so that few are moved as more come.
-    const std::size_t share = console::CountLineEnds(parts[p].text) / kHistoryTables * 5 / 4 + 16;
+    // Room for a table's share of the lines, of the length the suite writes
+    // them and some, so that few are moved as more come.
+    constexpr std::size_t kShortLine = 48;
+    const std::size_t share = parts[p].text.size() / kShortLine / kHistoryTables + 16;
     for (std::vector<Line>& lines : dealt[p]) lines.reserve(share);
     const std::string_view text = parts[p].text;
     apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
