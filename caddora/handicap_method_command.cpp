@@ -111,9 +111,9 @@ int RunHandicapMethod(Context& context) {
       throw;
     }
   }
-  step.Replace(league::kLeagueSettingsName,
-               league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
   try {
+    step.Replace(league::kLeagueSettingsName,
+                 league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
     // The history, no longer needed, let go of while the step waits on the disk.
     const console::Meanwhile lettingGo([&] {
       history.reset();

@@ -655,14 +655,20 @@ namespace {
 // The file opened to be read whole, and its size (0 when it has none to
 // tell); -1 when there is no such file.
 int OpenToRead(const fs::path& path, Links links, std::size_t& size) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  // Opened without waiting: a pipe put in a file's place with no one to
+  // write to it would hold the opening for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
   if (fd < 0) {
     if (errno == ENOENT) return -1;
     if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
     FailWithErrno(errno);
   }
   struct stat st {};
-  const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  // Then read as ever: a pipe that has a writer to its end, one that has
+  // none at once to an end of nothing.
+  if (error == 0 && !S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
   if (error != 0) {
     ::close(fd);
     FailWithErrno(error);
