@@ -285,20 +285,22 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
           FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
         }
         made.emplace_back(out, path);
+        // A large file starts for the disk a few pieces at a time while the
+        // rest is made, or handed to the system.
+        constexpr std::size_t kOnItsWay = std::size_t(1) << 20;
+        std::size_t unstarted = 0;
+        auto write = [&](std::string_view piece) {
+          WriteAll(system, out, piece);
+          unstarted += piece.size();
+          if (unstarted < kOnItsWay) return;
+          system.StartWriteback(out);
+          unstarted = 0;
+        };
         if (fill) {
-          // A large file starts for the disk a few pieces at a time while
-          // the rest is made.
-          constexpr std::size_t kOnItsWay = std::size_t(1) << 20;
-          std::size_t unstarted = 0;
-          fill([&](std::string_view piece) {
-            WriteAll(system, out, piece);
-            unstarted += piece.size();
-            if (unstarted < kOnItsWay) return;
-            system.StartWriteback(out);
-            unstarted = 0;
-          });
+          fill(write);
         } else {
-          WriteAll(system, out, bytes);
+          for (std::size_t at = 0; at < bytes.size(); at += kOnItsWay)
+            write(std::string_view(bytes).substr(at, kOnItsWay));
         }
         continue;
       }

@@ -24,7 +24,7 @@ HistoryLines HistoryLines::Of(std::string_view fileBytes) {
 
 std::optional<HistoryLines> HistoryLines::Deal(std::string_view text) {
   constexpr std::size_t kLeast = 1 << 20;  // a shorter file is read sooner on one thread
-  const std::size_t runs = console::RunsFor(text.size(), kLeast);
+  const std::size_t runs = console::RunsOnEveryCore(text.size(), kLeast);
   if (runs < 2) return std::nullopt;
   const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
   if (!cut) return std::nullopt;
