@@ -78,11 +78,12 @@ int RunHandicapMethod(Context& context) {
                                   {league::kGolferFileName});
     });
     try {
-      // Read once: its events, and the end the new ones go after; read and
-      // worked out while the golfer file is read.
+      // Read once: its events, and the end the new ones go after; seen in
+      // place (the lock holds the suite off it) and dealt to its golfers
+      // while the golfer file is read.
       console::Meanwhile readingHistory([&] {
         if (!keepHistory || !files.Exists(league::kHistoryFileName)) return;
-        historyBytes = console::ReadFileInPieces(files.Resolve(league::kHistoryFileName), console::Links::Refuse);
+        historyBytes = console::MapFileToRead(files.Resolve(league::kHistoryFileName), console::Links::Refuse);
         if (historyBytes) history = league::HistoryLines::Of(historyBytes->View());
       });
       std::string bytes = console::ReadWholeFile(files.Resolve(league::kGolferFileName));

@@ -754,6 +754,18 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
   return bytes;
 }
 
+std::optional<FileBytes> MapFileToRead(const fs::path& path, Links links) {
+  std::size_t size = 0;
+  const int fd = OpenToRead(path, links, size);
+  if (fd < 0) return std::nullopt;
+  // Only a plain file of some length is mapped (OpenToRead gives no length
+  // for another); a system that will not map it has it read.
+  void* const mapped = size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) return FileBytes(ReadToEnd(fd, size));
+  ::close(fd);
+  return FileBytes(static_cast<char*>(mapped), size);
+}
+
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
   if (this != &other) {
     if (mapped_) ::munmap(mapped_, size_);

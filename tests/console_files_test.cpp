@@ -206,10 +206,14 @@ TEST_F(FilesTest, ALongFileReadInPiecesAndAFileHeldAgainstBytesReachEveryByte) {
   std::string bytes(9 << 20, '\0');  // more than two of the pieces
   for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = char('a' + n * 7919 % 26);
   sc.WriteFile("long.csv", bytes);
-  const std::optional<FileBytes> read = ReadFileInPieces(path);
-  ASSERT_TRUE(read);
+  const std::optional<FileBytes> read = ReadFileInPieces(path), mapped = MapFileToRead(path);
+  ASSERT_TRUE(read && mapped);
   EXPECT_TRUE(read->View() == bytes);
+  EXPECT_TRUE(mapped->View() == bytes);
   EXPECT_FALSE(ReadFileInPieces(files.folder() / "none.csv"));
+  EXPECT_FALSE(MapFileToRead(files.folder() / "none.csv"));
+  sc.WriteFile("empty.csv", "");
+  EXPECT_EQ(MapFileToRead(files.folder() / "empty.csv")->View(), "");
 
   std::string last = bytes;
   last.back() = '!';
@@ -251,6 +255,7 @@ TEST_F(FilesTest, APipeReadWholeIsReadToItsEndAndNeverWaitedOnForAWriter) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
   EXPECT_EQ(ReadFileBytes(fifo, Links::Refuse), std::string());
   EXPECT_EQ(ReadFileInPieces(fifo, Links::Refuse)->View(), "");
+  EXPECT_EQ(MapFileToRead(fifo, Links::Refuse)->View(), "");
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
   const std::string sent(3 << 20, 'x');
