@@ -9,7 +9,6 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
-#include "console/heap.h"
 #include "console/meanwhile.h"
 #include "console/step_journal.h"
 #include "league/backups.h"
@@ -116,12 +115,10 @@ int RunHandicapMethod(Context& context) {
   try {
     step.Replace(league::kLeagueSettingsName,
                  league::Settings(context.league).TextWith(league::settings::HandicapMethod, method->Name()));
-    // The history, no longer needed, let go of while the step waits on the
-    // disk, and the heap's free pages with it.
+    // The history, no longer needed, let go of while the step waits on the disk.
     const console::Meanwhile lettingGo([&] {
       history.reset();
       historyBytes.reset();
-      console::GiveBackFreeHeap();
     });
     step.Done();
   } catch (...) {
