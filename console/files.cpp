@@ -285,20 +285,22 @@ void MakeNewFiles(const std::vector<NewFile>& files, FileSystem& system, const s
           FailToWrite(error == EEXIST && IsLink(path) ? ELOOP : error, path.filename().string());
         }
         made.emplace_back(out, path);
+        // A large file starts for the disk a few pieces at a time while the
+        // rest is made, or handed to the system.
+        constexpr std::size_t kOnItsWay = std::size_t(1) << 20;
+        std::size_t unstarted = 0;
+        auto write = [&](std::string_view piece) {
+          WriteAll(system, out, piece);
+          unstarted += piece.size();
+          if (unstarted < kOnItsWay) return;
+          system.StartWriteback(out);
+          unstarted = 0;
+        };
         if (fill) {
-          // A large file starts for the disk a few pieces at a time while
-          // the rest is made.
-          constexpr std::size_t kOnItsWay = std::size_t(1) << 20;
-          std::size_t unstarted = 0;
-          fill([&](std::string_view piece) {
-            WriteAll(system, out, piece);
-            unstarted += piece.size();
-            if (unstarted < kOnItsWay) return;
-            system.StartWriteback(out);
-            unstarted = 0;
-          });
+          fill(write);
         } else {
-          WriteAll(system, out, bytes);
+          for (std::size_t at = 0; at < bytes.size(); at += kOnItsWay)
+            write(std::string_view(bytes).substr(at, kOnItsWay));
         }
         continue;
       }
@@ -655,14 +657,20 @@ namespace {
 // The file opened to be read whole, and its size (0 when it has none to
 // tell); -1 when there is no such file.
 int OpenToRead(const fs::path& path, Links links, std::size_t& size) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  // Opened without waiting: a pipe put in a file's place with no one to
+  // write to it would hold the opening for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
   if (fd < 0) {
     if (errno == ENOENT) return -1;
     if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
     FailWithErrno(errno);
   }
   struct stat st {};
-  const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  // Then read as ever: a pipe that has a writer to its end, one that has
+  // none at once to an end of nothing.
+  if (error == 0 && !S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
   if (error != 0) {
     ::close(fd);
     FailWithErrno(error);
@@ -744,6 +752,18 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
     return FileBytes(ReadToEnd(fd, size));
   ::close(fd);
   return bytes;
+}
+
+std::optional<FileBytes> MapFileToRead(const fs::path& path, Links links) {
+  std::size_t size = 0;
+  const int fd = OpenToRead(path, links, size);
+  if (fd < 0) return std::nullopt;
+  // Only a plain file of some length is mapped (OpenToRead gives no length
+  // for another); a system that will not map it has it read.
+  void* const mapped = size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (mapped == MAP_FAILED) return FileBytes(ReadToEnd(fd, size));
+  ::close(fd);
+  return FileBytes(static_cast<char*>(mapped), size);
 }
 
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {

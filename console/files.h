@@ -207,7 +207,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Link
 // A whole file's bytes as ReadFileBytes reads them, a long file's read in
 // pieces on a few threads at once into memory no one cleared first (its
 // pages first touched on several cores rather than on one) and mapped for
-// it alone: given back whole, at once, by whichever thread lets it go.
+// it alone, or seen in place (MapFileToRead): given back whole, at once, by
+// whichever thread lets it go.
 class FileBytes {
  public:
   explicit FileBytes(std::string whole) : whole_(std::move(whole)) {}
@@ -224,6 +225,13 @@ class FileBytes {
   std::size_t size_ = 0;
 };
 std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow);
+// A whole file's bytes seen where the system already keeps them, rather
+// than copied into memory of the program's own (a pipe's are read as
+// ReadFileBytes reads them): for a league's file read under the league's
+// lock, which keeps every program of the suite from changing it meanwhile.
+// Another program that cut it shorter meanwhile would end the reader, as a
+// kill would, before the reader changes anything.
+std::optional<FileBytes> MapFileToRead(const std::filesystem::path& path, Links links = Links::Follow);
 // Whether a file holds these bytes (nothing: there is no such file),
 // compared a piece at a time and never held whole.
 bool FileHolds(const std::filesystem::path& path, const std::optional<std::string>& bytes);

@@ -7,9 +7,11 @@
 
 namespace console {
 
-std::size_t RunsFor(std::size_t count, std::size_t least, std::size_t most) {
-  return count < least ? 1 : std::min<std::size_t>(most, std::max(1u, std::thread::hardware_concurrency()));
+std::size_t RunsOnEveryCore(std::size_t count, std::size_t least) {
+  return count < least ? 1 : std::max(1u, std::thread::hardware_concurrency());
 }
+
+std::size_t RunsFor(std::size_t count, std::size_t least) { return std::min<std::size_t>(8, RunsOnEveryCore(count, least)); }
 
 void WorkInRuns(std::size_t count, std::size_t runs,
                 const std::function<void(std::size_t run, std::size_t from, std::size_t to)>& work) {

@@ -12,6 +12,7 @@
 #include "console/failure.h"
 #include "console/text.h"
 #include "console/work_in_runs.h"
+#include "league/history_lines.h"
 
 namespace league {
 
@@ -191,7 +192,11 @@ std::size_t WholeLines(std::string_view text) {
 // would be read as the rest of its field (the record it ends is left out).
 std::string StartAfter(std::string_view kept) {
   if (kept.empty()) return HistoryHeader();
-  return std::count(kept.begin(), kept.end(), '"') % 2 ? "\"\r\n" : "";
+  // Quotes are few: found by a search that leaps between them.
+  bool open = false;
+  for (std::size_t quote = kept.find('"'); quote != std::string_view::npos; quote = kept.find('"', quote + 1))
+    open = !open;
+  return open ? "\"\r\n" : "";
 }
 
 std::string LinesOf(const std::vector<HistoryEvent>& events, std::string_view kept) {
@@ -222,6 +227,21 @@ std::string HistoryKey(std::string_view keyName) { return std::string(HistoryKey
 
 std::string_view HistoryKeyIn(std::string_view keyName) { return console::TrimRightView(keyName); }
 
+std::size_t WholeHistoryLines(std::string_view text) { return WholeLines(text); }
+
+std::optional<std::string_view> HistoryLineKey(std::span<const std::string_view> fields) {
+  if (fields.size() != kColumns || fields[kKey].empty()) return std::nullopt;
+  return fields[kKey];
+}
+
+std::optional<HistoryEvent> HistoryEventOf(std::span<const std::string_view> fields) { return EventOf(fields); }
+
+void GolferHistory::Clear() {
+  indexes.clear();
+  scores.clear();
+  lastForNewGolfer_ = false;
+}
+
 void GolferHistory::Add(HistoryEvent event) {
   // A new golfer of an old key starts a history of its own.
   const bool forNewGolfer =
@@ -251,7 +271,21 @@ HandicapHistory HandicapHistory::Read(const console::Files& files) {
 HandicapHistory HandicapHistory::Parse(std::string_view text) {
   HandicapHistory history;
   text = text.substr(0, WholeLines(text));
-  if (text.empty() || history.ParseApart(text)) return history;
+  if (text.empty()) return history;
+  // A long file's golfers read on a few threads, each its own tables.
+  if (const std::optional<HistoryLines> lines = HistoryLines::Deal(text)) {
+    console::WorkInRuns(kHistoryTables, std::min(console::RunsFor(text.size(), 0), kHistoryTables),
+                        [&](std::size_t, std::size_t from, std::size_t to) {
+                          for (std::size_t table = from; table < to; ++table) {
+                            Golfers& golfers = history.tables_[table];
+                            golfers.reserve(lines->Golfers(table));
+                            lines->ReadTable(table, [&](std::string_view key, GolferHistory golfer) {
+                              golfers.emplace(std::string(key), std::move(golfer));
+                            });
+                          }
+                        });
+    return history;
+  }
   // A golfer's events come one after another: the last one's history is
   // kept at hand rather than looked up again for each line.
   std::string lastKey;
@@ -267,77 +301,6 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
     last->Add(std::move(*event));
   });
   return history;
-}
-
-bool HandicapHistory::ParseApart(std::string_view text) {
-  constexpr std::size_t kLeast = 1 << 20;  // a shorter file is read sooner on one thread
-  const std::size_t runs = console::RunsFor(text.size(), kLeast);
-  if (runs < 2) return false;
-  const std::optional<console::CsvRuns> cut = console::CutCsv(text, runs);
-  if (!cut) return false;
-  // First each run's lines dealt to the tables by their key's hash, in the
-  // run's order; then each table takes its lines from run after run, a
-  // golfer's together and in the file's order. A line of another width,
-  // or with no key, is no event.
-  struct Line {
-    std::size_t hash;
-    std::string_view text;
-  };
-  std::vector<console::CsvRun> parts{{cut->header, 1}};
-  parts.insert(parts.end(), cut->runs.begin(), cut->runs.end());
-  std::vector<std::array<std::vector<Line>, kTables>> dealt(parts.size());
-  std::vector<char> apart(parts.size(), 0);
-  console::WorkInRuns(parts.size(), std::min(runs, parts.size()), [&](std::size_t, std::size_t from, std::size_t to) {
-    for (std::size_t p = from; p < to; ++p) {
-      // Room for a table's share of the lines and some, so that few are moved as more come.
-      const std::size_t share = console::CountLineEnds(parts[p].text) / kTables * 5 / 4 + 16;
-      for (std::vector<Line>& lines : dealt[p]) lines.reserve(share);
-      const std::string_view text = parts[p].text;
-      apart[p] = console::ReadCsvRun(parts[p], cut->separator, [&](const console::CsvFields& record) {
-        const auto& fields = record.fields;
-        if (fields.size() != kColumns || fields[kKey].empty()) return;
-        // The line with its line end, so that lines next to each other in
-        // the file are read as one run.
-        const std::size_t start = std::size_t(fields.front().data() - text.data());
-        std::size_t end = std::size_t(fields.back().data() + fields.back().size() - text.data());
-        if (end < text.size() && text[end] == '\r') ++end;
-        if (end < text.size() && text[end] == '\n') ++end;
-        const std::size_t hash = KeyHash()(fields[kKey]);
-        dealt[p][TableOf(hash)].push_back({hash, text.substr(start, end - start)});
-      });
-    }
-  });
-  if (std::count(apart.begin(), apart.end(), 0) > 0) return false;
-  console::WorkInRuns(kTables, kTables, [&](std::size_t table, std::size_t, std::size_t) {
-    std::vector<Line> lines;
-    std::size_t count = 0;
-    for (const auto& part : dealt) count += part[table].size();
-    lines.reserve(count);
-    for (const auto& part : dealt) lines.insert(lines.end(), part[table].begin(), part[table].end());
-    // Alike hashes together, each key's lines still in the file's order.
-    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.hash < b.hash; });
-    Golfers& golfers = tables_[table];
-    GolferHistory* last = nullptr;
-    const std::string* lastKey = nullptr;
-    auto add = [&](const console::CsvFields& record) {
-      auto event = EventOf(record.fields);
-      if (!event) return;
-      const std::string& key = KeyOfEvent(*event);
-      if (!last || key != *lastKey) {
-        const auto at = golfers.try_emplace(key).first;
-        last = &at->second;
-        lastKey = &at->first;
-      }
-      last->Add(std::move(*event));
-    };
-    for (std::size_t from = 0, to; from < lines.size(); from = to) {
-      const char* const start = lines[from].text.data();
-      const char* end = start + lines[from].text.size();
-      for (to = from + 1; to < lines.size() && lines[to].text.data() == end; ++to) end += lines[to].text.size();
-      console::ReadCsvRun({std::string_view(start, std::size_t(end - start)), 0}, cut->separator, add);
-    }
-  });
-  return true;
 }
 
 HandicapHistory::~HandicapHistory() = default;
@@ -363,14 +326,14 @@ void HandicapHistory::Adopt(std::string key, GolferHistory golfer) {
 }
 
 void HandicapHistory::Adopt(std::vector<std::pair<std::string, GolferHistory>> golfers) {
-  // Many are added on a thread a table, each told its table first: a key
-  // is moved away by its table's thread.
+  // Many are added on a few threads, each its own tables, each golfer told
+  // its table first: a key is moved away by its table's thread.
   std::vector<unsigned char> tableOf(golfers.size());
-  for (std::size_t i = 0; i < golfers.size(); ++i) tableOf[i] = (unsigned char)TableOf(KeyHash()(golfers[i].first));
-  const std::size_t runs = console::RunsFor(golfers.size(), 8192) > 1 ? kTables : 1;
-  console::WorkInRuns(runs, runs, [&](std::size_t run, std::size_t, std::size_t) {
+  for (std::size_t i = 0; i < golfers.size(); ++i) tableOf[i] = (unsigned char)HistoryTableOf(golfers[i].first);
+  const std::size_t runs = std::min(console::RunsFor(golfers.size(), 8192), kHistoryTables);
+  console::WorkInRuns(kHistoryTables, runs, [&](std::size_t, std::size_t from, std::size_t to) {
     for (std::size_t i = 0; i < golfers.size(); ++i)
-      if (runs == 1 || tableOf[i] == run)
+      if (tableOf[i] >= from && tableOf[i] < to)
         tables_[tableOf[i]].emplace(std::move(golfers[i].first), std::move(golfers[i].second));
   });
 }

@@ -67,6 +67,8 @@ struct GolferHistory {
   std::vector<ScoreEvent> scores;
   bool Empty() const { return indexes.empty() && scores.empty(); }
   void Add(HistoryEvent event);
+  // No events, the room for them kept.
+  void Clear();
   // The event a stored score was last written with, if any.
   const ScoreEvent* ScoreOf(const ScoreSlot& slot) const;
 
@@ -78,6 +80,25 @@ struct GolferHistory {
 std::string HistoryKey(std::string_view keyName);
 // The same, seen in the key name itself.
 std::string_view HistoryKeyIn(std::string_view keyName);
+
+// Keys looked up in place, without making a string of them, and dealt among
+// a few tables by their hash, so that a long file's golfers are read on a
+// few threads, each its own tables.
+struct HistoryKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+inline constexpr std::size_t kHistoryTables = 16;
+inline std::size_t HistoryTableOf(std::string_view key) { return (HistoryKeyHash()(key) >> 56) % kHistoryTables; }
+
+// The bytes of a history file up to the end of its last whole line: a line
+// cut short by a crash has no line end.
+std::size_t WholeHistoryLines(std::string_view text);
+// The key of a line read into fields, when it may be an event: of the
+// file's width, with a key.
+std::optional<std::string_view> HistoryLineKey(std::span<const std::string_view> fields);
+// The event of such a line; nothing for a line this history does not write.
+std::optional<HistoryEvent> HistoryEventOf(std::span<const std::string_view> fields);
 
 class HandicapHistory {
  public:
@@ -109,23 +130,11 @@ class HandicapHistory {
   void Append(const console::Files& files, const std::vector<HistoryEvent>& events);
 
  private:
-  // Looked up by a key seen in place, without making a string of it.
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-  };
-  // By key: the order of the keys is never asked for. The keys are dealt
-  // among a few tables by their hash, so that a long file's golfers are
-  // filled in on a thread a table.
-  using Golfers = std::unordered_map<std::string, GolferHistory, KeyHash, std::equal_to<>>;
-  static constexpr std::size_t kTables = 4;
-  static std::size_t TableOf(std::size_t hash) { return (hash >> 56) % kTables; }
-  Golfers& TableOf(std::string_view key) { return tables_[TableOf(KeyHash()(key))]; }
-  const Golfers& TableOf(std::string_view key) const { return tables_[TableOf(KeyHash()(key))]; }
-  // A long file read in runs on a few threads; false, and nothing read, when
-  // its lines cannot be told apart without reading it from the start.
-  bool ParseApart(std::string_view text);
-  std::array<Golfers, kTables> tables_;
+  // By key: the order of the keys is never asked for.
+  using Golfers = std::unordered_map<std::string, GolferHistory, HistoryKeyHash, std::equal_to<>>;
+  Golfers& TableOf(std::string_view key) { return tables_[HistoryTableOf(key)]; }
+  const Golfers& TableOf(std::string_view key) const { return tables_[HistoryTableOf(key)]; }
+  std::array<Golfers, kHistoryTables> tables_;
 };
 
 // The file's header line and one event's line, CRLF included.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "league/history_keeping.h"
+#include "league/history_lines.h"
 #include "console/work_in_runs.h"
 
 namespace league {
@@ -33,36 +34,33 @@ RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
 }
 
 MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMethod& after,
-                                  HandicapHistory& history, std::string& golferFileBytes, CalendarDate today) {
+                                  const HistoryLines& history, std::string& golferFileBytes, CalendarDate today) {
   const std::size_t length = kGolferRecordLength;
   const std::size_t count = golferFileBytes.size() / length;
   const std::vector<char> apart = ToldApart(golferFileBytes);
-  // Each golfer by itself, in runs on a few threads: a golfer's history is
-  // its own and its record its own bytes; a golfer new to the history is
-  // added once all are done (its key is no other's).
+  // Each golfer by itself, in runs on every core: a golfer's history is its
+  // own and its record its own bytes. Each golfer's history is read when its
+  // turn comes, into room kept from golfer to golfer.
   struct Run {
     RecomputeCounts counts;
     std::string found, changed;
-    std::vector<std::pair<std::string, GolferHistory>> fresh;
   };
-  std::vector<Run> runs(console::RunsFor(count, 8192));
+  std::vector<Run> runs(console::RunsOnEveryCore(count, 8192));
   console::WorkInRuns(count, runs.size(), [&](std::size_t r, std::size_t from, std::size_t to) {
     Run& run = runs[r];
     // Room for each golfer's every score and two indexes, so that the lines
     // are not moved as they come: room never written to costs nothing.
     run.found.reserve((to - from) * (kScoreSlots + 1) * 80);
     run.changed.reserve((to - from) * 2 * 80);
+    GolferHistory own;
     for (std::size_t i = from; i < to; ++i) {
       char* const record = golferFileBytes.data() + i * length;
       GolferRecord golfer = GolferRecord::Decode(std::string_view(record, length));
-      GolferHistory fresh;
-      GolferHistory* known = history.Mutable(golfer.KeyName);
+      history.Read(golfer.KeyName, own);
       // A golfer the history cannot tell apart gets the index of what it
       // has of the key, and no events.
-      GolferHistory* own = apart[i] ? (known ? known : &fresh) : nullptr;
-      if (own) AddAgreement(before, *own, golfer, today, history_reason::AsFound, run.found);
-      const WorkedIndex worked =
-          WorkOutIndex(after, own ? *own : history.Of(golfer.KeyName), golfer.ScoreCountValue(), golfer.Slots, today);
+      if (apart[i]) AddAgreement(before, own, golfer, today, history_reason::AsFound, run.found);
+      const WorkedIndex worked = WorkOutIndex(after, own, golfer.ScoreCountValue(), golfer.Slots, today);
       const float index = worked.index;
       ++run.counts.Golfers;
       // Compared bit for bit: a stored figure that merely prints the same
@@ -72,25 +70,19 @@ MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMe
         const std::string changed = WithHandicapIndex(std::string_view(record, length), index);
         std::memcpy(record, changed.data(), length);
       }
-      if (!own) continue;
+      if (!apart[i]) continue;
       // The record as it now is: only its index changed.
       golfer.HandicapIndex = index;
-      AddAgreement(after, *own, golfer, today, history_reason::HandicapMethod, run.changed, &worked);
-      if (own == &fresh && !fresh.Empty())
-        run.fresh.emplace_back(HistoryKeyIn(std::string_view(record, kKeyNameWidth)), std::move(fresh));
+      AddAgreement(after, own, golfer, today, history_reason::HandicapMethod, run.changed, &worked);
     }
   });
   MethodChange change;
   std::size_t size = 0;
-  std::vector<std::pair<std::string, GolferHistory>> fresh;
-  for (Run& run : runs) {
+  for (const Run& run : runs) {
     change.counts.Golfers += run.counts.Golfers;
     change.counts.Changed += run.counts.Changed;
     size += run.found.size() + run.changed.size();
-    if (fresh.empty()) fresh = std::move(run.fresh);
-    else fresh.insert(fresh.end(), std::make_move_iterator(run.fresh.begin()), std::make_move_iterator(run.fresh.end()));
   }
-  history.Adopt(std::move(fresh));
   change.lines.reserve(size);
   for (const Run& run : runs) change.lines += run.found;
   for (const Run& run : runs) change.lines += run.changed;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/handicap_history.h"
+#include "league/history_lines.h"
 #include "league/handicap_method.h"
 #include "league/score_date.h"
 
@@ -26,13 +27,13 @@ RecomputeCounts RecomputeHandicapIndexes(std::string& golferFileBytes,
 // LeagData.Ran: each golfer's history first brought level with the record
 // as found under the method before, then the record's index worked out
 // anew with that history, then the history brought level with the new
-// record. The events' lines come as found first, then the changes, each
-// part in the file's order; the events are in the history when this returns.
+// record. Gives the events' lines for the history file, as found first,
+// then the changes, each part in the file's order.
 struct MethodChange {
   RecomputeCounts counts;
   std::string lines;
 };
 MethodChange ChangeHandicapMethod(const HandicapMethod& before, const HandicapMethod& after,
-                                  HandicapHistory& history, std::string& golferFileBytes, CalendarDate today);
+                                  const HistoryLines& history, std::string& golferFileBytes, CalendarDate today);
 
 }  // namespace league

@@ -28,8 +28,9 @@ namespace {
 using league::GolferRecord;
 namespace w = league::golfer_width;
 
-// A long file's rows, and the golfers' scores, each stand alone and keep a
-// core busy: worked on more threads than most lists, where there are the cores.
+// A long file's rows, and the golfers' scores, each stand alone, keep a
+// core busy and fill little fresh memory: worked on more threads than most
+// lists, where there are the cores.
 constexpr std::size_t kMostThreads = 12;
 
 enum class Field {
@@ -543,7 +544,7 @@ class Planner {
   // and scores are joined in file order. False, and nothing read, otherwise.
   bool ReadScoresApart(std::string_view text) {
     constexpr std::size_t kLeast = 1 << 20;  // a smaller file is read sooner on one thread
-    const std::size_t threads = console::RunsFor(text.size(), kLeast, kMostThreads);
+    const std::size_t threads = std::min(kMostThreads, console::RunsOnEveryCore(text.size(), kLeast));
     if (threads < 2) return false;
     const std::optional<console::CsvRuns> cut = console::CutCsv(text, threads);
     if (!cut) return false;
@@ -937,7 +938,7 @@ class Planner {
       }
     };
     constexpr std::size_t kRun = 4096;
-    const std::size_t threads = std::min(console::RunsFor(count, kRun, kMostThreads), (count + kRun - 1) / kRun);
+    const std::size_t threads = std::min({kMostThreads, console::RunsOnEveryCore(count, kRun), (count + kRun - 1) / kRun});
     console::WorkInRuns(count, threads, [&](std::size_t, std::size_t from, std::size_t to) { post(from, to); });
     for (std::size_t i = 0; i < count; ++i) {
       if (read[i] == 0) continue;

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "console/failure.h"
 #include "console/record_journal.h"
@@ -204,10 +206,14 @@ TEST_F(FilesTest, ALongFileReadInPiecesAndAFileHeldAgainstBytesReachEveryByte) {
   std::string bytes(9 << 20, '\0');  // more than two of the pieces
   for (std::size_t n = 0; n < bytes.size(); ++n) bytes[n] = char('a' + n * 7919 % 26);
   sc.WriteFile("long.csv", bytes);
-  const std::optional<FileBytes> read = ReadFileInPieces(path);
-  ASSERT_TRUE(read);
+  const std::optional<FileBytes> read = ReadFileInPieces(path), mapped = MapFileToRead(path);
+  ASSERT_TRUE(read && mapped);
   EXPECT_TRUE(read->View() == bytes);
+  EXPECT_TRUE(mapped->View() == bytes);
   EXPECT_FALSE(ReadFileInPieces(files.folder() / "none.csv"));
+  EXPECT_FALSE(MapFileToRead(files.folder() / "none.csv"));
+  sc.WriteFile("empty.csv", "");
+  EXPECT_EQ(MapFileToRead(files.folder() / "empty.csv")->View(), "");
 
   std::string last = bytes;
   last.back() = '!';
@@ -238,6 +244,28 @@ TEST_F(FilesTest, APipeToCompareOrCopyIsRefusedNotWaitedOn) {
   EXPECT_THROW(SameFileBytes(folder / "LeagData.Ran", folder / "pipe"), NotAPlainFile);
   EXPECT_THROW(CopyNewFile(folder / "pipe", folder / "copy"), NotAPlainFile);
   EXPECT_FALSE(std::filesystem::exists(folder / "copy"));
+}
+
+// A file read whole that is a pipe is read to the end of what its writer
+// sends (as a shell hands a command's output over), and one no one writes to
+// reads at once as empty: a pipe put in a league file's place never holds a
+// program waiting.
+TEST_F(FilesTest, APipeReadWholeIsReadToItsEndAndNeverWaitedOnForAWriter) {
+  const std::filesystem::path fifo = files.folder() / "History.Csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  EXPECT_EQ(ReadFileBytes(fifo, Links::Refuse), std::string());
+  EXPECT_EQ(ReadFileInPieces(fifo, Links::Refuse)->View(), "");
+  EXPECT_EQ(MapFileToRead(fifo, Links::Refuse)->View(), "");
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string sent(3 << 20, 'x');
+  std::jthread writer([&] {
+    for (std::size_t at = 0; at < sent.size();) at += std::size_t(::write(ends[1], sent.data() + at, sent.size() - at));
+    ::close(ends[1]);
+  });
+  EXPECT_EQ(ReadWholeFile("/proc/self/fd/" + std::to_string(ends[0])).size(), sent.size());
+  writer.join();
+  ::close(ends[0]);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 // Changing a league's handicap method: a copy of the golfer file first,
 // then every stored index worked out again, and only the indexes change.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "console/files.h"
 #include "console/folder_lock.h"
 #include "console/record_journal.h"
+#include "league/backups.h"
 #include "league/golfer_record.h"
 #include "league/handicap_method.h"
 #include "tests/caddora/run_caddora.h"
@@ -116,6 +119,24 @@ TEST_F(HandicapMethodCommand, RefusedWhileAProgramHasTheLeagueOpen) {
     EXPECT_FALSE(fs::exists(folder_ / "Caddora.ini"));
   }
   EXPECT_EQ(Run({"whs"}).status, 0);  // once it has ended
+}
+
+// A pipe in the place of the history or the settings is read as empty, never
+// waited on for a writer, and left as it is: the change is refused whole.
+TEST_F(HandicapMethodCommand, APipeInAFilesPlaceIsNeitherWaitedOnNorReplaced) {
+  const std::string classic = Golfer("ADAMS", {90, 92, 88, 95, 91}).Encode();
+  for (const char* name : {"History.Csv", "Caddora.ini"}) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "LeagData.Ran", std::ios::binary) << classic;
+    ASSERT_EQ(::mkfifo((folder_ / name).c_str(), 0666), 0);
+    CaddoraResult result = Run({"whs"});
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find(std::string(name) + "\" is not a plain file"), std::string::npos) << name << result.err;
+    EXPECT_TRUE(fs::is_fifo(folder_ / name)) << name;
+    EXPECT_EQ(Read(folder_ / "LeagData.Ran"), classic) << name;
+    EXPECT_FALSE(league::BackupsShareTheLeague(console::Files(folder_))) << name;
+  }
 }
 
 TEST_F(HandicapMethodCommand, ALeagueWithoutGolfersOnlyTakesTheSetting) {

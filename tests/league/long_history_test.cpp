@@ -7,6 +7,7 @@
 #include "league/handicap_history.h"
 #include "league/history_index.h"
 #include "league/history_keeping.h"
+#include "league/history_lines.h"
 #include "league/recompute_handicaps.h"
 
 using namespace league;
@@ -78,9 +79,14 @@ TEST(LongHistory, ReadOnThreadsAsInOrder) {
     HandicapHistory inOrder;
     for (const HistoryEvent& event : events) inOrder.Add(event);
     const HandicapHistory read = HandicapHistory::Parse(text);
+    // The same golfer by golfer, as a pass over every golfer reads them.
+    const HistoryLines lines = HistoryLines::Of(text);
+    GolferHistory one;
     for (int g = 0; g < golfers; ++g) {
       const std::string key = g == 7 ? oddKey : KeyOf(g);
       ASSERT_EQ(Parting(LinesOf(read.Of(key)), LinesOf(inOrder.Of(key))), "") << key << " with " << oddKey;
+      lines.Read(key + "   ", one);
+      ASSERT_EQ(Parting(LinesOf(one), LinesOf(inOrder.Of(key))), "") << key << " with " << oddKey << ", by golfer";
     }
     EXPECT_EQ(read.Of(KeyOf(97)).indexes.size(), 3u) << "a new golfer's history starts again";
   }
@@ -111,11 +117,12 @@ TEST(LongHistory, AMethodChangeOnThreadsAsInOrder) {
   const int golfers = 10000;
   const std::string file = GolferFileOf(golfers);
   for (const Case& c : cases) {
-    // A history of the first thousand only: the many others, new to it,
-    // are added to it on threads.
+    // A history of the first two thousand only: the many others are new to it.
     HandicapHistory history;
-    LevelEvents(c.before, history, std::string_view(file).substr(0, 1000 * kGolferRecordLength), kToday,
-                history_reason::AsFound);
+    const std::string text = HistoryTextWith(
+        "", LevelEvents(c.before, history, std::string_view(file).substr(0, 2000 * kGolferRecordLength), kToday,
+                        history_reason::AsFound));
+    ASSERT_GT(text.size(), std::size_t(1) << 20) << "long enough to be dealt on threads";
     // In order: the history level with the file as found, every index
     // worked out with it, then level with the new file.
     HandicapHistory inOrder = history;
@@ -128,16 +135,24 @@ TEST(LongHistory, AMethodChangeOnThreadsAsInOrder) {
     const auto changed = LevelEvents(c.after, inOrder, inOrderFile, kToday, history_reason::HandicapMethod);
     inOrderEvents.insert(inOrderEvents.end(), changed.begin(), changed.end());
 
-    std::string onThreads = file;
-    const MethodChange change = ChangeHandicapMethod(c.before, c.after, history, onThreads, kToday);
-    const std::string name(c.after.Name());
-    EXPECT_EQ(change.counts.Golfers, inOrderCounts.Golfers) << name;
-    EXPECT_EQ(change.counts.Changed, inOrderCounts.Changed) << name;
-    EXPECT_GT(change.counts.Changed, 0) << name;
-    EXPECT_TRUE(onThreads == inOrderFile) << name << ": the golfer file's bytes";
-    EXPECT_EQ(Parting(change.lines, LinesOf(inOrderEvents)), "") << name;
-    for (int g = 0; g < golfers; ++g)
-      ASSERT_EQ(Parting(LinesOf(history.Of(KeyOf(g))), LinesOf(inOrder.Of(KeyOf(g)))), "") << name << " " << KeyOf(g);
+    // The file as written, dealt on threads; and with a line of a key that
+    // must be quoted, which has it read whole from its start.
+    const std::string quoted = HistoryLine(IndexEvent{{2026, 1, 1}, "O'NEIL, \"JR\"", 9.0f, 5, "classic"});
+    for (const std::string& fileText : {text, text + quoted}) {
+      std::string onThreads = file;
+      const MethodChange change =
+          ChangeHandicapMethod(c.before, c.after, HistoryLines::Of(fileText), onThreads, kToday);
+      const std::string name = std::string(c.after.Name()) + (fileText == text ? "" : ", read whole");
+      EXPECT_EQ(change.counts.Golfers, inOrderCounts.Golfers) << name;
+      EXPECT_EQ(change.counts.Changed, inOrderCounts.Changed) << name;
+      EXPECT_GT(change.counts.Changed, 0) << name;
+      EXPECT_TRUE(onThreads == inOrderFile) << name << ": the golfer file's bytes";
+      EXPECT_EQ(Parting(change.lines, LinesOf(inOrderEvents)), "") << name;
+      // The file with the change's lines reads back as the history in order.
+      const HandicapHistory after = HandicapHistory::Parse(fileText + change.lines);
+      for (int g = 0; g < golfers; ++g)
+        ASSERT_EQ(Parting(LinesOf(after.Of(KeyOf(g))), LinesOf(inOrder.Of(KeyOf(g)))), "") << name << " " << KeyOf(g);
+    }
   }
 }
 
