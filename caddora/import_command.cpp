@@ -69,29 +69,23 @@ int RunImport(Context& context) {
 
   const console::Files files(context.league, context.system);
   // The league read, its bytes and what they hold, while the file is:
-  // neither read waits on the other. The league's on this thread, so that
-  // its lists are in this thread's heap, which gives freed pages back.
+  // neither read waits on the other.
   std::optional<league::LeagueFileBytes> plannedBytes;
   std::optional<league::LeagueContents> contents;
-  std::exception_ptr bytesFailed, textFailed;
+  std::exception_ptr bytesFailed;
   std::optional<console::FileBytes> text;
   {
-    const std::jthread fileReader([&] {
+    const std::jthread bytesReader([&] {
       try {
-        text = console::ReadFileInPieces(input);
+        plannedBytes = league::LeagueContentsBytes(files);
+        // Read without the lock, as a reader: a program may be writing a record meanwhile.
+        contents = league::ReadLeagueContents(files.ForReading());
       } catch (...) {
-        textFailed = std::current_exception();
+        bytesFailed = std::current_exception();
       }
     });
-    try {
-      plannedBytes = league::LeagueContentsBytes(files);
-      // Read without the lock, as a reader: a program may be writing a record meanwhile.
-      contents = league::ReadLeagueContents(files.ForReading());
-    } catch (...) {
-      bytesFailed = std::current_exception();
-    }
+    text = console::ReadFileInPieces(input);
   }
-  if (textFailed) std::rethrow_exception(textFailed);
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     if (bytesFailed) std::rethrow_exception(bytesFailed);

@@ -1,6 +1,5 @@
 #include "console/heap.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -20,7 +19,5 @@ void PrepareHeap(std::size_t bytes) {
     for (std::size_t n = from; n < to; n += page) at[n] = 0;
   });
 }
-
-void GiveBackFreeHeap() { ::malloc_trim(0); }
 
 }  // namespace console

@@ -11,9 +11,4 @@ namespace console {
 // in on one core as it comes to it.
 void PrepareHeap(std::size_t bytes);
 
-// Gives the system back the pages the heap holds free, all arenas': done
-// on a thread while another waits on the disk, the pages are not left for
-// the process's end to give back one by one.
-void GiveBackFreeHeap();
-
 }  // namespace console

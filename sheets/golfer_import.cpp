@@ -522,14 +522,21 @@ class Planner {
           }
         });
       // The rows checked here, block after block as their texts are worked out.
+      long long waited = 0, busy = 0;
+      auto nowNs = [] { timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec * 1000000000LL + t.tv_nsec; };
       for (std::size_t b = 0; b < blocks; ++b) {
+        long long t0 = nowNs();
         worked[b].wait(0);
+        long long t1 = nowNs();
+        waited += t1 - t0;
         if (worked[b].load() != 1) break;
         for (std::size_t r = b * kBlock; r < b * kBlock + blockRows[b]; ++r) {
           Row row(held[r], std::string_view(base, text.size()), converted.get(), main_.refusals, main_.numbers);
           GolferRow(row);
         }
+        busy += nowNs() - t1;
       }
+      std::fprintf(stderr, "TT waited %lld us busy %lld us\n", waited / 1000, busy / 1000);
     }
     if (readFailed) std::rethrow_exception(readFailed);
     for (const std::exception_ptr& failure : textsFailed)
@@ -553,9 +560,6 @@ class Planner {
                              [&](const console::CsvFields& record) { wanted = Columns(record.fields); }))
       return false;
     std::vector<RunState> states(cut->runs.size());
-    // Room for a score a line, so that none is moved as more come: taken
-    // here, from this thread's heap, which gives it back once it is freed.
-    for (std::size_t r = 0; r < cut->runs.size(); ++r) states[r].newScores.scores.reserve(cut->runs[r].lineEnds + 1);
     std::vector<std::exception_ptr> failed(cut->runs.size());
     std::atomic<bool> apart = true;
     {
@@ -565,6 +569,8 @@ class Planner {
           readers.emplace_back([&, r] {
             RunState& state = states[r];
             try {
+              // Room for a score a line, so that none is moved as more come.
+              state.newScores.scores.reserve(cut->runs[r].lineEnds + 1);
               const bool read = console::ReadCsvRun(cut->runs[r], cut->separator, [&](const console::CsvFields& record) {
                 Row row(record, at_, state.refusals, state.numbers);
                 ScoreRow(row, state);

@@ -95,17 +95,13 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, Im
     }
     if (encodingFailed) std::rethrow_exception(encodingFailed);
     const league::CalendarDate today = plan.today;
-    // The plan is in the new bytes now: its records given back, the
-    // caller's work done, and then the heap's free pages given back, while
-    // the disk works rather than once the command ends.
+    // The plan is in the new bytes now: its records given back, and the
+    // caller's work done, while the disk works rather than once it is done.
     const std::jthread releasing([&whileWriting, gone = std::move(plan)]() mutable {
-      {
-        const std::jthread callers([&] {
-          if (whileWriting) whileWriting();
-        });
-        gone = {};
-      }
-      console::GiveBackFreeHeap();
+      const std::jthread callers([&] {
+        if (whileWriting) whileWriting();
+      });
+      gone = {};
     });
     history.Write(changes, league::history_reason::Import, today,
                   [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
