@@ -522,21 +522,14 @@ class Planner {
           }
         });
       // The rows checked here, block after block as their texts are worked out.
-      long long waited = 0, busy = 0;
-      auto nowNs = [] { timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec * 1000000000LL + t.tv_nsec; };
       for (std::size_t b = 0; b < blocks; ++b) {
-        long long t0 = nowNs();
         worked[b].wait(0);
-        long long t1 = nowNs();
-        waited += t1 - t0;
         if (worked[b].load() != 1) break;
         for (std::size_t r = b * kBlock; r < b * kBlock + blockRows[b]; ++r) {
           Row row(held[r], std::string_view(base, text.size()), converted.get(), main_.refusals, main_.numbers);
           GolferRow(row);
         }
-        busy += nowNs() - t1;
       }
-      std::fprintf(stderr, "TT waited %lld us busy %lld us\n", waited / 1000, busy / 1000);
     }
     if (readFailed) std::rethrow_exception(readFailed);
     for (const std::exception_ptr& failure : textsFailed)
