@@ -56,6 +56,9 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, Im
   std::optional<std::string> before =
       golferBytes ? std::move(golferBytes) : existed ? console::ReadFileBytes(golferFile) : std::string();
   if (!before) throw console::Failure("cannot read " + golferFile.string());
+  // The room for the new bytes taken here, where the planning's lists were
+  // just let go of, rather than fresh on the thread that encodes them.
+  before->reserve(plan.golfers.size() * league::kGolferRecordLength);
   league::HistoryKeeping history(files, *plan.method);
   // The plan with the indexes the history works out, when there is one.
   std::optional<ImportPlan> worked;
