@@ -68,10 +68,11 @@ int RunImport(Context& context) {
   if (!fs::is_directory(context.league)) return Fail(context, "no league folder " + context.league.string());
 
   const console::Files files(context.league, context.system);
-  // The league read, its bytes and what they hold, while the file is:
-  // neither read waits on the other.
+  const sheets::ImportOptions options{league::Today(), existingHandicap};
+  // The league read, its bytes and what they hold, and its golfers indexed
+  // for the plan, while the file is: neither read waits on the other.
   std::optional<league::LeagueFileBytes> plannedBytes;
-  std::optional<league::LeagueContents> contents;
+  std::optional<sheets::ImportPlanner> planner;
   std::exception_ptr bytesFailed;
   std::optional<console::FileBytes> text;
   {
@@ -79,7 +80,7 @@ int RunImport(Context& context) {
       try {
         plannedBytes = league::LeagueContentsBytes(files);
         // Read without the lock, as a reader: a program may be writing a record meanwhile.
-        contents = league::ReadLeagueContents(files.ForReading());
+        planner.emplace(*kind, league::ReadLeagueContents(files.ForReading()), options);
       } catch (...) {
         bytesFailed = std::current_exception();
       }
@@ -89,9 +90,9 @@ int RunImport(Context& context) {
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     if (bytesFailed) std::rethrow_exception(bytesFailed);
-    const sheets::ImportOptions options{league::Today(), existingHandicap};
     // Checked first: a refused file leaves the folder as it was, lock file and all.
-    sheets::ImportPlan plan = sheets::PlanImport(*kind, text->View(), std::move(*contents), options);
+    sheets::ImportPlan plan = planner->Plan(text->View());
+    planner.reset();
     if (!plan.refusals.empty()) {
       for (const sheets::Refusal& refusal : plan.refusals)
         context.err << input.string() << ": line " << refusal.line << (refusal.column.empty() ? "" : ", " + refusal.column)

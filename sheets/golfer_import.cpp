@@ -989,9 +989,29 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::Leagu
 
 ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueContents&& league,
                       const ImportOptions& options) {
-  ImportPlan plan = Planner(kind, league, options, &league.Golfers).Run(csv);
-  plan.method = league.Method;
-  plan.today = options.today;
+  return ImportPlanner(kind, std::move(league), options).Plan(csv);
+}
+
+// The league held where the planner's view of it stays put.
+struct ImportPlanner::Made {
+  Made(ImportKind kind, league::LeagueContents&& taken, const ImportOptions& planned)
+      : league(std::move(taken)), options(planned), planner(kind, league, options, &league.Golfers) {}
+  league::LeagueContents league;
+  ImportOptions options;
+  Planner planner;
+};
+
+ImportPlanner::ImportPlanner(ImportKind kind, league::LeagueContents&& league, const ImportOptions& options)
+    : made_(std::make_unique<Made>(kind, std::move(league), options)) {}
+
+ImportPlanner::ImportPlanner(ImportPlanner&&) noexcept = default;
+
+ImportPlanner::~ImportPlanner() = default;
+
+ImportPlan ImportPlanner::Plan(std::string_view csv) {
+  ImportPlan plan = made_->planner.Run(csv);
+  plan.method = made_->league.Method;
+  plan.today = made_->options.today;
   return plan;
 }
 

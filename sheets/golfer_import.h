@@ -3,6 +3,7 @@
 // by the rules the screens apply, and what they would change in the golfer
 // file worked out without writing anything.
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,21 @@ ImportPlan PlanImport(ImportKind kind, std::string_view csv, const league::Leagu
 // where they can be.
 ImportPlan PlanImport(ImportKind kind, std::string_view csv, league::LeagueContents&& league,
                       const ImportOptions& options);
+
+// The same in two steps, for a caller that has the league before the file:
+// the league's golfers indexed as soon as it is read, the file's rows once
+// the file is. A planner plans one file.
+class ImportPlanner {
+ public:
+  ImportPlanner(ImportKind kind, league::LeagueContents&& league, const ImportOptions& options);
+  ImportPlanner(ImportPlanner&&) noexcept;
+  ~ImportPlanner();
+  ImportPlan Plan(std::string_view csv);
+
+ private:
+  struct Made;
+  std::unique_ptr<Made> made_;
+};
 
 // The golfer file's bytes after the plan: untouched records keep their bytes.
 std::string ImportedGolferFile(std::string before, const ImportPlan& plan);
