@@ -114,8 +114,9 @@ std::optional<HistoryLines> HistoryLines::Deal(std::string_view text) {
 }
 
 void HistoryLines::ReadLines(std::span<const std::string_view> lines, GolferHistory& into) const {
-  // The golfer's lines, none of which holds a quote, joined and read as one
-  // run; the room for them kept from golfer to golfer.
+  // The golfer's lines, joined and read as one run: dealt only from runs
+  // that read by themselves (no quote, no lone CR), so does their join. The
+  // room for them is kept from golfer to golfer.
   thread_local std::string joined;
   joined.clear();
   for (std::string_view line : lines) joined += line;
