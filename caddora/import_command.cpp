@@ -85,7 +85,8 @@ int RunImport(Context& context) {
         bytesFailed = std::current_exception();
       }
     });
-    text = console::ReadFileInPieces(input);
+    // The file named may be a pipe a command writes to.
+    text = console::ReadFileInPieces(input, console::Links::Follow, console::Pipes::WaitForWriter);
   }
   if (!text) return Fail(context, "cannot read " + input.string());
   try {

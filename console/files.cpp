@@ -656,10 +656,14 @@ namespace {
 
 // The file opened to be read whole, and its size (0 when it has none to
 // tell); -1 when there is no such file.
-int OpenToRead(const fs::path& path, Links links, std::size_t& size) {
+int OpenToRead(const fs::path& path, Links links, Pipes pipes, std::size_t& size) {
+  const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
   // Opened without waiting: a pipe put in a file's place with no one to
-  // write to it would hold the opening for ever.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  // write to it would hold the opening for ever. A file another holds a
+  // lease on (a server sharing the folder) answers that at once: it is
+  // opened again, waiting for the lease to be given up, as ever.
+  int fd = ::open(path.c_str(), flags | (pipes == Pipes::ReadAtOnce ? O_NONBLOCK : 0));
+  if (fd < 0 && errno == EWOULDBLOCK) fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     if (errno == ENOENT) return -1;
     if (errno == ELOOP && links == Links::Refuse) throw LinkRefused(path.filename().string());
@@ -715,17 +719,17 @@ bool ReadPiece(int fd, char* into, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const fs::path& path, Links links) {
+std::optional<std::string> ReadFileBytes(const fs::path& path, Links links, Pipes pipes) {
   std::size_t size = 0;
-  const int fd = OpenToRead(path, links, size);
+  const int fd = OpenToRead(path, links, pipes, size);
   if (fd < 0) return std::nullopt;
   return ReadToEnd(fd, size);
 }
 
-std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
+std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links, Pipes pipes) {
   constexpr std::size_t kPiece = 4 << 20;  // a shorter file is read sooner on one thread
   std::size_t size = 0;
-  const int fd = OpenToRead(path, links, size);
+  const int fd = OpenToRead(path, links, pipes, size);
   if (fd < 0) return std::nullopt;
   const std::size_t pieces = std::min<std::size_t>({size / kPiece, 4, std::max(1u, std::thread::hardware_concurrency())});
   if (pieces < 2) return FileBytes(ReadToEnd(fd, size));
@@ -756,7 +760,7 @@ std::optional<FileBytes> ReadFileInPieces(const fs::path& path, Links links) {
 
 std::optional<FileBytes> MapFileToRead(const fs::path& path, Links links) {
   std::size_t size = 0;
-  const int fd = OpenToRead(path, links, size);
+  const int fd = OpenToRead(path, links, Pipes::ReadAtOnce, size);
   if (fd < 0) return std::nullopt;
   // Only a plain file of some length is mapped (OpenToRead gives no length
   // for another); a system that will not map it has it read.
@@ -782,7 +786,7 @@ FileBytes::~FileBytes() {
 
 bool FileHolds(const fs::path& path, const std::optional<std::string>& bytes) {
   std::size_t size = 0;
-  const int fd = OpenToRead(path, Links::Follow, size);
+  const int fd = OpenToRead(path, Links::Follow, Pipes::ReadAtOnce, size);
   if (fd < 0 || !bytes) {
     if (fd >= 0) ::close(fd);
     return fd < 0 && !bytes;
@@ -857,8 +861,8 @@ bool SameFileBytes(const fs::path& first, const fs::path& second) {
   }
 }
 
-std::string ReadWholeFile(const fs::path& path, Links links) {
-  std::optional<std::string> bytes = ReadFileBytes(path, links);
+std::string ReadWholeFile(const fs::path& path, Links links, Pipes pipes) {
+  std::optional<std::string> bytes = ReadFileBytes(path, links, pipes);
   if (!bytes) throw Failure(failures::FileNotFound);
   return std::move(*bytes);
 }

@@ -199,11 +199,16 @@ void SyncFolder(const std::filesystem::path& folder, FileSystem& system = System
 
 // Whether a file read may be a link to one elsewhere.
 enum class Links { Follow, Refuse };
+// Whether a pipe in a file's place is waited on for a writer: a file the
+// user names may be a pipe on purpose, whose writer comes later; one of the
+// league's never is, and one with no writer then reads at once as empty.
+enum class Pipes { ReadAtOnce, WaitForWriter };
 
 // The whole file's bytes, or nothing when there is no such file. Any other
 // failure (a folder, no permission, a link refused) fails as the other file
 // operations do.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow);
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, Links links = Links::Follow,
+                                         Pipes pipes = Pipes::ReadAtOnce);
 // A whole file's bytes as ReadFileBytes reads them, a long file's read in
 // pieces on a few threads at once into memory no one cleared first (its
 // pages first touched on several cores rather than on one) and mapped for
@@ -224,7 +229,8 @@ class FileBytes {
   char* mapped_ = nullptr;
   std::size_t size_ = 0;
 };
-std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow);
+std::optional<FileBytes> ReadFileInPieces(const std::filesystem::path& path, Links links = Links::Follow,
+                                          Pipes pipes = Pipes::ReadAtOnce);
 // A whole file's bytes seen where the system already keeps them, rather
 // than copied into memory of the program's own (a pipe's are read as
 // ReadFileBytes reads them): for a league's file read under the league's
@@ -240,7 +246,8 @@ bool FileHolds(const std::filesystem::path& path, const std::optional<std::strin
 // there are not. A link in second's place is refused.
 bool SameFileBytes(const std::filesystem::path& first, const std::filesystem::path& second);
 // The same for a file that must be there: a missing one is "File not found".
-std::string ReadWholeFile(const std::filesystem::path& path, Links links = Links::Follow);
+std::string ReadWholeFile(const std::filesystem::path& path, Links links = Links::Follow,
+                          Pipes pipes = Pipes::ReadAtOnce);
 
 // Replaces the file with these bytes: at every instant the old or the new
 // file is whole on disk. The new file is created beside it under a name of

@@ -73,30 +73,50 @@ std::optional<HistoryLines> HistoryLines::Deal(std::string_view text) {
   if (std::count(apart.begin(), apart.end(), 0) > 0) return std::nullopt;
   HistoryLines lines;
   lines.separator_ = cut->separator;
+  // Each table's lines laid out key after key, each key's in the file's
+  // order: first each line told its key's place among the table's keys and
+  // the keys' lines counted, then each line put in its place.
   console::WorkInRuns(kHistoryTables, std::min(runs, kHistoryTables), [&](std::size_t, std::size_t from, std::size_t to) {
-    for (std::size_t table = from; table < to; ++table) {
-      Keys& keys = lines.tables_[table];
-      std::vector<std::string_view>* last = nullptr;
-      const Line* lastLine = nullptr;
+    for (std::size_t t = from; t < to; ++t) {
+      Table& table = lines.tables_[t];
+      std::size_t count = 0;
+      for (const auto& part : dealt) count += part[t].size();
+      std::vector<std::uint32_t> keyOf;
+      keyOf.reserve(count);
+      std::vector<std::uint32_t> keyLines;
+      const Line* last = nullptr;
       for (const auto& part : dealt)
-        for (const Line& line : part[table]) {
-          if (!last || line.Key() != lastLine->Key()) {
-            auto found = keys.find(line.Key());
-            // The table keeps the key as the file has it.
-            if (found == keys.end()) found = keys.try_emplace(line.key).first;
-            last = &found->second;
-            lastLine = &line;
+        for (const Line& line : part[t]) {
+          if (!last || line.Key() != last->Key()) {
+            auto found = table.keys.find(line.Key());
+            if (found == table.keys.end()) {
+              // The table keeps the key as the file has it.
+              found = table.keys.try_emplace(line.key, std::uint32_t(keyLines.size()), 0).first;
+              keyLines.push_back(0);
+            }
+            last = &line;
+            keyOf.push_back(found->second.first);
+          } else {
+            keyOf.push_back(keyOf.back());
           }
-          last->push_back(line.text);
+          ++keyLines[keyOf.back()];
         }
+      std::vector<std::uint32_t> next(keyLines.size());
+      for (std::size_t k = 1; k < keyLines.size(); ++k) next[k] = next[k - 1] + keyLines[k - 1];
+      for (auto& [key, place] : table.keys) place = {next[place.first], keyLines[place.first]};
+      table.lines.resize(count);
+      std::size_t i = 0;
+      for (const auto& part : dealt)
+        for (const Line& line : part[t]) table.lines[next[keyOf[i++]]++] = line.text;
     }
   });
   return lines;
 }
 
-void HistoryLines::ReadLines(const std::vector<std::string_view>& lines, GolferHistory& into) const {
-  // The golfer's lines, none of which holds a quote, joined and read as one
-  // run; the room for them kept from golfer to golfer.
+void HistoryLines::ReadLines(std::span<const std::string_view> lines, GolferHistory& into) const {
+  // The golfer's lines, joined and read as one run: dealt only from runs
+  // that read by themselves (no quote, no lone CR), so does their join. The
+  // room for them is kept from golfer to golfer.
   thread_local std::string joined;
   joined.clear();
   for (std::string_view line : lines) joined += line;
@@ -112,8 +132,8 @@ void HistoryLines::Read(std::string_view keyName, GolferHistory& into) const {
     return;
   }
   const std::string_view key = HistoryKeyIn(keyName);
-  const Keys& keys = tables_[HistoryTableOf(key)];
-  if (const auto found = keys.find(key); found != keys.end()) ReadLines(found->second, into);
+  const Table& table = tables_[HistoryTableOf(key)];
+  if (const auto found = table.keys.find(key); found != table.keys.end()) ReadLines(table.LinesOf(found->second), into);
 }
 
 void HistoryLines::ReadTable(std::size_t table,
@@ -121,9 +141,9 @@ void HistoryLines::ReadTable(std::size_t table,
   // Read into room kept from golfer to golfer, then copied at its length:
   // no list is moved as it grows.
   GolferHistory read;
-  for (const auto& [key, lines] : tables_[table]) {
+  for (const auto& [key, place] : tables_[table].keys) {
     read.Clear();
-    ReadLines(lines, read);
+    ReadLines(tables_[table].LinesOf(place), read);
     // A key none of whose lines is an event is no golfer's.
     if (!read.Empty()) each(key, read);
   }

@@ -4,10 +4,13 @@
 // needs each one's events once, as a change of the league's method does,
 // need not hold every golfer's events at once.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "league/handicap_history.h"
@@ -29,17 +32,25 @@ class HistoryLines {
   void Read(std::string_view keyName, GolferHistory& into) const;
   // How many golfers a table of keys (HistoryTableOf) has, and each of them
   // with its events; for a dealt file only.
-  std::size_t Golfers(std::size_t table) const { return tables_[table].size(); }
+  std::size_t Golfers(std::size_t table) const { return tables_[table].keys.size(); }
   void ReadTable(std::size_t table, const std::function<void(std::string_view key, GolferHistory golfer)>& each) const;
 
  private:
   HistoryLines() = default;
-  void ReadLines(const std::vector<std::string_view>& lines, GolferHistory& into) const;
+  void ReadLines(std::span<const std::string_view> lines, GolferHistory& into) const;
 
   char separator_ = ',';
-  // Each key's lines, line ends included, in the file's order.
-  using Keys = std::unordered_map<std::string_view, std::vector<std::string_view>, HistoryKeyHash, std::equal_to<>>;
-  std::array<Keys, kHistoryTables> tables_;
+  // A table's lines, line ends included, key after key, each key's in the
+  // file's order; each key with where its lines start and how many.
+  struct Table {
+    using Place = std::pair<std::uint32_t, std::uint32_t>;
+    std::unordered_map<std::string_view, Place, HistoryKeyHash, std::equal_to<>> keys;
+    std::vector<std::string_view> lines;
+    std::span<const std::string_view> LinesOf(Place place) const {
+      return std::span(lines).subspan(place.first, place.second);
+    }
+  };
+  std::array<Table, kHistoryTables> tables_;
   // A file that cannot be dealt is read whole.
   std::optional<HandicapHistory> whole_;
 };

@@ -7,7 +7,8 @@ namespace print {
 
 std::string ReadSpoolFile(const std::filesystem::path& path) {
   try {
-    return console::ReadWholeFile(path);
+    // A file named to print may be a pipe a command writes to.
+    return console::ReadWholeFile(path, console::Links::Follow, console::Pipes::WaitForWriter);
   } catch (const console::Failure& failure) {
     throw console::Failure("cannot read " + path.string() + ": " + failure.what());
   }

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -266,6 +268,55 @@ TEST_F(FilesTest, APipeReadWholeIsReadToItsEndAndNeverWaitedOnForAWriter) {
   EXPECT_EQ(ReadWholeFile("/proc/self/fd/" + std::to_string(ends[0])).size(), sent.size());
   writer.join();
   ::close(ends[0]);
+
+  // A pipe the user names is waited on for its writer, which may come later.
+  std::jthread late([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    for (std::size_t at = 0; at < sent.size();) at += std::size_t(::write(fd, sent.data() + at, sent.size() - at));
+    ::close(fd);
+  });
+  EXPECT_EQ(ReadFileInPieces(fifo, Links::Follow, Pipes::WaitForWriter)->View().size(), sent.size());
+}
+
+// A file another process holds a lease on (as a server sharing the folder
+// does) is read once the lease is given up, as ever, not refused because
+// the read would not wait.
+TEST_F(FilesTest, AFileUnderALeaseIsReadOnceItIsGivenUp) {
+  sc.WriteFile("Caddora.ini", "[handicap]\nmethod = whs\n");
+  const std::filesystem::path file = files.folder() / "Caddora.ini";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    static int held = ::open(file.c_str(), O_RDONLY);
+    // Asked to give it up, the holder does and ends.
+    ::signal(SIGIO, [](int) {
+      ::fcntl(held, F_SETLEASE, F_UNLCK);
+      ::_exit(0);
+    });
+    const char took = ::fcntl(held, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+    if (::write(ready[1], &took, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char took = 0;
+  ASSERT_EQ(::read(ready[0], &took, 1), 1);
+  if (took != 'y') {
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    GTEST_SKIP() << "this file system gives no leases";
+  }
+  const std::optional<std::string> read = [&]() -> std::optional<std::string> {
+    try {
+      return ReadFileBytes(file);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+  }();
+  ::kill(holder, SIGKILL);  // ended already, once it gave the lease up
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(read, "[handicap]\nmethod = whs\n");
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 namespace {
