@@ -3,8 +3,8 @@
 // by the rules the screens apply, and what they would change in the golfer
 // file worked out without writing anything.
 #include <filesystem>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
