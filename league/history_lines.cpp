@@ -115,12 +115,13 @@ std::optional<HistoryLines> HistoryLines::Deal(std::string_view text) {
 
 void HistoryLines::ReadLines(std::span<const std::string_view> lines, GolferHistory& into) const {
   // The golfer's lines, joined and read as one run: dealt only from runs
-  // that read by themselves (no quote, no lone CR), so does their join. The
-  // room for them is kept from golfer to golfer.
+  // that read by themselves (no quote, no lone CR), so does their join,
+  // with no need to look through it again. The room for them is kept from
+  // golfer to golfer.
   thread_local std::string joined;
   joined.clear();
   for (std::string_view line : lines) joined += line;
-  console::ReadCsvRun({joined, 0}, separator_, [&](const console::CsvFields& record) {
+  console::ReadCsvRun({joined, 0, 0, true}, separator_, [&](const console::CsvFields& record) {
     if (std::optional<HistoryEvent> event = HistoryEventOf(record.fields)) into.Add(std::move(*event));
   });
 }

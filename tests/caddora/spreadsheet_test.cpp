@@ -543,8 +543,9 @@ TEST_F(Import, APowerCutOrAFailureLeavesTheOldOrTheNewGolferFileAndAWholeBackupO
       for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
         EXPECT_EQ(Read(backup.folder / "LeagData.Ran"), old);
         // A command's start looks for what to clear.
-        if (fs::equivalent(backup.folder / "LeagData.Ran", folder_ / "LeagData.Ran"))
+        if (fs::equivalent(backup.folder / "LeagData.Ran", folder_ / "LeagData.Ran")) {
           EXPECT_TRUE(league::HasLeftovers(plain));
+        }
       }
       league::ClearLeftovers(plain);
       for (const league::BackupInfo& backup : league::ListBackups(folder_)) {
