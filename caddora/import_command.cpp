@@ -69,20 +69,28 @@ int RunImport(Context& context) {
 
   const console::Files files(context.league, context.system);
   const sheets::ImportOptions options{league::Today(), existingHandicap};
-  // The league read, its bytes and what they hold, and its golfers indexed
-  // for the plan, while the file is: neither read waits on the other.
+  // The league read, its bytes and what they hold (its golfers indexed for
+  // the plan), each on a thread of its own while the file is: no read waits
+  // on another.
   std::optional<league::LeagueFileBytes> plannedBytes;
   std::optional<sheets::ImportPlanner> planner;
   std::exception_ptr bytesFailed;
   std::optional<console::FileBytes> text;
+  std::exception_ptr contentsFailed;
   {
     const std::jthread bytesReader([&] {
       try {
         plannedBytes = league::LeagueContentsBytes(files);
+      } catch (...) {
+        bytesFailed = std::current_exception();
+      }
+    });
+    const std::jthread contentsReader([&] {
+      try {
         // Read without the lock, as a reader: a program may be writing a record meanwhile.
         planner.emplace(*kind, league::ReadLeagueContents(files.ForReading()), options);
       } catch (...) {
-        bytesFailed = std::current_exception();
+        contentsFailed = std::current_exception();
       }
     });
     // The file named may be a pipe a command writes to.
@@ -91,6 +99,7 @@ int RunImport(Context& context) {
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
     if (bytesFailed) std::rethrow_exception(bytesFailed);
+    if (contentsFailed) std::rethrow_exception(contentsFailed);
     // Checked first: a refused file leaves the folder as it was, lock file and all.
     sheets::ImportPlan plan = planner->Plan(text->View());
     planner.reset();
