@@ -11,6 +11,7 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/folder_lock.h"
+#include "console/meanwhile.h"
 #include "league/backups.h"
 #include "sheets/golfer_import.h"
 
@@ -74,32 +75,18 @@ int RunImport(Context& context) {
   // on another.
   std::optional<league::LeagueFileBytes> plannedBytes;
   std::optional<sheets::ImportPlanner> planner;
-  std::exception_ptr bytesFailed;
-  std::optional<console::FileBytes> text;
-  std::exception_ptr contentsFailed;
-  {
-    const std::jthread bytesReader([&] {
-      try {
-        plannedBytes = league::LeagueContentsBytes(files);
-      } catch (...) {
-        bytesFailed = std::current_exception();
-      }
-    });
-    const std::jthread contentsReader([&] {
-      try {
-        // Read without the lock, as a reader: a program may be writing a record meanwhile.
-        planner.emplace(*kind, league::ReadLeagueContents(files.ForReading()), options);
-      } catch (...) {
-        contentsFailed = std::current_exception();
-      }
-    });
-    // The file named may be a pipe a command writes to.
-    text = console::ReadFileInPieces(input, console::Links::Follow, console::Pipes::WaitForWriter);
-  }
+  console::Meanwhile bytesReader([&] { plannedBytes = league::LeagueContentsBytes(files); });
+  console::Meanwhile contentsReader([&] {
+    // Read without the lock, as a reader: a program may be writing a record meanwhile.
+    planner.emplace(*kind, league::ReadLeagueContents(files.ForReading()), options);
+  });
+  // The file named may be a pipe a command writes to.
+  std::optional<console::FileBytes> text =
+      console::ReadFileInPieces(input, console::Links::Follow, console::Pipes::WaitForWriter);
   if (!text) return Fail(context, "cannot read " + input.string());
   try {
-    if (bytesFailed) std::rethrow_exception(bytesFailed);
-    if (contentsFailed) std::rethrow_exception(contentsFailed);
+    bytesReader.Wait();
+    contentsReader.Wait();
     // Checked first: a refused file leaves the folder as it was, lock file and all.
     sheets::ImportPlan plan = planner->Plan(text->View());
     planner.reset();

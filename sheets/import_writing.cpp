@@ -11,6 +11,7 @@
 #include "console/failure.h"
 #include "console/files.h"
 #include "console/heap.h"
+#include "console/meanwhile.h"
 #include "league/backups.h"
 #include "league/history_keeping.h"
 #include "console/work_in_runs.h"
@@ -81,22 +82,15 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, Im
   // The new bytes encoded while the backup is taken: one works the
   // processor, the other waits on the disk.
   std::string after;
-  std::exception_ptr encodingFailed;
   std::optional<std::filesystem::path> backup;
   try {
     {
-      const std::jthread encoding([&] {
-        try {
-          after = ImportedGolferFile(std::move(*before), worked ? *worked : plan);
-        } catch (...) {
-          encodingFailed = std::current_exception();
-        }
-      });
+      console::Meanwhile encoding([&] { after = ImportedGolferFile(std::move(*before), worked ? *worked : plan); });
       // The golfer file is replaced whole: the backup keeps the old one itself.
       backup = league::TakeBackup(files, backupStamp, league::backup_reason::Import, nullptr, {},
                                   {league::kGolferFileName});
+      encoding.Wait();
     }
-    if (encodingFailed) std::rethrow_exception(encodingFailed);
     const league::CalendarDate today = plan.today;
     // The plan is in the new bytes now: its records given back, and the
     // caller's work done, while the disk works rather than once it is done.
