@@ -1,10 +1,8 @@
 // caddora import: golfers or their scores from a CSV file a spreadsheet
 // saved, checked whole before anything is written.
-#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "caddora/backup_clock.h"
 #include "caddora/command.h"

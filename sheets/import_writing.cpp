@@ -3,7 +3,6 @@
 #include "sheets/golfer_import.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <thread>
 #include <utility>
