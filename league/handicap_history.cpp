@@ -286,6 +286,11 @@ HandicapHistory HandicapHistory::Parse(std::string_view text) {
                         });
     return history;
   }
+  return ParseFromStart(text);
+}
+
+HandicapHistory HandicapHistory::ParseFromStart(std::string_view text) {
+  HandicapHistory history;
   // A golfer's events come one after another: the last one's history is
   // kept at hand rather than looked up again for each line.
   std::string lastKey;

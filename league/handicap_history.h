@@ -112,6 +112,9 @@ class HandicapHistory {
   // The folder's history; empty without the file.
   static HandicapHistory Read(const console::Files& files);
   static HandicapHistory Parse(std::string_view text);
+  // The same for whole lines read from their start on one thread, as a
+  // file that cannot be dealt apart (HistoryLines::Deal) is.
+  static HandicapHistory ParseFromStart(std::string_view wholeLines);
 
   const GolferHistory& Of(std::string_view keyName) const;
   // The same to add to in place; none when the history has no line of it.

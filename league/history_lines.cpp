@@ -18,7 +18,7 @@ HistoryLines HistoryLines::Of(std::string_view fileBytes) {
   const std::string_view whole = fileBytes.substr(0, WholeHistoryLines(fileBytes));
   if (std::optional<HistoryLines> dealt = Deal(whole)) return std::move(*dealt);
   HistoryLines lines;
-  lines.whole_ = HandicapHistory::Parse(whole);
+  lines.whole_ = HandicapHistory::ParseFromStart(whole);
   return lines;
 }
 
