@@ -22,20 +22,6 @@ namespace caddora {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A change given up after the backup took the golfer file itself: the
-// backup gets a copy of its own.
-void GiveBackupItsOwnFiles(const console::Files& files) {
-  try {
-    league::KeepBackupsApart(files);
-  } catch (const console::Failure&) {
-    // Done at the next start.
-  }
-}
-
-}  // namespace
-
 int RunHandicapMethod(Context& context) {
   if (context.args.size() > 1) return UsageError(context, "handicap-method takes one method: classic or whs");
   if (context.args.empty()) {
@@ -106,9 +92,10 @@ int RunHandicapMethod(Context& context) {
       if (!lines.empty())
         league::AddHistoryToStep(step, historyBytes ? historyBytes->View() : std::string_view(), std::move(lines));
     } catch (...) {
-      // The backup, whole or not, ends before its files are seen to.
+      // The backup, whole or not, ends before its files are seen to; given
+      // up after it took the golfer file itself, it gets a copy of its own.
       backingUp.End();
-      GiveBackupItsOwnFiles(files);
+      league::TryToKeepBackupsApart(files);
       throw;
     }
   }
@@ -122,7 +109,7 @@ int RunHandicapMethod(Context& context) {
     });
     step.Done();
   } catch (...) {
-    GiveBackupItsOwnFiles(files);
+    league::TryToKeepBackupsApart(files);
     throw;
   }
   context.out << "handicap method: " << method->Name() << " (" << method->Title() << ")\n"

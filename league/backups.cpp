@@ -252,6 +252,14 @@ std::optional<fs::path> TakeBackup(const console::Files& files, std::string_view
   return backups / name;
 }
 
+void TryToKeepBackupsApart(const console::Files& files) {
+  try {
+    KeepBackupsApart(files);
+  } catch (const console::Failure&) {
+    // Tried again at the next start.
+  }
+}
+
 bool BackupsShareTheLeague(const console::Files& files) {
   std::vector<fs::path> league;
   for (const char* name : kBackedUpFiles) league.push_back(files.Resolve(name));

@@ -69,6 +69,9 @@ std::optional<std::filesystem::path> TakeBackup(const console::Files& files, std
 // or cut short by a kill) gets a copy of its own; a backup that cannot get
 // one is removed rather than left to change with the league.
 void KeepBackupsApart(const console::Files& files);
+// The same for a caller giving up or clearing up: a failure here leaves it
+// to the next start, which tries again.
+void TryToKeepBackupsApart(const console::Files& files);
 // Whether any backup's file is still the league's own.
 bool BackupsShareTheLeague(const console::Files& files);
 // The same, stamped by the clock.

@@ -65,11 +65,7 @@ void ClearLeftovers(const console::Files& files) {
   } catch (const console::Failure&) {
     // A read-only folder keeps them; nothing reads them.
   }
-  try {
-    KeepBackupsApart(files);
-  } catch (const console::Failure&) {
-    // Tried again at the next start.
-  }
+  TryToKeepBackupsApart(files);
 }
 
 }  // namespace league

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 #include <utility>
 
 #include "console/failure.h"
@@ -93,21 +92,16 @@ std::optional<std::filesystem::path> WriteImport(const console::Files& files, Im
     const league::CalendarDate today = plan.today;
     // The plan is in the new bytes now: its records given back, and the
     // caller's work done, while the disk works rather than once it is done.
-    const std::jthread releasing([&whileWriting, gone = std::move(plan)]() mutable {
-      const std::jthread callers([&] {
-        if (whileWriting) whileWriting();
-      });
-      gone = {};
+    console::Meanwhile releasing([gone = std::move(plan)]() mutable { gone = {}; });
+    console::Meanwhile calling([&] {
+      if (whileWriting) whileWriting();
     });
     history.Write(changes, league::history_reason::Import, today,
                   [&] { console::WriteFileAtomically(golferFile, after, files.system()); });
+    calling.Wait();
   } catch (...) {
     // Given up after the backup took its name, perhaps: it gets a file of its own.
-    try {
-      league::KeepBackupsApart(files);
-    } catch (const console::Failure&) {
-      // Done at the next start.
-    }
+    league::TryToKeepBackupsApart(files);
     throw;
   }
   return backup;
