@@ -703,18 +703,26 @@ std::string ReadToEnd(int fd, std::size_t size) {
   return bytes;
 }
 
-// Bytes [from, to) of an open file; false when the file ends sooner.
-bool ReadPiece(int fd, char* into, std::size_t from, std::size_t to) {
-  while (from < to) {
-    const ssize_t got = ::pread(fd, into + from, to - from, off_t(from));
-    if (got == 0) return false;
-    if (got < 0) {
-      if (errno != EINTR) FailWithErrno(errno);
-      continue;
+// Up to size bytes at `at` of an open file, however many reads it takes:
+// fewer only where the file ends.
+std::size_t ReadUpTo(int fd, char* into, std::size_t size, off_t at) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, into + got, size - got, at + off_t(got));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno(errno);
     }
-    from += std::size_t(got);
+    got += std::size_t(n);
   }
-  return true;
+  return got;
+}
+
+// Bytes [from, to) of an open file, into the same place of `into`; false
+// when the file ends sooner.
+bool ReadPiece(int fd, char* into, std::size_t from, std::size_t to) {
+  return ReadUpTo(fd, into + from, to - from, off_t(from)) == to - from;
 }
 
 }  // namespace
@@ -832,20 +840,7 @@ bool SameFileBytes(const fs::path& first, const fs::path& second) {
     ~Input() {
       if (fd >= 0) ::close(fd);
     }
-    // Up to size bytes at at, however many reads it takes.
-    std::size_t Read(char* into, std::size_t size, off_t at) const {
-      std::size_t got = 0;
-      while (got < size) {
-        const ssize_t n = ::pread(fd, into + got, size - got, at + off_t(got));
-        if (n == 0) break;
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          FailWithErrno(errno);
-        }
-        got += std::size_t(n);
-      }
-      return got;
-    }
+    std::size_t Read(char* into, std::size_t size, off_t at) const { return ReadUpTo(fd, into, size, at); }
   };
   const Input a(first, Links::Follow), b(second, Links::Refuse);
   if (a.fd < 0 || b.fd < 0) return a.fd < 0 && b.fd < 0;
